@@ -1,0 +1,179 @@
+#include "app/dump.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "core/game.h"
+#include "platform/headless/recording_audio.h"
+
+namespace cf {
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+// Whole numbers are written as integers, so a dump reads like the game's own tables.
+json number(double v) {
+  if (!std::isfinite(v)) return json(nullptr);
+  if (std::trunc(v) == v && std::fabs(v) < 9.0e15) return json(static_cast<long long>(v));
+  return json(v);
+}
+
+json cell(const Cell& c) { return c.is_text() ? json(c.text()) : number(c.num()); }
+
+class JsonFields final : public FieldSink {
+ public:
+  json obj = json::object();
+  void field(std::string_view name, double v) override { obj[std::string(name)] = number(v); }
+  void field(std::string_view name, std::string_view v) override { obj[std::string(name)] = std::string(v); }
+  void field(std::string_view name, const std::vector<double>& v) override {
+    json a = json::array();
+    for (double d : v) a.push_back(number(d));
+    obj[std::string(name)] = std::move(a);
+  }
+};
+
+const char* halign_name(HAlign h) {
+  switch (h) {
+    case HAlign::left: return "left";
+    case HAlign::center: return "center";
+    case HAlign::right: return "right";
+  }
+  return "left";
+}
+const char* valign_name(VAlign v) {
+  switch (v) {
+    case VAlign::top: return "top";
+    case VAlign::middle: return "middle";
+    case VAlign::bottom: return "bottom";
+  }
+  return "top";
+}
+
+json rgb(Rgb c) { return json::array({c.r, c.g, c.b}); }
+
+json draw_list(const Game& game) {
+  const World& w = game.world;
+  json out = json::array();
+  for (const DrawCommand& cmd : w.canvas().commands()) {
+    if (const auto* s = std::get_if<DrawSpriteCmd>(&cmd)) {
+      const Sprite* sp = w.sprites().get(s->sprite);
+      json e;
+      e["sprite"] = sp ? sp->name : "";
+      e["frame"] = s->frame;
+      e["x"] = number(s->x);
+      e["y"] = number(s->y);
+      if (s->xscale != 1 || s->yscale != 1) {
+        e["xscale"] = number(s->xscale);
+        e["yscale"] = number(s->yscale);
+      }
+      if (s->alpha != 1) e["alpha"] = number(s->alpha);
+      out.push_back(std::move(e));
+    } else if (const auto* t = std::get_if<DrawTextCmd>(&cmd)) {
+      const Font* f = w.fonts().get(t->font);
+      json e;
+      e["text"] = t->text;
+      e["x"] = number(t->x);
+      e["y"] = number(t->y);
+      e["font"] = f ? f->name : "";
+      e["color"] = rgb(t->color);
+      e["halign"] = halign_name(t->halign);
+      e["valign"] = valign_name(t->valign);
+      out.push_back(std::move(e));
+    } else if (const auto* r = std::get_if<DrawRectCmd>(&cmd)) {
+      json e;
+      e["shape"] = r->rounded ? "roundrect" : "rectangle";
+      e["x1"] = number(r->x1);
+      e["y1"] = number(r->y1);
+      e["x2"] = number(r->x2);
+      e["y2"] = number(r->y2);
+      e["outline"] = r->outline;
+      e["color"] = rgb(r->color);
+      out.push_back(std::move(e));
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string make_dump(const Game& game, const RecordingAudio& audio) {
+  const World& w = game.world;
+  json d;
+  d["frame"] = w.frame_count();
+  d["room"] = std::string(w.room_name());
+
+  json globals = json::object();
+  game.for_each_global([&](std::string_view n, double v) { globals[std::string(n)] = number(v); },
+                       [&](std::string_view n, std::string_view v) { globals[std::string(n)] = std::string(v); });
+  d["globals"] = std::move(globals);
+
+  json tables = json::object();
+  for (const Table* t : game.tables()) {
+    json rows = json::array();
+    for (int r = 0; r < t->rows(); ++r) {
+      json row = json::array();
+      for (int c = 0; c < t->cols(); ++c) row.push_back(cell(t->at(r, c)));
+      rows.push_back(std::move(row));
+    }
+    tables[t->name()] = std::move(rows);
+  }
+  d["tables"] = std::move(tables);
+
+  json instances = json::array();
+  for (const Instance* i : w.live()) {
+    json e;
+    e["id"] = i->id;
+    e["object"] = std::string(i->object_name());
+    e["x"] = number(i->x);
+    e["y"] = number(i->y);
+    e["depth"] = number(i->depth);
+    const Sprite* sp = i->sprite();
+    e["sprite"] = sp ? sp->name : "";
+    e["frame"] = i->frame_drawn();
+    BBox b;
+    if (!i->bbox(b)) b = BBox{i->x, i->y, i->x, i->y};
+    e["bbox"] = json::array({number(b.left), number(b.top), number(b.right), number(b.bottom)});
+    json alarms = json::array();
+    for (int a : i->alarm) alarms.push_back(a);
+    e["alarms"] = std::move(alarms);
+    JsonFields f;
+    i->dump_fields(f);
+    e["fields"] = std::move(f.obj);
+    instances.push_back(std::move(e));
+  }
+  d["instances"] = std::move(instances);
+
+  d["draw"] = draw_list(game);
+
+  json sounds;
+  json playing = json::array();
+  for (int id : audio.playing())
+    if (const SoundData* s = w.sounds().get(id)) playing.push_back(s->name);
+  sounds["playing"] = std::move(playing);
+  json played = json::array();
+  for (const PlayedSound& p : audio.played()) {
+    const SoundData* s = w.sounds().get(p.sound);
+    played.push_back(json{{"sound", s ? s->name : ""}, {"frame", p.frame}, {"pitch", number(p.pitch)}});
+  }
+  sounds["played"] = std::move(played);
+  d["sounds"] = std::move(sounds);
+
+  json assets;
+  json sprites = json::object();
+  for (const Sprite& s : w.sprites().all())
+    sprites[s.name] = json{{"id", s.id},           {"frames", s.frame_count()}, {"width", s.width},
+                           {"height", s.height},   {"xorigin", s.xorigin},      {"yorigin", s.yorigin}};
+  assets["sprites"] = std::move(sprites);
+  json snds = json::array();
+  for (const SoundData& s : w.sounds().all()) snds.push_back(s.name);
+  assets["sounds"] = std::move(snds);
+  json fonts = json::array();
+  for (const Font& f : w.fonts().all()) fonts.push_back(f.name);
+  assets["fonts"] = std::move(fonts);
+  d["assets"] = std::move(assets);
+
+  return d.dump(1) + "\n";
+}
+
+}  // namespace cf

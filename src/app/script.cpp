@@ -1,0 +1,94 @@
+#include "app/script.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string_view>
+
+namespace cf {
+
+namespace {
+
+constexpr long long kMaxFrame = 1'000'000'000'000LL;
+constexpr double kMaxCoordinate = 1e6;
+
+std::vector<std::string_view> split_words(std::string_view s) {
+  std::vector<std::string_view> out;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\r')) ++i;
+    std::size_t j = i;
+    while (j < s.size() && s[j] != ' ' && s[j] != '\t' && s[j] != '\r') ++j;
+    if (j > i) out.push_back(s.substr(i, j - i));
+    i = j;
+  }
+  return out;
+}
+
+template <typename T>
+bool parse_number(std::string_view w, T& out) {
+  const char* b = w.data();
+  const char* e = w.data() + w.size();
+  auto res = std::from_chars(b, e, out);
+  return res.ec == std::errc() && res.ptr == e;
+}
+
+}  // namespace
+
+ScriptResult parse_script(std::istream& in) {
+  ScriptResult r;
+  std::string line;
+  int line_no = 0;
+  while (std::getline(in, line)) {
+    ++line_no;
+    std::string_view s(line);
+    if (auto hash = s.find('#'); hash != std::string_view::npos) s = s.substr(0, hash);
+    auto words = split_words(s);
+    if (words.empty()) continue;
+    auto fail = [&](const std::string& why) {
+      r.error = "script line " + std::to_string(line_no) + ": " + why;
+      r.events.clear();
+    };
+    ScriptEvent ev;
+    if (!parse_number(words[0], ev.frame) || ev.frame < 1 || ev.frame > kMaxFrame) {
+      fail("the frame must be a whole number from 1");
+      return r;
+    }
+    if (words.size() >= 2 && words[1] == "click") {
+      if (words.size() != 4 || !parse_number(words[2], ev.x) || !parse_number(words[3], ev.y) ||
+          !std::isfinite(ev.x) || !std::isfinite(ev.y) || std::fabs(ev.x) > kMaxCoordinate ||
+          std::fabs(ev.y) > kMaxCoordinate) {
+        fail("expected FRAME click X Y");
+        return r;
+      }
+      ev.kind = ScriptEvent::Kind::click;
+    } else if (words.size() >= 2 && words[1] == "key") {
+      if (words.size() != 3 || !parse_number(words[2], ev.code) || ev.code < 0 || ev.code > 1023) {
+        fail("expected FRAME key CODE");
+        return r;
+      }
+      ev.kind = ScriptEvent::Kind::key;
+    } else {
+      fail("expected \"click\" or \"key\" after the frame");
+      return r;
+    }
+    r.events.push_back(ev);
+  }
+  std::stable_sort(r.events.begin(), r.events.end(),
+                   [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
+  return r;
+}
+
+ScriptResult load_script(const std::string& path) {
+  std::ifstream f(path);
+  if (!f) {
+    ScriptResult r;
+    r.error = "cannot read the script file \"" + path + "\"";
+    return r;
+  }
+  return parse_script(f);
+}
+
+}  // namespace cf

@@ -1,0 +1,44 @@
+#include "content/pixel_art.h"
+
+#include <algorithm>
+
+namespace cf {
+
+Image image_from_grid(std::span<const std::string_view> rows, const Palette& palette) {
+  int w = 0;
+  for (std::string_view r : rows) w = std::max(w, static_cast<int>(r.size()));
+  Image img(w, static_cast<int>(rows.size()));
+  for (int y = 0; y < img.height; ++y) {
+    std::string_view r = rows[static_cast<std::size_t>(y)];
+    for (int x = 0; x < static_cast<int>(r.size()); ++x) {
+      const char c = r[static_cast<std::size_t>(x)];
+      if (c == '.' || c == ' ') continue;
+      img.set(x, y, palette.get(c));
+    }
+  }
+  return img;
+}
+
+Image placeholder_box(int w, int h, Rgb fill) {
+  Image img(w, h, argb(fill));
+  const Rgb edge{static_cast<std::uint8_t>(fill.r / 2), static_cast<std::uint8_t>(fill.g / 2),
+                 static_cast<std::uint8_t>(fill.b / 2)};
+  for (int x = 0; x < w; ++x) {
+    img.set(x, 0, argb(edge));
+    img.set(x, h - 1, argb(edge));
+  }
+  for (int y = 0; y < h; ++y) {
+    img.set(0, y, argb(edge));
+    img.set(w - 1, y, argb(edge));
+  }
+  return img;
+}
+
+Image flipped_horizontally(const Image& img) {
+  Image out(img.width, img.height);
+  for (int y = 0; y < img.height; ++y)
+    for (int x = 0; x < img.width; ++x) out.set(img.width - 1 - x, y, img.at(x, y));
+  return out;
+}
+
+}  // namespace cf

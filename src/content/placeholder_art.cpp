@@ -1,0 +1,58 @@
+#include "content/placeholder_art.h"
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "content/pixel_art.h"
+
+namespace cf {
+
+namespace {
+
+struct BoxSprite {
+  std::string_view name;
+  int w, h, frames, xorigin, yorigin;
+  Rgb fill;
+};
+
+constexpr std::array<BoxSprite, 6> kBoxes{{
+    {"spr_button", 40, 16, 1, 0, 0, {60, 129, 22}},
+    {"spr_desk", 32, 16, 4, 16, 8, {149, 59, 24}},
+    {"spr_desk_space", 32, 16, 4, 16, 8, {27, 117, 167}},
+    {"spr_door", 16, 36, 4, 8, 36, {77, 60, 52}},
+    {"spr_door_open", 16, 36, 4, 8, 36, {229, 255, 166}},
+    {"spr_door_final", 16, 36, 4, 8, 36, {27, 117, 167}},
+}};
+
+constexpr std::array<std::string_view, 5> kFontSheets{
+    "spr_fnt_mario", "spr_fnt_luigi", "spr_fnt_green_numbers", "spr_fnt_pink_numbers", "spr_fnt_blue_numbers"};
+constexpr int kGlyphs = 126 - 33 + 1;
+
+}  // namespace
+
+void add_placeholder_sprites(SpriteRegistry& sprites) {
+  for (const BoxSprite& b : kBoxes) {
+    std::vector<Image> frames;
+    for (int f = 0; f < b.frames; ++f) {
+      const auto shade = static_cast<std::uint8_t>(f * 24);
+      Rgb c{static_cast<std::uint8_t>(std::min(255, b.fill.r + shade)), b.fill.g, b.fill.b};
+      frames.push_back(placeholder_box(b.w, b.h, c));
+    }
+    sprites.add(b.name, std::move(frames), b.xorigin, b.yorigin);
+  }
+}
+
+void add_placeholder_font_sheets(SpriteRegistry& sprites) {
+  for (std::string_view name : kFontSheets) {
+    std::vector<Image> frames;
+    for (int i = 0; i < kGlyphs; ++i) {
+      Image g(5, 7);
+      g.fill_rect(0, 1, 4, 5, argb(255, 255, 255));
+      frames.push_back(std::move(g));
+    }
+    sprites.add(name, std::move(frames), 0, 0);
+  }
+}
+
+}  // namespace cf

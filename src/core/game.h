@@ -1,0 +1,97 @@
+#pragma once
+// The Game context: the game's global variables and tables, and the world its instances live
+// in. The app owns it; every instance reaches it through its world. Two games can run side by
+// side in one process.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/assets.h"
+#include "platform/table.h"
+#include "platform/world.h"
+
+namespace cf {
+
+// The game's global variables, by their game names.
+struct Globals {
+  double g_pause = 0;
+  double maxStaff = 2;
+  double g_daysInAMonth = 300;  // frames per calendar week
+  double g_stage = 0;
+  double G_MAX_STAGES = 9;
+  double g_continue = 0;
+  double g_setting_tutorial = 1;
+  double g_setting_music = 1;
+  double g_fail = 0;
+  double g_critFail = 0;
+  double g_success = 0;
+  double g_critSuccess = 0;
+  std::string bannerId;
+  double interLoading = 1;
+};
+
+struct GameOptions {
+  // The seed of the run; without one the controller seeds from the clock.
+  std::optional<std::uint64_t> seed;
+  // The advertising identifier: a setting, empty by default (the desktop has no service).
+  std::string ad_id;
+};
+
+class Game {
+ public:
+  Game(const Assets& assets, Audio& audio, IniStorage& storage, AdService& ads, GameOptions options = {});
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  // Enters the first room, which creates the controller.
+  void start();
+
+  World world;
+  const Assets& assets;
+  GameOptions options;
+  Globals g;
+
+  Table ga_staff{"ga_staff", 0, 0};
+  Table ga_worker{"ga_worker", 0, 0};
+  Table ga_cx{"ga_cx", 0, 0};
+  Table ga_camp{"ga_camp", 0, 0};
+  Table ga_training{"ga_training", 0, 0};
+  Table ga_office{"ga_office", 0, 0};
+  Table ga_hiring_pre{"ga_hiring_pre", 0, 0};
+  Table ga_txt{"ga_txt", 0, 0};
+  Table ga_info{"ga_info", 0, 0};
+  Table ga_player{"ga_player", 0, 0};
+  Table ga_yr_report{"ga_yr_report", 0, 0};
+  Table ga_tutorial{"ga_tutorial", 0, 0};
+
+  // Every ga_ table, for the state dump.
+  std::vector<const Table*> tables() const;
+  // Every global by its game name, numbers and texts.
+  void for_each_global(const std::function<void(std::string_view, double)>& num,
+                       const std::function<void(std::string_view, std::string_view)>& text) const;
+
+  // Convenience for the rules.
+  bool paused() const { return g.g_pause == 1; }
+  double money() const { return ga_player.num(0); }
+  Random& rng() { return world.random(); }
+  int spr(std::string_view name) const { return assets.sprites.find(name); }
+  int snd(std::string_view name) const { return assets.sounds.find(name); }
+  int fnt(std::string_view name) const { return world.fonts().find(name); }
+};
+
+inline Game& game_of(const World& w) { return *static_cast<Game*>(w.context()); }
+
+// The company record ga_player, by index.
+namespace player {
+inline constexpr int money = 0;
+inline constexpr int staff_count = 1;
+inline constexpr int reputation = 2;
+inline constexpr int office = 3;
+}  // namespace player
+
+}  // namespace cf

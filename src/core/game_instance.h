@@ -1,0 +1,15 @@
+#pragma once
+// The base of every game object: an Instance that reaches its Game.
+
+#include "core/game.h"
+#include "platform/instance.h"
+
+namespace cf {
+
+class GameInstance : public Instance {
+ public:
+  using Instance::Instance;
+  Game& game() const { return game_of(world()); }
+};
+
+}  // namespace cf

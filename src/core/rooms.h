@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+namespace cf {
+
+class Game;
+
+inline constexpr std::string_view kFirstRoom = "rm_title_screen";
+inline constexpr int kRoomWidth = 256;
+inline constexpr int kRoomHeight = 384;
+
+// The five rooms: the title room, which creates the controller and moves on to the first
+// office, and the four offices rm_00 to rm_03.
+void add_rooms(Game& g);
+
+// The office row of an office room (0 for rm_00), or -1 for any other room.
+int office_of_room(std::string_view room);
+
+}  // namespace cf

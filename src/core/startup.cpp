@@ -1,0 +1,24 @@
+#include "core/startup.h"
+
+#include "core/company.h"
+#include "core/control.h"
+#include "core/game.h"
+#include "core/staff.h"
+#include "floor/call_steps.h"
+
+namespace cf {
+
+void build_all_tables(Game& g) {
+  // The staff slots: reset, each then given the next free desk of the current room.
+  g.ga_staff = make_staff_table();
+  reset_all_slots(g.ga_staff);
+  assign_room_desks(g);
+  g.ga_txt = make_txt_table();
+  g.ga_cx = make_cx_table();
+  g.ga_yr_report = make_yr_report_table();
+  g.ga_office = make_office_table();
+  g.ga_info = make_info_table();
+  g.ga_player = make_player_table();
+}
+
+}  // namespace cf

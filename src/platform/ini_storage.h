@@ -1,0 +1,52 @@
+#pragma once
+// INI-file storage: test whether a file exists, delete it, open it, write and read numbers and
+// texts under a section and key (a read takes a default for a missing key), close it.
+// Writing is crash-safe: the open file lives in memory and close() replaces the file on disk in
+// one rename, so a crash leaves either the old file or the new one, never half of either.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace cf {
+
+class IniStorage {
+ public:
+  explicit IniStorage(std::filesystem::path directory = ".");
+  ~IniStorage();
+  IniStorage(const IniStorage&) = delete;
+  IniStorage& operator=(const IniStorage&) = delete;
+
+  bool exists(std::string_view file) const;
+  bool remove(std::string_view file);
+  // Opens a file for reading and writing; a missing or unreadable file opens empty.
+  // Returns false when the file exists but could not be read.
+  bool open(std::string_view file);
+  bool is_open() const;
+  // Writes the file if anything was written since open, then forgets it. False when writing failed.
+  bool close();
+
+  void write_real(std::string_view section, std::string_view key, double value);
+  void write_string(std::string_view section, std::string_view key, std::string_view value);
+  // A missing key gives the default; a value that does not read as a number gives the default.
+  double read_real(std::string_view section, std::string_view key, double def) const;
+  std::string read_string(std::string_view section, std::string_view key, std::string_view def) const;
+  bool has_key(std::string_view section, std::string_view key) const;
+
+  const std::filesystem::path& directory() const { return dir_; }
+
+  // The text form used for numbers: the shortest that reads back as the same double.
+  static std::string format_real(double v);
+  // Texts are stored quoted with \" \\ \n escapes, so any text reads back unchanged.
+  static std::string quote(std::string_view s);
+  static std::string unquote(std::string_view s);
+
+ private:
+  struct Impl;
+  std::filesystem::path resolve(std::string_view file) const;
+  std::filesystem::path dir_;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace cf

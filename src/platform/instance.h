@@ -1,0 +1,113 @@
+#pragma once
+// An instance of an object type. Every game object derives from Instance, names its type with a
+// TypeInfo (the game's own lower-case name, used in the state dump) and overrides the handlers
+// it has. The world runs the handlers in the fixed order of one frame (see world.h).
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/image.h"
+#include "platform/sprites.h"
+
+namespace cf {
+
+class Canvas;
+class World;
+class FieldSink;
+
+inline constexpr int kNoInstance = -4;  // "no instance", in fields and cells alike
+inline constexpr int kAlarmCount = 12;
+inline constexpr int kFirstInstanceId = 100001;
+
+struct TypeInfo {
+  std::string_view name;
+};
+
+class Instance {
+ public:
+  explicit Instance(const TypeInfo& type) : type_(&type) {}
+  virtual ~Instance() = default;
+  Instance(const Instance&) = delete;
+  Instance& operator=(const Instance&) = delete;
+
+  const TypeInfo& type() const { return *type_; }
+  std::string_view object_name() const { return type_->name; }
+  World& world() const { return *world_; }
+  bool alive() const { return alive_; }
+
+  // The fields every instance has.
+  int id = kNoInstance;
+  double x = 0, y = 0;
+  double xstart = 0, ystart = 0;
+  double depth = 0;
+  int sprite_index = -1;
+  double image_index = 0;
+  double image_speed = 1;  // images per frame; 1 until an object says otherwise
+  double image_xscale = 1, image_yscale = 1;
+  double image_angle = 0;
+  Rgb image_blend{255, 255, 255};
+  double image_alpha = 1;
+  bool visible = true;
+  bool persistent = false;
+  double speed = 0;
+  double direction = 0;  // degrees, 0 = right, 90 = up
+  std::array<int, kAlarmCount> alarm{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+
+  // Handlers. All do nothing unless an object type overrides them.
+  virtual void on_create() {}
+  virtual void on_destroy() {}
+  virtual void on_room_start() {}
+  virtual void on_game_end() {}
+  virtual void begin_step() {}
+  virtual void on_alarm(int /*n*/) {}
+  virtual void on_key(int /*code*/) {}
+  virtual void on_press() {}         // a left press inside the bounding box
+  virtual void on_global_press() {}  // a left press anywhere
+  virtual void step() {}
+  virtual void end_step() {}
+  // The object types this one has a collision handler for; the world calls on_collision for
+  // each instance of those types whose bounding box overlaps this one's.
+  virtual const std::vector<const TypeInfo*>& collision_types() const;
+  virtual void on_collision(Instance& /*other*/) {}
+  // Drawing: an object without its own draw handler draws itself.
+  virtual void draw(Canvas& canvas) { draw_self(canvas); }
+  // The instance's own fields by their game names, for the state dump.
+  virtual void dump_fields(FieldSink& /*out*/) const {}
+
+  // Helpers every object uses.
+  void draw_self(Canvas& canvas) const;
+  const Sprite* sprite() const;
+  int sprite_width() const;
+  int sprite_height() const;
+  // The bounding box in room pixels, from the sprite's box, origin and scale. False when the
+  // instance has no sprite (it can then be neither pressed nor touched).
+  bool bbox(BBox& out) const;
+  int frame_drawn() const;  // the whole frame the instance shows
+  void move_towards_point(double tx, double ty, double spd);
+  void set_sprite(int sprite, double frame = 0) {
+    sprite_index = sprite;
+    image_index = frame;
+  }
+
+ private:
+  friend class World;
+  const TypeInfo* type_;
+  World* world_ = nullptr;
+  bool alive_ = true;
+};
+
+// A sink for an instance's own fields, by their game names.
+class FieldSink {
+ public:
+  virtual ~FieldSink() = default;
+  virtual void field(std::string_view name, double v) = 0;
+  virtual void field(std::string_view name, std::string_view v) = 0;
+  virtual void field(std::string_view name, const std::vector<double>& v) = 0;
+  void field(std::string_view name, int v) { field(name, static_cast<double>(v)); }
+  void field(std::string_view name, const char* v) { field(name, std::string_view(v)); }
+  void field(std::string_view name, const std::string& v) { field(name, std::string_view(v)); }
+};
+
+}  // namespace cf

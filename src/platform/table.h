@@ -1,0 +1,62 @@
+#pragma once
+// The game's global tables: grids of cells addressed by row and numeric column. A cell holds a
+// number or a text; column numbers are part of the save file's keys, so they never move.
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace cf {
+
+class Cell {
+ public:
+  Cell() = default;
+  Cell(double v) : value_(v) {}  // NOLINT(google-explicit-constructor): cells take numbers and texts alike
+  Cell(int v) : value_(static_cast<double>(v)) {}  // NOLINT(google-explicit-constructor)
+  Cell(std::string s) : value_(std::move(s)) {}     // NOLINT(google-explicit-constructor)
+  Cell(const char* s) : value_(std::string(s)) {}   // NOLINT(google-explicit-constructor)
+
+  bool is_text() const { return std::holds_alternative<std::string>(value_); }
+  // A text cell read as a number is 0, a number read as a text is "": rules never mix them.
+  double num() const {
+    const double* d = std::get_if<double>(&value_);
+    return d ? *d : 0.0;
+  }
+  const std::string& text() const;
+  bool operator==(const Cell&) const = default;
+
+ private:
+  std::variant<double, std::string> value_{0.0};
+};
+
+class Table {
+ public:
+  Table() = default;
+  Table(std::string name, int rows, int cols, Cell fill = Cell(0.0));
+
+  const std::string& name() const { return name_; }
+  int rows() const { return rows_; }
+  int cols() const { return cols_; }
+  bool in_range(int r, int c) const { return r >= 0 && c >= 0 && r < rows_ && c < cols_; }
+
+  // Out-of-range reads give 0 and out-of-range writes do nothing: a stray index from a saved
+  // file must never reach memory it does not own.
+  const Cell& at(int r, int c) const;
+  double num(int r, int c) const { return at(r, c).num(); }
+  const std::string& text(int r, int c) const { return at(r, c).text(); }
+  void set(int r, int c, Cell v);
+  void resize(int rows, int cols, const Cell& fill = Cell(0.0));
+
+  // One-dimensional tables are one row.
+  double num(int i) const { return num(0, i); }
+  void set(int i, Cell v) { set(0, i, std::move(v)); }
+
+ private:
+  std::string name_;
+  int rows_ = 0;
+  int cols_ = 0;
+  std::vector<Cell> cells_;
+};
+
+}  // namespace cf

@@ -1,0 +1,215 @@
+#include "platform/world.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace cf {
+
+World::World(Services services, std::uint64_t seed)
+    : services_(services), random_(seed), canvas_(services.sprites, fonts_) {}
+
+World::~World() = default;
+
+void World::add_room(Room room) {
+  for (auto& r : rooms_)
+    if (r->name == room.name) {
+      *r = std::move(room);
+      return;
+    }
+  rooms_.push_back(std::make_unique<Room>(std::move(room)));
+}
+
+const Room* World::find_room(std::string_view name) const {
+  for (const auto& r : rooms_)
+    if (r->name == name) return r.get();
+  return nullptr;
+}
+
+std::string_view World::room_name() const { return room_ ? std::string_view(room_->name) : ""; }
+
+void World::start(std::string_view first_room) {
+  if (const Room* r = find_room(first_room)) enter_room(*r);
+}
+
+void World::goto_room(std::string_view name) {
+  if (!find_room(name)) return;
+  pending_room_ = std::string(name);
+  room_pending_ = true;
+}
+
+void World::enter_room(const Room& r) {
+  // Leaving a room removes its non-persistent instances without their destruction handlers.
+  for (auto& p : instances_)
+    if (p->alive_ && !p->persistent) {
+      p->alive_ = false;
+      has_dead_ = true;
+    }
+  compact();
+  room_ = &r;
+  if (r.start) r.start(*this);
+  for (Instance* p : live()) p->on_room_start();
+}
+
+void World::adopt(std::unique_ptr<Instance> inst, double px, double py) {
+  inst->world_ = this;
+  inst->id = next_id_++;
+  inst->x = inst->xstart = px;
+  inst->y = inst->ystart = py;
+  instances_.push_back(std::move(inst));
+}
+
+void World::destroy(Instance& inst) {
+  if (!inst.alive_) return;
+  inst.alive_ = false;
+  has_dead_ = true;
+  inst.on_destroy();
+}
+
+void World::destroy(int id) {
+  if (Instance* i = find(id)) destroy(*i);
+}
+
+Instance* World::find(int id) const {
+  // Instances stay in creation order, so ids are sorted.
+  auto it = std::lower_bound(instances_.begin(), instances_.end(), id,
+                             [](const std::unique_ptr<Instance>& p, int v) { return p->id < v; });
+  if (it == instances_.end() || (*it)->id != id || !(*it)->alive_) return nullptr;
+  return it->get();
+}
+
+std::vector<Instance*> World::live() const {
+  std::vector<Instance*> out;
+  out.reserve(instances_.size());
+  for (const auto& p : instances_)
+    if (p->alive_) out.push_back(p.get());
+  return out;
+}
+
+int World::instance_count() const {
+  int n = 0;
+  for (const auto& p : instances_)
+    if (p->alive_) ++n;
+  return n;
+}
+
+void World::compact() {
+  if (!has_dead_) return;
+  std::erase_if(instances_, [](const std::unique_ptr<Instance>& p) { return !p->alive_; });
+  has_dead_ = false;
+}
+
+void World::end_run() {
+  if (ended_) return;
+  ended_ = true;
+  each_live_at_start([](Instance& i) { i.on_game_end(); });
+}
+
+void World::frame(bool record) {
+  ++frame_;
+  services_.audio.on_frame(frame_);
+  canvas_.begin_frame(record);
+
+  // 1. Begin step.
+  each_live_at_start([](Instance& i) { i.begin_step(); });
+
+  // 2. Alarms.
+  each_live_at_start([](Instance& i) {
+    for (int a = 0; a < kAlarmCount; ++a) {
+      if (!i.alive_) return;
+      int& al = i.alarm[static_cast<std::size_t>(a)];
+      if (al > 0 && --al == 0) {
+        al = -1;
+        i.on_alarm(a);
+      }
+    }
+  });
+
+  // 3. Input.
+  std::vector<int> keys;
+  keys.swap(pending_keys_);
+  std::vector<std::pair<double, double>> presses;
+  presses.swap(pending_presses_);
+  if (!keys.empty() || !presses.empty()) {
+    const std::vector<Instance*> present = live();
+    for (int code : keys)
+      for (Instance* i : present)
+        if (i->alive_) i->on_key(code);
+    for (auto [px, py] : presses) {
+      for (Instance* i : present) {
+        BBox b;
+        if (i->alive_ && i->bbox(b) && b.contains(px, py)) i->on_press();
+      }
+      for (Instance* i : present)
+        if (i->alive_) i->on_global_press();
+    }
+  }
+
+  // 4. Step.
+  each_live_at_start([](Instance& i) { i.step(); });
+
+  // 5. Movement.
+  each_live_at_start([](Instance& i) {
+    if (i.speed != 0) {
+      const double rad = i.direction * std::numbers::pi / 180.0;
+      i.x += i.speed * std::cos(rad);
+      i.y -= i.speed * std::sin(rad);
+    }
+  });
+
+  // 6. Collisions.
+  {
+    const std::size_t n = instances_.size();
+    for (std::size_t a = 0; a < n; ++a) {
+      Instance* self = instances_[a].get();
+      if (!self->alive_) continue;
+      const auto& types = self->collision_types();
+      if (types.empty()) continue;
+      BBox sb;
+      if (!self->bbox(sb)) continue;
+      for (std::size_t b = 0; b < n && self->alive_; ++b) {
+        Instance* other = instances_[b].get();
+        if (other == self || !other->alive_) continue;
+        if (std::find(types.begin(), types.end(), &other->type()) == types.end()) continue;
+        BBox ob;
+        if (other->bbox(ob) && sb.overlaps(ob)) {
+          self->on_collision(*other);
+          if (self->alive_) self->bbox(sb);  // the handler may have moved it
+        }
+      }
+    }
+  }
+
+  // 7. End step, then animation.
+  each_live_at_start([](Instance& i) { i.end_step(); });
+  each_live_at_start([this](Instance& i) {
+    if (i.image_speed == 0) return;
+    i.image_index += i.image_speed;
+    const Sprite* s = services_.sprites.get(i.sprite_index);
+    if (s && s->frame_count() > 0) {
+      const double n = s->frame_count();
+      if (i.image_index >= n || i.image_index < 0) {
+        i.image_index = std::fmod(i.image_index, n);
+        if (i.image_index < 0) i.image_index += n;
+      }
+    }
+  });
+
+  // 8. Draw, by depth then creation order.
+  draw_order_.clear();
+  for (const auto& p : instances_)
+    if (p->alive_ && p->visible) draw_order_.push_back(p.get());
+  std::stable_sort(draw_order_.begin(), draw_order_.end(),
+                   [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
+  for (Instance* i : draw_order_)
+    if (i->alive_) i->draw(canvas_);
+
+  // End of the frame: a room change, then the removed instances go.
+  if (room_pending_) {
+    room_pending_ = false;
+    if (const Room* r = find_room(pending_room_)) enter_room(*r);
+  }
+  compact();
+}
+
+}  // namespace cf

@@ -1,0 +1,186 @@
+#pragma once
+// The world: the instances, the rooms and the frame loop.
+//
+// One frame, for all instances, in this order:
+//   1. begin step
+//   2. alarms: each alarm above 0 counts down by one; one that reaches 0 is switched off (-1)
+//      and its handler runs (which may set it again)
+//   3. input: the frame's key presses, then each left press: first to every instance whose
+//      bounding box holds the point (creation order), then to every global-press handler
+//   4. step   5. movement   6. collisions   7. end step, then animation
+//   8. draw, from the largest depth to the smallest; equal depths in creation order
+// Each phase walks the instances alive when it begins: one created during a phase joins from
+// the next phase, one destroyed is skipped from that moment. A room change asked for during
+// the frame happens at its end.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/ads.h"
+#include "platform/audio.h"
+#include "platform/canvas.h"
+#include "platform/fonts.h"
+#include "platform/ini_storage.h"
+#include "platform/instance.h"
+#include "platform/random.h"
+#include "platform/sprites.h"
+
+namespace cf {
+
+class World;
+
+struct Room {
+  std::string name;
+  int width = 256;
+  int height = 384;
+  Rgb background{0, 0, 0};
+  // Creates the room's layout (desks, door, decor) and runs its start code.
+  std::function<void(World&)> start;
+};
+
+// What a world draws, plays and stores with. The sprites and sounds are built once and shared
+// by every world of the process; each world makes its own fonts.
+struct Services {
+  const SpriteRegistry& sprites;
+  const SoundRegistry& sounds;
+  Audio& audio;
+  IniStorage& storage;
+  AdService& ads;
+};
+
+class World {
+ public:
+  World(Services services, std::uint64_t seed);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // The game context that owns this world; the platform never looks inside it.
+  void set_context(void* context) { context_ = context; }
+  void* context() const { return context_; }
+
+  // Rooms.
+  void add_room(Room room);
+  void start(std::string_view first_room);  // enters the first room at once
+  void goto_room(std::string_view name);    // takes effect at the end of the frame
+  const Room* room() const { return room_; }
+  std::string_view room_name() const;
+  int room_width() const { return room_ ? room_->width : 256; }
+  int room_height() const { return room_ ? room_->height : 384; }
+  const Room* find_room(std::string_view name) const;
+
+  // Input for the next frame (room pixels for presses).
+  void queue_key(int code) { pending_keys_.push_back(code); }
+  void queue_press(double px, double py) { pending_presses_.emplace_back(px, py); }
+
+  // Runs one frame. With record on, the canvas keeps what this frame draws.
+  void frame(bool record = true);
+  long long frame_count() const { return frame_; }
+
+  // Instances.
+  template <typename T, typename... Args>
+  T& create(double px, double py, Args&&... args) {
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *owned;
+    adopt(std::move(owned), px, py);
+    ref.on_create();
+    return ref;
+  }
+  void destroy(Instance& inst);
+  void destroy(int id);
+  Instance* find(int id) const;
+  template <typename T>
+  T* find_as(int id) const {
+    Instance* i = find(id);
+    return i && &i->type() == &T::kType ? static_cast<T*>(i) : nullptr;
+  }
+  template <typename T>
+  T* first() const {
+    for (const auto& p : instances_)
+      if (p->alive_ && &p->type() == &T::kType) return static_cast<T*>(p.get());
+    return nullptr;
+  }
+  template <typename T>
+  int count() const {
+    int n = 0;
+    for (const auto& p : instances_)
+      if (p->alive_ && &p->type() == &T::kType) ++n;
+    return n;
+  }
+  template <typename T>
+  bool exists() const {
+    return first<T>() != nullptr;
+  }
+  bool exists(int id) const { return find(id) != nullptr; }
+  // Calls f for each live instance of type T, in creation order; instances created meanwhile
+  // are not visited, destroyed ones are skipped.
+  template <typename T, typename F>
+  void each(F&& f) const {
+    const std::size_t n = instances_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      Instance* p = instances_[i].get();
+      if (p->alive_ && &p->type() == &T::kType) f(*static_cast<T*>(p));
+    }
+  }
+  template <typename T>
+  void destroy_all() {
+    each<T>([this](T& t) { destroy(t); });
+  }
+  // Every live instance, in creation order.
+  std::vector<Instance*> live() const;
+  int instance_count() const;
+
+  // The end of the run: every instance's game-end handler runs once.
+  void end_run();
+  bool ended() const { return ended_; }
+
+  // Services.
+  const SpriteRegistry& sprites() const { return services_.sprites; }
+  FontRegistry& fonts() { return fonts_; }
+  const FontRegistry& fonts() const { return fonts_; }
+  const SoundRegistry& sounds() const { return services_.sounds; }
+  Audio& audio() const { return services_.audio; }
+  IniStorage& storage() const { return services_.storage; }
+  AdService& ads() const { return services_.ads; }
+  Random& random() { return random_; }
+  Canvas& canvas() { return canvas_; }
+  const Canvas& canvas() const { return canvas_; }
+
+ private:
+  void adopt(std::unique_ptr<Instance> inst, double px, double py);
+  void enter_room(const Room& r);
+  void compact();
+  template <typename F>
+  void each_live_at_start(F&& f) {
+    const std::size_t n = instances_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      Instance* p = instances_[i].get();
+      if (p->alive_) f(*p);
+    }
+  }
+
+  Services services_;
+  FontRegistry fonts_;
+  Random random_;
+  Canvas canvas_;
+  void* context_ = nullptr;
+  std::vector<std::unique_ptr<Room>> rooms_;  // stable addresses
+  const Room* room_ = nullptr;
+  std::string pending_room_;
+  bool room_pending_ = false;
+  std::vector<std::unique_ptr<Instance>> instances_;  // creation order, so sorted by id
+  int next_id_ = kFirstInstanceId;
+  long long frame_ = 0;
+  std::vector<int> pending_keys_;
+  std::vector<std::pair<double, double>> pending_presses_;
+  std::vector<Instance*> draw_order_;
+  bool has_dead_ = false;
+  bool ended_ = false;
+};
+
+}  // namespace cf

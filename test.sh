@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, runs every test; then builds and runs them again under
+# AddressSanitizer and UndefinedBehaviorSanitizer; then checks the formatting of every source.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+cd "$here"
+jobs="$(nproc)"
+
+scripts/deps.sh
+
+echo "== build (Release)"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build -j"$jobs"
+echo "== tests"
+ctest --test-dir build --output-on-failure -j"$jobs"
+
+echo "== build (AddressSanitizer + UndefinedBehaviorSanitizer)"
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+  -DCALLFLOOR_SANITIZE=ON -DCALLFLOOR_BENCH=OFF >/dev/null
+cmake --build build-sanitize -j"$jobs"
+echo "== tests under the sanitizers"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+
+echo "== formatting"
+scripts/check-format.sh
+
+echo "All tests passed."

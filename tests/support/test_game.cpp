@@ -1,0 +1,47 @@
+#include "support/test_game.h"
+
+#include <atomic>
+#include <unistd.h>
+
+#include "core/assets.h"
+
+namespace cf::test {
+
+namespace {
+std::filesystem::path fresh_dir() {
+  static std::atomic<int> counter{0};
+  auto p = std::filesystem::temp_directory_path() /
+           ("callfloor-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  std::filesystem::remove_all(p);
+  std::filesystem::create_directories(p);
+  return p;
+}
+}  // namespace
+
+TestGame::TestGame(std::uint64_t seed, bool start) : dir_(fresh_dir()), audio_(shared_assets().sounds) {
+  storage_ = std::make_unique<IniStorage>(dir_);
+  GameOptions o;
+  o.seed = seed;
+  game_ = std::make_unique<Game>(shared_assets(), audio_, *storage_, ads_, o);
+  if (start) game_->start();
+}
+
+TestGame::~TestGame() {
+  game_.reset();
+  std::error_code ec;
+  std::filesystem::remove_all(dir_, ec);
+}
+
+void TestGame::run(int n) {
+  for (int i = 0; i < n; ++i) world().frame(true);
+}
+
+int TestGame::times_played(const std::string& name) const {
+  const int id = shared_assets().sounds.find(name);
+  int n = 0;
+  for (const PlayedSound& p : audio_.played())
+    if (p.sound == id) ++n;
+  return n;
+}
+
+}  // namespace cf::test
