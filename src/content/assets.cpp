@@ -1,5 +1,7 @@
 #include "core/assets.h"
 
+#include "content/cast_art.h"
+#include "content/fonts_art.h"
 #include "content/placeholder_art.h"
 #include "content/sounds.h"
 
@@ -7,8 +9,12 @@ namespace cf {
 
 Assets build_assets() {
   Assets a;
+  // Placeholders first: they fix the ids of the names they cover, and the real art below
+  // replaces them by name.
   add_placeholder_sprites(a.sprites);
   add_placeholder_font_sheets(a.sprites);
+  add_font_sheets(a.sprites);
+  add_cast_sprites(a.sprites);
   add_sounds(a.sounds);
   return a;
 }
