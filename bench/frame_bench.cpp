@@ -26,7 +26,8 @@ void BM_EmptyRoomFrame(benchmark::State& state) {
     b.game.world.frame(false);
     b.audio.forget_played();
   }
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_EmptyRoomFrame);
 

@@ -35,17 +35,23 @@ class JsonFields final : public FieldSink {
 
 const char* halign_name(HAlign h) {
   switch (h) {
-    case HAlign::left: return "left";
-    case HAlign::center: return "center";
-    case HAlign::right: return "right";
+    case HAlign::left:
+      return "left";
+    case HAlign::center:
+      return "center";
+    case HAlign::right:
+      return "right";
   }
   return "left";
 }
 const char* valign_name(VAlign v) {
   switch (v) {
-    case VAlign::top: return "top";
-    case VAlign::middle: return "middle";
-    case VAlign::bottom: return "bottom";
+    case VAlign::top:
+      return "top";
+    case VAlign::middle:
+      return "middle";
+    case VAlign::bottom:
+      return "bottom";
   }
   return "top";
 }
@@ -95,6 +101,50 @@ json draw_list(const Game& game) {
   return out;
 }
 
+// Objects and arrays of containers get a line per member; an array of plain values (a table row,
+// a list of alarms) and every object inside an array (an instance, a drawn item) stay on one
+// line, so the dump reads a row or an instance at a glance.
+void write_pretty(const json& j, std::string& out, int indent, bool inline_objects) {
+  const bool container = j.is_object() || j.is_array();
+  if (!container || j.empty()) {
+    out += j.dump();
+    return;
+  }
+  bool flat = inline_objects && j.is_object();
+  if (j.is_array()) {
+    flat = true;
+    for (const json& e : j)
+      if (e.is_array() || e.is_object()) flat = false;
+  }
+  if (flat) {
+    out += j.dump();
+    return;
+  }
+  const std::string pad(static_cast<std::size_t>(indent + 1), ' ');
+  out += j.is_object() ? "{\n" : "[\n";
+  bool first = true;
+  if (j.is_object()) {
+    for (auto it = j.begin(); it != j.end(); ++it) {
+      if (!first) out += ",\n";
+      first = false;
+      out += pad;
+      out += json(it.key()).dump();
+      out += ": ";
+      write_pretty(it.value(), out, indent + 1, false);
+    }
+  } else {
+    for (const json& e : j) {
+      if (!first) out += ",\n";
+      first = false;
+      out += pad;
+      write_pretty(e, out, indent + 1, true);
+    }
+  }
+  out += '\n';
+  out.append(static_cast<std::size_t>(indent), ' ');
+  out += j.is_object() ? '}' : ']';
+}
+
 }  // namespace
 
 std::string make_dump(const Game& game, const RecordingAudio& audio) {
@@ -104,8 +154,9 @@ std::string make_dump(const Game& game, const RecordingAudio& audio) {
   d["room"] = std::string(w.room_name());
 
   json globals = json::object();
-  game.for_each_global([&](std::string_view n, double v) { globals[std::string(n)] = number(v); },
-                       [&](std::string_view n, std::string_view v) { globals[std::string(n)] = std::string(v); });
+  game.for_each_global(
+      [&](std::string_view n, double v) { globals[std::string(n)] = number(v); },
+      [&](std::string_view n, std::string_view v) { globals[std::string(n)] = std::string(v); });
   d["globals"] = std::move(globals);
 
   json tables = json::object();
@@ -162,8 +213,8 @@ std::string make_dump(const Game& game, const RecordingAudio& audio) {
   json assets;
   json sprites = json::object();
   for (const Sprite& s : w.sprites().all())
-    sprites[s.name] = json{{"id", s.id},           {"frames", s.frame_count()}, {"width", s.width},
-                           {"height", s.height},   {"xorigin", s.xorigin},      {"yorigin", s.yorigin}};
+    sprites[s.name] = json{{"id", s.id},         {"frames", s.frame_count()}, {"width", s.width},
+                           {"height", s.height}, {"xorigin", s.xorigin},      {"yorigin", s.yorigin}};
   assets["sprites"] = std::move(sprites);
   json snds = json::array();
   for (const SoundData& s : w.sounds().all()) snds.push_back(s.name);
@@ -173,7 +224,9 @@ std::string make_dump(const Game& game, const RecordingAudio& audio) {
   assets["fonts"] = std::move(fonts);
   d["assets"] = std::move(assets);
 
-  return d.dump(1) + "\n";
+  std::string out;
+  write_pretty(d, out, 0, false);
+  return out + "\n";
 }
 
 }  // namespace cf

@@ -25,8 +25,9 @@ constexpr std::array<BoxSprite, 6> kBoxes{{
     {"spr_door_final", 16, 36, 4, 8, 36, {27, 117, 167}},
 }};
 
-constexpr std::array<std::string_view, 5> kFontSheets{
-    "spr_fnt_mario", "spr_fnt_luigi", "spr_fnt_green_numbers", "spr_fnt_pink_numbers", "spr_fnt_blue_numbers"};
+constexpr std::array<std::string_view, 5> kFontSheets{"spr_fnt_mario", "spr_fnt_luigi",
+                                                      "spr_fnt_green_numbers", "spr_fnt_pink_numbers",
+                                                      "spr_fnt_blue_numbers"};
 constexpr int kGlyphs = 126 - 33 + 1;
 
 }  // namespace

@@ -25,9 +25,9 @@ struct Label {
   std::string_view text;
 };
 constexpr std::array<Label, 21> kLabels{{
-    {0, "Hire"}, {2, "WOR"}, {3, "INT"}, {4, "PIT"}, {5, "CLO"}, {6, "NRG"}, {9, "RENT"},
+    {0, "Hire"},  {2, "WOR"},  {3, "INT"},  {4, "PIT"},  {5, "CLO"},  {6, "NRG"},  {9, "RENT"},
     {19, "Take"}, {30, "Jan"}, {31, "Feb"}, {32, "Mar"}, {33, "Apr"}, {34, "May"}, {35, "Jun"},
-    {36, "Jul"}, {37, "Aug"}, {38, "Sep"}, {39, "Oct"}, {40, "Nov"}, {41, "Dec"}, {52, "Train"},
+    {36, "Jul"},  {37, "Aug"}, {38, "Sep"}, {39, "Oct"}, {40, "Nov"}, {41, "Dec"}, {52, "Train"},
 }};
 
 constexpr std::array<std::string_view, 2> kInfo{

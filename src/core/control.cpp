@@ -64,8 +64,8 @@ void control::on_create() {
   make_fonts(g);
   g.g = Globals{};
   g.g.bannerId = g.options.ad_id;
-  const std::uint64_t seed =
-      g.options.seed.value_or(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  const std::uint64_t seed = g.options.seed.value_or(
+      static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   g.rng().reseed(seed);
   build_all_tables(g);
   g.g.g_fail = g.g.g_critFail = g.g.g_success = g.g.g_critSuccess = 0;
@@ -83,6 +83,7 @@ void control::on_create() {
     const double w = b ? b->width : 0;
     const double h = b ? b->height : 0;
     main& m = g.world.create<main>(w / 2, 49 + h / 2);
+    m.sprite_index = g.spr("spr_button");
     m.image_index = 0;
     m.image_speed = 0;
   }

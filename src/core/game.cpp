@@ -15,8 +15,8 @@ Game::Game(const Assets& a, Audio& audio, IniStorage& storage, AdService& ads, G
 void Game::start() { world.start(kFirstRoom); }
 
 std::vector<const Table*> Game::tables() const {
-  return {&ga_staff,  &ga_worker, &ga_cx,   &ga_camp,   &ga_training,  &ga_office,
-          &ga_hiring_pre, &ga_txt, &ga_info, &ga_player, &ga_yr_report, &ga_tutorial};
+  return {&ga_staff,      &ga_worker, &ga_cx,   &ga_camp,   &ga_training,  &ga_office,
+          &ga_hiring_pre, &ga_txt,    &ga_info, &ga_player, &ga_yr_report, &ga_tutorial};
 }
 
 void Game::for_each_global(const std::function<void(std::string_view, double)>& num,

@@ -30,7 +30,9 @@ void assign_desks(Table& t, const std::vector<int>& desk_ids, std::vector<int>& 
   }
 }
 
-bool slot_filled(const Table& t, int slot) { return t.in_range(slot, 0) && !t.text(slot, staff::name).empty(); }
+bool slot_filled(const Table& t, int slot) {
+  return t.in_range(slot, 0) && !t.text(slot, staff::name).empty();
+}
 
 int first_vacant_slot(const Table& t) {
   for (int s = 0; s < staff::kSlots; ++s)

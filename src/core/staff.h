@@ -44,8 +44,8 @@ inline constexpr int roster_row = 98;
 inline constexpr int desk = 99;
 
 // The columns refreshed from the roster row every frame while the agent is on the floor.
-inline constexpr int kRefreshed[] = {fee, spr_walk_in, spr_walk_out, spr_seated, spr_sale,
-                                     spr_sad, spr_phone, spr_aura, spr_trained};
+inline constexpr int kRefreshed[] = {fee,     spr_walk_in, spr_walk_out, spr_seated, spr_sale,
+                                     spr_sad, spr_phone,   spr_aura,     spr_trained};
 }  // namespace staff
 
 Table make_staff_table();

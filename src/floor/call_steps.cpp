@@ -48,8 +48,12 @@ Table make_cx_table() {
 }
 
 int generate_cx(const Table& ga_camp, int camp_row, Random& rng) {
+  return generate_cx_with_rolls(ga_camp, camp_row, [&rng] { return rng.irandom_range(1, 100); });
+}
+
+int generate_cx_with_rolls(const Table& ga_camp, int camp_row, const std::function<int()>& roll) {
   for (int d = kFirstCxRow; d <= kLastCxRow; ++d)
-    if (rng.irandom_range(1, 100) <= ga_camp.num(camp_row, d)) return d;
+    if (roll() <= ga_camp.num(camp_row, d)) return d;
   int best = kFirstCxRow;
   for (int d = kFirstCxRow + 1; d <= kLastCxRow; ++d)
     if (ga_camp.num(camp_row, d) > ga_camp.num(camp_row, best)) best = d;
@@ -136,11 +140,35 @@ double apply_mood(double mood, int delta) {
   return mood + delta;
 }
 
+Outcome resolve_step(CallStep step, CallStepState& call, const StepInput& in, const Table& ga_cx, int roll) {
+  call.bonus = aura_bonus(in.skill, in.aura);
+  const Bands bands = step_bands(step, in.skill + call.bonus, ga_cx, in.cx);
+  const Outcome o = classify_roll(bands, roll);
+  const StepEffect e = step_effect(step, o);
+  call.cxMood = apply_mood(call.cxMood, e.mood_delta);
+  if (e.timer_to_zero) {
+    call.timer = 0;  // the customer hangs up at once; the step shown stays "INTRO"
+    return o;
+  }
+  call.timer += e.timer_delta;
+  if (step == CallStep::intro) {
+    call.alarm_pitch = static_cast<int>(in.pitch_delay);
+    call.callProgress = std::string(step_label(CallStep::pitch));
+  } else {
+    call.alarm_close = static_cast<int>(in.close_delay);
+    call.callProgress = std::string(step_label(CallStep::close));
+  }
+  return o;
+}
+
 std::string_view step_label(CallStep step) {
   switch (step) {
-    case CallStep::intro: return "INTRO";
-    case CallStep::pitch: return "PITCH";
-    case CallStep::close: return "CLOSE";
+    case CallStep::intro:
+      return "INTRO";
+    case CallStep::pitch:
+      return "PITCH";
+    case CallStep::close:
+      return "CLOSE";
   }
   return "";
 }

@@ -4,6 +4,8 @@
 // against the customer type's skill for that step.
 
 #include <array>
+#include <functional>
+#include <string>
 #include <string_view>
 
 #include "platform/random.h"
@@ -34,6 +36,8 @@ Table make_cx_table();
 // tried in turn with its own chance in percent; with none taken, the largest column wins
 // (the lowest on a tie, 30 when all are 0).
 int generate_cx(const Table& ga_camp, int camp_row, Random& rng);
+// The same with the rolls of 1..100 given (for tests).
+int generate_cx_with_rolls(const Table& ga_camp, int camp_row, const std::function<int()>& roll);
 
 enum class CallStep { intro, pitch, close };
 enum class Outcome { crit_fail = 0, fail = 1, ok = 2, good = 3, crit_success = 4 };
@@ -63,5 +67,29 @@ StepEffect step_effect(CallStep step, Outcome o);
 double apply_mood(double mood, int delta);
 
 std::string_view step_label(CallStep step);
+
+// What one step of a call reads and writes: the call's patience, the customer's mood, the step
+// shown, the aura bonus and the call's alarms 2 (PITCH) and 3 (CLOSE).
+struct CallStepState {
+  double timer = 0;
+  double cxMood = 3;
+  std::string callProgress = "INTRO";
+  double bonus = 0;
+  int alarm_pitch = -1;
+  int alarm_close = -1;
+};
+
+struct StepInput {
+  double skill = 0;         // the agent's skill for the step (staff column 3, 4 or 5)
+  bool aura = false;        // the agent's aura
+  double pitch_delay = 30;  // staff column 22
+  double close_delay = 30;  // staff column 23
+  int cx = kFirstCxRow;     // customer type row
+};
+
+// Resolves one step with the given roll of 1..100: sets the bonus, moves the timer and the mood,
+// schedules the next step and names it. Returns the outcome; the caller takes 1 from the
+// company's reputation when the effect says so.
+Outcome resolve_step(CallStep step, CallStepState& call, const StepInput& in, const Table& ga_cx, int roll);
 
 }  // namespace cf

@@ -17,16 +17,21 @@ struct Point {
 // Desk positions, front row first, left to right.
 constexpr std::array<Point, 2> kShedDesks{{{88, 210}, {152, 210}}};
 constexpr std::array<Point, 4> kOfficeDesks{{{72, 200}, {168, 200}, {72, 260}, {168, 260}}};
-constexpr std::array<Point, 6> kLuxuryDesks{{{56, 200}, {128, 200}, {200, 200}, {56, 260}, {128, 260}, {200, 260}}};
+constexpr std::array<Point, 6> kLuxuryDesks{
+    {{56, 200}, {128, 200}, {200, 200}, {56, 260}, {128, 260}, {200, 260}}};
 constexpr std::array<Point, 8> kStationDesks{
     {{48, 200}, {104, 200}, {160, 200}, {216, 200}, {48, 260}, {104, 260}, {160, 260}, {216, 260}}};
 
 std::span<const Point> desks_of(int office) {
   switch (office) {
-    case 0: return kShedDesks;
-    case 1: return kOfficeDesks;
-    case 2: return kLuxuryDesks;
-    default: return kStationDesks;
+    case 0:
+      return kShedDesks;
+    case 1:
+      return kOfficeDesks;
+    case 2:
+      return kLuxuryDesks;
+    default:
+      return kStationDesks;
   }
 }
 

@@ -17,9 +17,7 @@ struct SoundData {
   int sample_rate = 44100;
   std::vector<std::int16_t> samples;  // mono
   bool music = false;                 // a looped track rather than an effect
-  double seconds() const {
-    return sample_rate > 0 ? static_cast<double>(samples.size()) / sample_rate : 0.0;
-  }
+  double seconds() const { return sample_rate > 0 ? static_cast<double>(samples.size()) / sample_rate : 0.0; }
 };
 
 class SoundRegistry {

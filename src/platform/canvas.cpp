@@ -17,8 +17,8 @@ void Canvas::draw_sprite(int sprite, double image_index, double x, double y) {
   draw_sprite_ext(sprite, image_index, x, y, 1, 1, 0, Rgb{255, 255, 255}, alpha_);
 }
 
-void Canvas::draw_sprite_ext(int sprite, double image_index, double x, double y, double xscale,
-                             double yscale, double angle, Rgb blend, double alpha) {
+void Canvas::draw_sprite_ext(int sprite, double image_index, double x, double y, double xscale, double yscale,
+                             double angle, Rgb blend, double alpha) {
   if (!recording_) return;
   const Sprite* s = sprites_.get(sprite);
   if (!s) return;
@@ -28,8 +28,7 @@ void Canvas::draw_sprite_ext(int sprite, double image_index, double x, double y,
 
 void Canvas::draw_text(double x, double y, std::string_view text) { draw_text_ext(x, y, text, -1, -1); }
 
-void Canvas::draw_text_ext(double x, double y, std::string_view text, int line_spacing,
-                           int wrap_width) {
+void Canvas::draw_text_ext(double x, double y, std::string_view text, int line_spacing, int wrap_width) {
   if (!recording_) return;
   commands_.emplace_back(DrawTextCmd{std::string(text), x, y, font_, color_, halign_, valign_, alpha_,
                                      line_spacing, wrap_width});

@@ -75,8 +75,8 @@ class Canvas {
   double alpha() const { return alpha_; }
 
   void draw_sprite(int sprite, double image_index, double x, double y);
-  void draw_sprite_ext(int sprite, double image_index, double x, double y, double xscale,
-                       double yscale, double angle, Rgb blend, double alpha);
+  void draw_sprite_ext(int sprite, double image_index, double x, double y, double xscale, double yscale,
+                       double angle, Rgb blend, double alpha);
   void draw_text(double x, double y, std::string_view text);
   void draw_text_ext(double x, double y, std::string_view text, int line_spacing, int wrap_width);
   void draw_rectangle(double x1, double y1, double x2, double y2, bool outline);

@@ -78,7 +78,8 @@ TextLayout layout_text(const Font& font, std::string_view text, int line_spacing
   std::size_t start = 0;
   while (true) {
     std::size_t end = text.find_first_of("#\n", start);
-    std::string_view para = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    std::string_view para =
+        text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
     if (wrap_width <= 0 || text_width(font, para) <= wrap_width) {
       push(para);
     } else {

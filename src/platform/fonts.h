@@ -55,8 +55,7 @@ class FontRegistry {
 
   int find(std::string_view name) const;
   const Font* get(int id) const {
-    return id >= 0 && id < static_cast<int>(fonts_.size()) ? &fonts_[static_cast<std::size_t>(id)]
-                                                           : nullptr;
+    return id >= 0 && id < static_cast<int>(fonts_.size()) ? &fonts_[static_cast<std::size_t>(id)] : nullptr;
   }
   const std::vector<Font>& all() const { return fonts_; }
 
@@ -67,8 +66,7 @@ class FontRegistry {
 // "#" and "\n" start a new line. With wrap_width > 0, lines break at spaces so that none is
 // wider than wrap_width (a single word wider than that keeps its own line). line_spacing <= 0
 // takes the font's height.
-TextLayout layout_text(const Font& font, std::string_view text, int line_spacing = -1,
-                       int wrap_width = -1);
+TextLayout layout_text(const Font& font, std::string_view text, int line_spacing = -1, int wrap_width = -1);
 int text_width(const Font& font, std::string_view line);
 
 }  // namespace cf

@@ -16,7 +16,8 @@ BBox opaque_bounds(const std::vector<Image>& frames, int w, int h) {
           r = std::max(r, x);
           b = std::max(b, y);
         }
-  if (r < 0) return BBox{0, 0, static_cast<double>(std::max(w - 1, 0)), static_cast<double>(std::max(h - 1, 0))};
+  if (r < 0)
+    return BBox{0, 0, static_cast<double>(std::max(w - 1, 0)), static_cast<double>(std::max(h - 1, 0))};
   return BBox{static_cast<double>(l), static_cast<double>(t), static_cast<double>(r), static_cast<double>(b)};
 }
 }  // namespace
@@ -28,8 +29,8 @@ int SpriteRegistry::add(std::string_view name, std::vector<Image> frames, int xo
   return add_with_bbox(name, std::move(frames), xorigin, yorigin, box);
 }
 
-int SpriteRegistry::add_with_bbox(std::string_view name, std::vector<Image> frames, int xorigin,
-                                  int yorigin, BBox bbox) {
+int SpriteRegistry::add_with_bbox(std::string_view name, std::vector<Image> frames, int xorigin, int yorigin,
+                                  BBox bbox) {
   if (frames.empty()) frames.emplace_back(1, 1);
   Sprite s;
   s.name = std::string(name);

@@ -16,9 +16,7 @@ struct BBox {
   bool overlaps(const BBox& o) const {
     return left <= o.right && o.left <= right && top <= o.bottom && o.top <= bottom;
   }
-  bool contains(double px, double py) const {
-    return px >= left && px <= right && py >= top && py <= bottom;
-  }
+  bool contains(double px, double py) const { return px >= left && px <= right && py >= top && py <= bottom; }
 };
 
 struct Sprite {
@@ -39,8 +37,7 @@ class SpriteRegistry {
   // pixels of every frame (the whole frame if none is opaque). Replaces a sprite of the same
   // name in place, keeping its id, so later art can take over from a placeholder.
   int add(std::string_view name, std::vector<Image> frames, int xorigin, int yorigin);
-  int add_with_bbox(std::string_view name, std::vector<Image> frames, int xorigin, int yorigin,
-                    BBox bbox);
+  int add_with_bbox(std::string_view name, std::vector<Image> frames, int xorigin, int yorigin, BBox bbox);
 
   int find(std::string_view name) const;  // -1 when unknown
   const Sprite* get(int id) const {

@@ -14,8 +14,8 @@ class Cell {
   Cell() = default;
   Cell(double v) : value_(v) {}  // NOLINT(google-explicit-constructor): cells take numbers and texts alike
   Cell(int v) : value_(static_cast<double>(v)) {}  // NOLINT(google-explicit-constructor)
-  Cell(std::string s) : value_(std::move(s)) {}     // NOLINT(google-explicit-constructor)
-  Cell(const char* s) : value_(std::string(s)) {}   // NOLINT(google-explicit-constructor)
+  Cell(std::string s) : value_(std::move(s)) {}    // NOLINT(google-explicit-constructor)
+  Cell(const char* s) : value_(std::string(s)) {}  // NOLINT(google-explicit-constructor)
 
   bool is_text() const { return std::holds_alternative<std::string>(value_); }
   // A text cell read as a number is 0, a number read as a text is "": rules never mix them.

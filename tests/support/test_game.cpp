@@ -1,7 +1,7 @@
 #include "support/test_game.h"
 
-#include <atomic>
 #include <unistd.h>
+#include <atomic>
 
 #include "core/assets.h"
 

@@ -24,9 +24,8 @@ void RecordingAudio::stop(int sound) {
 }
 
 bool RecordingAudio::is_playing(int sound) const {
-  return std::any_of(active_.begin(), active_.end(), [&](const Voice& v) {
-    return v.sound == sound && (v.until < 0 || v.until >= frame_);
-  });
+  return std::any_of(active_.begin(), active_.end(),
+                     [&](const Voice& v) { return v.sound == sound && (v.until < 0 || v.until >= frame_); });
 }
 
 std::vector<int> RecordingAudio::playing() const {

@@ -16,8 +16,8 @@ bool save_screenshot(const World& /*world*/, const std::string& /*path*/, int /*
   return false;
 }
 
-bool export_assets(const SpriteRegistry& /*sprites*/, const SoundRegistry& /*sounds*/, const std::string& /*dir*/,
-                   std::string& error) {
+bool export_assets(const SpriteRegistry& /*sprites*/, const SoundRegistry& /*sounds*/,
+                   const std::string& /*dir*/, std::string& error) {
   error = "asset export is not available in this build";
   return false;
 }

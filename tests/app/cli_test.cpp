@@ -1,0 +1,158 @@
+// The command line and the headless runner, run as the real binary.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "app/script.h"
+
+namespace cf {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int code = -1;
+  std::string output;  // stdout and stderr
+};
+
+Outcome run(const std::string& args, const fs::path& cwd) {
+  const std::string cmd = "cd '" + cwd.string() + "' && '" CALLFLOOR_BINARY "' " + args + " 2>&1";
+  Outcome r;
+  FILE* p = ::popen(cmd.c_str(), "r");
+  if (!p) return r;
+  std::array<char, 4096> buf{};
+  while (std::size_t n = std::fread(buf.data(), 1, buf.size(), p)) r.output.append(buf.data(), n);
+  const int status = ::pclose(p);
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+std::string slurp(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+class Cli : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("callfloor-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  void write(const std::string& name, const std::string& text) { std::ofstream(dir_ / name) << text; }
+  fs::path dir_;
+};
+
+TEST_F(Cli, DumpHoldsTheStartState) {
+  Outcome r = run("--headless --frames 10 --dump d.json", dir_);
+  ASSERT_EQ(r.code, 0) << r.output;
+  const auto d = nlohmann::json::parse(slurp(dir_ / "d.json"));
+  EXPECT_EQ(d["frame"], 10);
+  EXPECT_EQ(d["room"], "rm_00");
+  for (const char* g :
+       {"g_pause", "maxStaff", "g_daysInAMonth", "g_stage", "G_MAX_STAGES", "g_continue",
+        "g_setting_tutorial", "g_setting_music", "g_fail", "g_critFail", "g_success", "g_critSuccess"})
+    EXPECT_TRUE(d["globals"].contains(g)) << g;
+  EXPECT_EQ(d["globals"]["maxStaff"], 2);
+  EXPECT_EQ(d["globals"]["g_daysInAMonth"], 300);
+  EXPECT_EQ(d["globals"]["G_MAX_STAGES"], 9);
+  int controls = 0, menus = 0;
+  for (const auto& i : d["instances"]) {
+    controls += i["object"] == "control";
+    menus += i["object"] == "main";
+    EXPECT_EQ(i["alarms"].size(), 12u);
+    EXPECT_EQ(i["bbox"].size(), 4u);
+  }
+  EXPECT_EQ(controls, 1);
+  EXPECT_EQ(menus, 1);
+  const auto& staff = d["tables"]["ga_staff"];
+  ASSERT_EQ(staff.size(), 8u);
+  EXPECT_EQ(staff[0].size(), 100u);
+  EXPECT_EQ(staff[3][0], "");
+  EXPECT_EQ(staff[3][25], "");
+  EXPECT_EQ(staff[3][2], -1);
+  EXPECT_EQ(staff[3][40], 0);
+  const auto& cx = d["tables"]["ga_cx"];
+  ASSERT_EQ(cx.size(), 38u);
+  EXPECT_EQ(cx[37][5], 150);
+  EXPECT_EQ(cx[33][6], 30);
+  EXPECT_TRUE(d["assets"]["sprites"].contains("spr_button"));
+  EXPECT_TRUE(d["assets"]["sprites"]["spr_button"].contains("id"));
+  EXPECT_EQ(d["assets"]["fonts"].size(), 5u);
+  EXPECT_FALSE(d["assets"]["sounds"].empty());
+  EXPECT_TRUE(d["sounds"]["playing"].is_array());
+  EXPECT_TRUE(d["draw"].is_array());
+}
+
+TEST_F(Cli, SameSeedAndScriptGiveTheSameDumpByteForByte) {
+  write("s.txt", "# a comment\n3 click 20 57\n5 key 49   # trailing comment\n5 key 27\n\n8 click 100 200\n");
+  Outcome a = run("--headless --frames 40 --seed 7 --script s.txt --dump a.json", dir_);
+  Outcome b = run("--headless --frames 40 --seed 7 --script s.txt --dump b.json", dir_);
+  ASSERT_EQ(a.code, 0) << a.output;
+  ASSERT_EQ(b.code, 0) << b.output;
+  EXPECT_EQ(slurp(dir_ / "a.json"), slurp(dir_ / "b.json"));
+  const auto d = nlohmann::json::parse(slurp(dir_ / "a.json"));
+  EXPECT_EQ(d["globals"]["g_continue"], 1) << "the Escape on frame 5 was applied";
+}
+
+TEST_F(Cli, BadInputIsRefusedWithAMessageAndNothingElseHappens) {
+  write("bad.txt", "1 key 27\n2 jump 3 4\n");
+  write("badframe.txt", "0 key 27\n");
+  struct Case {
+    std::string args;
+    std::string message;
+  };
+  for (const Case& c :
+       {Case{"--headless --frames 5 --script missing.txt --dump d.json", "cannot read"},
+        Case{"--headless --frames 5 --script bad.txt --dump d.json", "line 2"},
+        Case{"--headless --frames 5 --script badframe.txt --dump d.json", "line 1"},
+        Case{"--headless --frames -3 --dump d.json", "frames"},
+        Case{"--headless --frames many --dump d.json", "frames"},
+        Case{"--headless --dump d.json", "--frames"}, Case{"--frames 4 --dump d.json", "--headless"}}) {
+    Outcome r = run(c.args, dir_);
+    EXPECT_NE(r.code, 0) << c.args;
+    EXPECT_NE(r.output.find(c.message), std::string::npos) << c.args << "\n" << r.output;
+    EXPECT_FALSE(fs::exists(dir_ / "d.json")) << c.args;
+  }
+}
+
+TEST_F(Cli, HelpAndVersion) {
+  Outcome h = run("--help", dir_);
+  EXPECT_EQ(h.code, 0);
+  EXPECT_NE(h.output.find("--headless"), std::string::npos);
+  Outcome v = run("--version", dir_);
+  EXPECT_EQ(v.code, 0);
+  EXPECT_NE(v.output.find("callfloor"), std::string::npos);
+}
+
+TEST(Script, ParsesEventsInFrameOrderKeepingFileOrderWithinAFrame) {
+  std::istringstream in("9 key 8\n2 click 1.5 3\n2 key 49\n# only a comment\n   \n2 click 4 5\n");
+  ScriptResult r = parse_script(in);
+  ASSERT_TRUE(r.ok()) << r.error;
+  ASSERT_EQ(r.events.size(), 4u);
+  EXPECT_EQ(r.events[0].frame, 2);
+  EXPECT_EQ(r.events[0].x, 1.5);
+  EXPECT_EQ(r.events[1].code, 49);
+  EXPECT_EQ(r.events[2].x, 4);
+  EXPECT_EQ(r.events[3].frame, 9);
+  for (const char* bad : {"x click 1 2", "1 click 1", "1 click 1 2 3", "1 key", "1 key a", "1 press 3 4",
+                          "-1 key 27", "1 click nan 2", "1 key 99999"}) {
+    std::istringstream b(bad);
+    EXPECT_FALSE(parse_script(b).ok()) << bad;
+  }
+}
+
+}  // namespace
+}  // namespace cf

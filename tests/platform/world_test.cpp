@@ -1,0 +1,270 @@
+// The runtime's contract: the order of one frame, alarms, input dispatch, creation and
+// destruction inside a phase, drawing order, rooms and persistence.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/ads.h"
+#include "platform/headless/recording_audio.h"
+#include "platform/ini_storage.h"
+#include "platform/world.h"
+
+namespace cf {
+namespace {
+
+// A world with one 10x10 sprite and a log every probe writes to.
+struct Fixture {
+  SpriteRegistry sprites;
+  SoundRegistry sounds;
+  RecordingAudio audio{sounds};
+  IniStorage storage{std::filesystem::temp_directory_path()};
+  NullAdService ads;
+  World world{Services{sprites, sounds, audio, storage, ads}, 7};
+  std::vector<std::string> log;
+  int box = -1;
+  Fixture() {
+    box = sprites.add("spr_box", {Image(10, 10, argb(255, 255, 255))}, 0, 0);
+    world.add_room(Room{"rm_a", 256, 384, {}, nullptr});
+    world.add_room(Room{"rm_b", 256, 384, {}, nullptr});
+    world.start("rm_a");
+  }
+};
+
+class probe : public Instance {
+ public:
+  static constexpr TypeInfo kType{"probe"};
+  probe(Fixture& f, std::string name) : Instance(kType), f_(f), name_(std::move(name)) {}
+  std::function<void(probe&)> on_begin, on_step, on_draw, on_alarm_fn;
+  int alarm_runs = 0;
+  void on_create() override { f_.log.push_back(name_ + ":create"); }
+  void on_destroy() override { f_.log.push_back(name_ + ":destroy"); }
+  void begin_step() override {
+    f_.log.push_back(name_ + ":begin");
+    if (on_begin) on_begin(*this);
+  }
+  void on_alarm(int n) override {
+    ++alarm_runs;
+    f_.log.push_back(name_ + ":alarm" + std::to_string(n) + "@" + std::to_string(world().frame_count()));
+    if (on_alarm_fn) on_alarm_fn(*this);
+  }
+  void on_key(int code) override { f_.log.push_back(name_ + ":key" + std::to_string(code)); }
+  void on_press() override { f_.log.push_back(name_ + ":press"); }
+  void on_global_press() override { f_.log.push_back(name_ + ":global"); }
+  void step() override {
+    f_.log.push_back(name_ + ":step");
+    if (on_step) on_step(*this);
+  }
+  void end_step() override { f_.log.push_back(name_ + ":end"); }
+  void draw(Canvas& c) override {
+    f_.log.push_back(name_ + ":draw");
+    if (on_draw) on_draw(*this);
+    draw_self(c);
+  }
+
+ private:
+  Fixture& f_;
+  std::string name_;
+};
+
+std::vector<std::string> only(const std::vector<std::string>& log, const std::string& what) {
+  std::vector<std::string> out;
+  for (const auto& l : log)
+    if (l.find(what) != std::string::npos) out.push_back(l);
+  return out;
+}
+
+TEST(World, IdsStartAt100001AndPhasesRunInOrder) {
+  Fixture f;
+  probe& a = f.world.create<probe>(0, 0, f, "a");
+  EXPECT_EQ(a.id, 100001);
+  EXPECT_EQ(f.world.create<probe>(0, 0, f, "b").id, 100002);
+  f.log.clear();
+  f.world.queue_key(49);
+  f.world.frame();
+  EXPECT_EQ(f.log, (std::vector<std::string>{"a:begin", "b:begin", "a:key49", "b:key49", "a:step", "b:step",
+                                             "a:end", "b:end", "a:draw", "b:draw"}));
+  EXPECT_EQ(f.world.find(12345), nullptr);
+}
+
+TEST(World, AlarmTiming) {
+  struct Case {
+    const char* where;
+    int set_to;
+    long long expect_frame;  // the frame its handler runs in; the setting happens in frame 1
+  };
+  for (Case c : {Case{"step", 1, 2}, Case{"step", 5, 6}, Case{"draw", 1, 2}, Case{"draw", 3, 4},
+                 Case{"begin", 1, 1}, Case{"begin", 2, 2}}) {
+    Fixture f;
+    probe& p = f.world.create<probe>(0, 0, f, "p");
+    bool done = false;
+    auto set = [&](probe& self) {
+      if (!done) self.alarm[0] = c.set_to;
+      done = true;
+    };
+    if (std::string(c.where) == "step") p.on_step = set;
+    if (std::string(c.where) == "draw") p.on_draw = set;
+    if (std::string(c.where) == "begin") p.on_begin = set;
+    for (int i = 0; i < 8; ++i) f.world.frame();
+    EXPECT_EQ(only(f.log, "alarm"), std::vector<std::string>{"p:alarm0@" + std::to_string(c.expect_frame)})
+        << c.where << " " << c.set_to;
+    EXPECT_EQ(p.alarm[0], -1) << "an alarm that ran is off";
+  }
+}
+
+TEST(World, AnAlarmHandlerMaySetItsOwnAlarmAgain) {
+  Fixture f;
+  probe& p = f.world.create<probe>(0, 0, f, "p");
+  p.alarm[3] = 2;
+  p.on_alarm_fn = [](probe& self) {
+    if (self.alarm_runs < 3) self.alarm[3] = 2;
+  };
+  for (int i = 0; i < 10; ++i) f.world.frame();
+  EXPECT_EQ(only(f.log, "alarm"), (std::vector<std::string>{"p:alarm3@2", "p:alarm3@4", "p:alarm3@6"}));
+}
+
+TEST(World, CreatedDuringAPhaseJoinsFromTheNextDestroyedIsSkippedAtOnce) {
+  Fixture f;
+  probe& a = f.world.create<probe>(0, 0, f, "a");
+  probe& b = f.world.create<probe>(0, 0, f, "b");
+  const int b_id = b.id;
+  a.on_begin = [&](probe&) {
+    if (f.world.frame_count() == 1) {
+      f.world.create<probe>(0, 0, f, "c");
+      f.world.destroy(b);
+    }
+  };
+  f.log.clear();
+  f.world.frame();
+  EXPECT_EQ(f.log, (std::vector<std::string>{"a:begin", "c:create", "b:destroy", "a:step", "c:step", "a:end",
+                                             "c:end", "a:draw", "c:draw"}));
+  EXPECT_FALSE(f.world.exists(b_id));
+  EXPECT_EQ(f.world.count<probe>(), 2);
+}
+
+TEST(World, PressesGoToInstancesUnderThePointInCreationOrderThenToEveryGlobalHandler) {
+  Fixture f;
+  probe& a = f.world.create<probe>(0, 0, f, "a");
+  a.sprite_index = f.box;
+  probe& b = f.world.create<probe>(50, 50, f, "b");
+  b.sprite_index = f.box;
+  probe& c = f.world.create<probe>(5, 5, f, "c");
+  c.sprite_index = f.box;
+  f.log.clear();
+  f.world.queue_press(7, 7);
+  f.world.frame();
+  EXPECT_EQ(only(f.log, "press"), (std::vector<std::string>{"a:press", "c:press"}));
+  EXPECT_EQ(only(f.log, "global"), (std::vector<std::string>{"a:global", "b:global", "c:global"}));
+  const auto all = only(f.log, "ress");  // presses before globals
+  ASSERT_EQ(all.size(), 2u);
+  auto first_global = std::find_if(
+      f.log.begin(), f.log.end(), [](const std::string& s) { return s.find("global") != std::string::npos; });
+  auto last_press = std::find(f.log.begin(), f.log.end(), "c:press");
+  EXPECT_LT(last_press, first_global);
+}
+
+TEST(World, DrawsFromTheLargestDepthEqualDepthsInCreationOrder) {
+  Fixture f;
+  f.world.create<probe>(0, 0, f, "front").depth = -10;
+  f.world.create<probe>(0, 0, f, "back").depth = 10;
+  f.world.create<probe>(0, 0, f, "mid1").depth = 0;
+  f.world.create<probe>(0, 0, f, "mid2").depth = 0;
+  f.log.clear();
+  f.world.frame();
+  EXPECT_EQ(only(f.log, "draw"),
+            (std::vector<std::string>{"back:draw", "mid1:draw", "mid2:draw", "front:draw"}));
+}
+
+TEST(World, RoomChangeAtTheEndOfTheFrameRemovesNonPersistentWithoutDestroyHandlers) {
+  Fixture f;
+  probe& keep = f.world.create<probe>(0, 0, f, "keep");
+  keep.persistent = true;
+  probe& go = f.world.create<probe>(0, 0, f, "go");
+  const int go_id = go.id;
+  go.on_step = [&](probe&) { f.world.goto_room("rm_b"); };
+  f.log.clear();
+  f.world.frame();
+  EXPECT_EQ(f.world.room_name(), "rm_b");
+  EXPECT_TRUE(only(f.log, "destroy").empty());
+  EXPECT_EQ(only(f.log, "draw").size(), 2u) << "the change waits for the end of the frame";
+  EXPECT_FALSE(f.world.exists(go_id));
+  EXPECT_TRUE(f.world.exists(keep.id));
+}
+
+TEST(World, GoingToTheCurrentRoomRestartsIt) {
+  Fixture f;
+  int starts = 0;
+  f.world.add_room(Room{"rm_c", 256, 384, {}, [&](World& w) {
+                          ++starts;
+                          w.create<probe>(0, 0, f, "layout");
+                        }});
+  f.world.goto_room("rm_c");
+  f.world.frame();
+  f.world.goto_room("rm_c");
+  f.world.frame();
+  EXPECT_EQ(starts, 2);
+  EXPECT_EQ(f.world.count<probe>(), 1);
+}
+
+TEST(World, MovementAnimationAndBoundingBoxes) {
+  Fixture f;
+  probe& p = f.world.create<probe>(10, 10, f, "p");
+  p.move_towards_point(10, 0, 2);  // straight up
+  p.sprite_index =
+      f.sprites.add("spr_three", {Image(4, 4, 1u << 24), Image(4, 4, 1u << 24), Image(4, 4, 1u << 24)}, 2, 2);
+  p.image_speed = 0.5;
+  for (int i = 0; i < 7; ++i) f.world.frame();
+  EXPECT_NEAR(p.x, 10, 1e-9);
+  EXPECT_NEAR(p.y, -4, 1e-9);
+  EXPECT_NEAR(p.image_index, 0.5, 1e-9) << "3.5 wraps to 0.5";
+  BBox b;
+  ASSERT_TRUE(p.bbox(b));
+  EXPECT_EQ(b.left, 8);
+  EXPECT_EQ(b.top, -6);
+  EXPECT_EQ(b.right, 11);
+  EXPECT_EQ(b.bottom, -3);
+}
+
+class toucher : public Instance {
+ public:
+  static constexpr TypeInfo kType{"toucher"};
+  toucher() : Instance(kType) {}
+  int touches = 0;
+  const std::vector<const TypeInfo*>& collision_types() const override {
+    static const std::vector<const TypeInfo*> kTypes{&probe::kType};
+    return kTypes;
+  }
+  void on_collision(Instance&) override { ++touches; }
+};
+
+TEST(World, CollisionsOnlyForDeclaredTypesWithOverlappingBoxes) {
+  Fixture f;
+  toucher& t = f.world.create<toucher>(0, 0);
+  t.sprite_index = f.box;
+  f.world.create<probe>(9, 9, f, "near").sprite_index = f.box;
+  f.world.create<probe>(10, 0, f, "apart").sprite_index = f.box;
+  f.world.create<toucher>(1, 1).sprite_index = f.box;  // not a declared type for t
+  f.world.frame();
+  EXPECT_EQ(t.touches, 1);
+}
+
+struct ender : Instance {
+  static constexpr TypeInfo kType{"ender"};
+  int* n;
+  explicit ender(int* c) : Instance(kType), n(c) {}
+  void on_game_end() override { ++*n; }
+};
+
+TEST(World, EndOfRunRunsEveryGameEndHandlerOnce) {
+  Fixture f;
+  int n = 0;
+  f.world.create<ender>(0, 0, &n);
+  f.world.end_run();
+  f.world.end_run();
+  EXPECT_EQ(n, 1);
+  EXPECT_TRUE(f.world.ended());
+}
+
+}  // namespace
+}  // namespace cf
