@@ -12,7 +12,6 @@ Assets build_assets() {
   // Placeholders first: they fix the ids of the names they cover, and the real art below
   // replaces them by name.
   add_placeholder_sprites(a.sprites);
-  add_placeholder_font_sheets(a.sprites);
   add_font_sheets(a.sprites);
   add_cast_sprites(a.sprites);
   add_sounds(a.sounds);

@@ -16,7 +16,11 @@ struct BoxSprite {
   Rgb fill;
 };
 
-constexpr std::array<BoxSprite, 6> kBoxes{{
+constexpr std::array<BoxSprite, 10> kBoxes{{
+    {"spr_camp_cur_info", 256, 48, 1, 128, 0, {229, 255, 166}},
+    {"spr_dayNight", 8, 14, 1, 0, 0, {235, 246, 30}},
+    {"spr_gauge_campaign_bk", 100, 5, 1, 0, 0, {77, 60, 52}},
+    {"spr_gauge_campaign_green", 100, 5, 1, 0, 0, {60, 129, 22}},
     {"spr_button", 40, 16, 1, 0, 0, {60, 129, 22}},
     {"spr_desk", 32, 16, 4, 16, 8, {149, 59, 24}},
     {"spr_desk_space", 32, 16, 4, 16, 8, {27, 117, 167}},
@@ -24,11 +28,6 @@ constexpr std::array<BoxSprite, 6> kBoxes{{
     {"spr_door_open", 16, 36, 4, 8, 36, {229, 255, 166}},
     {"spr_door_final", 16, 36, 4, 8, 36, {27, 117, 167}},
 }};
-
-constexpr std::array<std::string_view, 5> kFontSheets{"spr_fnt_mario", "spr_fnt_luigi",
-                                                      "spr_fnt_green_numbers", "spr_fnt_pink_numbers",
-                                                      "spr_fnt_blue_numbers"};
-constexpr int kGlyphs = 126 - 33 + 1;
 
 }  // namespace
 
@@ -41,18 +40,6 @@ void add_placeholder_sprites(SpriteRegistry& sprites) {
       frames.push_back(placeholder_box(b.w, b.h, c));
     }
     sprites.add(b.name, std::move(frames), b.xorigin, b.yorigin);
-  }
-}
-
-void add_placeholder_font_sheets(SpriteRegistry& sprites) {
-  for (std::string_view name : kFontSheets) {
-    std::vector<Image> frames;
-    for (int i = 0; i < kGlyphs; ++i) {
-      Image g(5, 7);
-      g.fill_rect(0, 1, 4, 5, argb(255, 255, 255));
-      frames.push_back(std::move(g));
-    }
-    sprites.add(name, std::move(frames), 0, 0);
   }
 }
 
