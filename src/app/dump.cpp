@@ -31,6 +31,15 @@ class JsonFields final : public FieldSink {
     for (double d : v) a.push_back(number(d));
     obj[std::string(name)] = std::move(a);
   }
+  void field(std::string_view name, const std::vector<std::vector<Cell>>& rows) override {
+    json a = json::array();
+    for (const auto& r : rows) {
+      json row = json::array();
+      for (const Cell& c : r) row.push_back(cell(c));
+      a.push_back(std::move(row));
+    }
+    obj[std::string(name)] = std::move(a);
+  }
 };
 
 const char* halign_name(HAlign h) {

@@ -1,6 +1,7 @@
 #include "core/assets.h"
 
 #include "content/cast_art.h"
+#include "content/cast_placeholder.h"
 #include "content/fonts_art.h"
 #include "content/placeholder_art.h"
 #include "content/sounds.h"
@@ -13,6 +14,7 @@ Assets build_assets() {
   // replaces them by name.
   add_placeholder_sprites(a.sprites);
   add_font_sheets(a.sprites);
+  add_cast_placeholders(a.sprites);
   add_cast_sprites(a.sprites);
   add_sounds(a.sounds);
   return a;

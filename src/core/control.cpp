@@ -160,4 +160,19 @@ void control::draw(Canvas& canvas) {
 
 void control::on_game_end() { game().world.fonts().remove_all(); }
 
+void control::dump_fields(FieldSink& out) const {
+  const Game& g = game();
+  std::vector<std::vector<Cell>> ppl;
+  for (const CharacterEntry& e : g.a_ppl) {
+    std::vector<Cell> r{e.name, e.bio};
+    for (int s : e.sprites) r.emplace_back(s);
+    ppl.push_back(std::move(r));
+  }
+  out.field("a_ppl", ppl);
+  std::vector<std::vector<Cell>> bio;
+  for (const ClientEntry& c : g.a_bio) bio.push_back({c.name, c.blurb});
+  out.field("a_bio", bio);
+  out.field("a_camp_base_stats", std::vector<double>(a_camp_base_stats.begin(), a_camp_base_stats.end()));
+}
+
 }  // namespace cf

@@ -24,6 +24,7 @@ class control final : public GameInstance {
   void on_key(int code) override;
   void draw(Canvas& canvas) override;
   void on_game_end() override;
+  void dump_fields(FieldSink& out) const override;
 };
 
 // The money floor: a company with nobody employed and less than 250 gets 500 again, unless a

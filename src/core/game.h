@@ -11,7 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "calendar/catalogue.h"
 #include "core/assets.h"
+#include "core/roster.h"
 #include "platform/table.h"
 #include "platform/world.h"
 
@@ -55,6 +57,10 @@ class Game {
   const Assets& assets;
   GameOptions options;
   Globals g;
+
+  // The controller's lists: the characters of the roster and the clients of the catalogue.
+  std::vector<CharacterEntry> a_ppl;
+  std::vector<ClientEntry> a_bio;
 
   Table ga_staff{"ga_staff", 0, 0};
   Table ga_worker{"ga_worker", 0, 0};

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "calendar/campaign.h"
 #include "core/ad_control.h"
 #include "core/control.h"
 #include "core/game.h"
@@ -30,6 +31,8 @@ void add_rooms(Game& g) {
   title.height = kRoomHeight;
   title.start = [&g](World& w) {
     if (!w.exists<control>()) w.create<control>(0, 0);
+    // The clock reads the catalogue, which the controller has just built.
+    if (!w.exists<campaign>()) w.create<campaign>(0, 0);
     w.goto_room(kOfficeRooms[0]);
   };
   g.world.add_room(std::move(title));

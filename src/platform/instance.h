@@ -10,6 +10,7 @@
 
 #include "platform/image.h"
 #include "platform/sprites.h"
+#include "platform/table.h"
 
 namespace cf {
 
@@ -105,6 +106,8 @@ class FieldSink {
   virtual void field(std::string_view name, double v) = 0;
   virtual void field(std::string_view name, std::string_view v) = 0;
   virtual void field(std::string_view name, const std::vector<double>& v) = 0;
+  // A list of records, each a row of numbers and texts (the controller's character list).
+  virtual void field(std::string_view name, const std::vector<std::vector<Cell>>& rows) = 0;
   void field(std::string_view name, int v) { field(name, static_cast<double>(v)); }
   void field(std::string_view name, const char* v) { field(name, std::string_view(v)); }
   void field(std::string_view name, const std::string& v) { field(name, std::string_view(v)); }

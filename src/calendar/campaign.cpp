@@ -1,0 +1,243 @@
+#include "calendar/campaign.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "ambience/street_life.h"
+#include "calendar/catalogue.h"
+#include "calendar/outcome_screens.h"
+#include "core/company.h"
+#include "floor/floor_queries.h"
+#include "menus/training_plans.h"
+#include "persist/save_file.h"
+#include "platform/canvas.h"
+
+namespace cf {
+
+namespace {
+
+constexpr int kStreetLifeOdds = 20;  // a week in 21 sends something past the office
+
+// The top bar, in room pixels.
+constexpr double kBarX = 128, kBarY = 0;
+constexpr double kMoneyX = 8, kMoneyY = 10;
+constexpr double kDateX = 226, kDateY = 10;
+constexpr double kWeekGaugeX = 236, kWeekGaugeY = 17;
+constexpr double kCampaignX = 8, kCampaignY = 26;
+constexpr double kDeadlineX = 8, kDeadlineY = 36;
+constexpr double kSalesX = 196, kSalesY = 28;
+constexpr double kComplaintsX = 226, kComplaintsY = 28;
+constexpr Rgb kGreen{60, 129, 22};
+constexpr Rgb kBlue{27, 117, 167};
+constexpr Rgb kWhite{255, 255, 255};
+
+std::string whole(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.0f", v);
+  return buf;
+}
+
+}  // namespace
+
+campaign* the_campaign(const Game& g) { return g.world.first<campaign>(); }
+
+const char* loss_reason(double sales, double complaints, double target, double limit, double campTimer) {
+  if (complaints >= limit) return kReasonComplaints;
+  if (campTimer == 0 && sales < target) return kReasonOutOfTime;
+  return nullptr;
+}
+
+std::string format_money_short(double money) {
+  if (money < 1000) return whole(money);
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%4.1fK", money / 1000.0);
+  return buf;
+}
+
+void campaign::on_create() {
+  Game& g = game();
+  depth = -900;  // the top bar stands over the floor
+  noCamp = camp::kRows - 1;
+  camp = noCamp;
+  campRunning = 0;
+  TIME_TILL_AVAILABLE = 1 * g.g.g_daysInAMonth;
+  a_tempCamp = {0, 0, g.ga_camp.num(static_cast<int>(noCamp), camp::target),
+                g.ga_camp.num(static_cast<int>(noCamp), camp::complaint_limit)};
+  sprite_index = g.spr("spr_camp_cur_info");
+}
+
+void campaign::take(int r) {
+  const Table& c = game().ga_camp;
+  camp = r;
+  campRunning = 1;
+  campTimer = c.num(r, camp::deadline);
+  campTimerDivide = campTimer;
+  a_tempCamp = {0, 0, c.num(r, camp::target), c.num(r, camp::complaint_limit)};
+  state = kStateNotPaused;
+}
+
+void campaign::clear() {
+  campTimer = 0;
+  camp = noCamp;
+  campRunning = 0;
+  a_tempCamp = {0, 0, 0, 0};
+}
+
+void campaign::new_game() {
+  const Table& c = game().ga_camp;
+  day = 1;
+  week = 1;
+  month = 4;
+  year = 1999;
+  state = kStateNotPaused;
+  total_days_passed = 0;
+  campTimer = 0;
+  camp = noCamp;
+  campRunning = 0;
+  a_tempCamp = {0, 0, c.num(static_cast<int>(noCamp), camp::target),
+                c.num(static_cast<int>(noCamp), camp::complaint_limit)};
+  reportTimer = 12;
+}
+
+void campaign::begin_step() { end_rules(); }
+
+void campaign::end_rules() {
+  Game& g = game();
+  Table& c = g.ga_camp;
+  if (running() && campTimer < 0) clear();  // a deadline below zero ends the campaign quietly
+
+  const double sales = a_tempCamp[0], complaints = a_tempCamp[1];
+  const double target = a_tempCamp[2], limit = a_tempCamp[3];
+
+  // Win: the target is met and the last call and pop-up have gone.
+  if (running() && sales >= target && !call_in_progress(g) && !sale_popup_on_floor(g)) {
+    const int r = row();
+    if (c.num(r, camp::story) == 1) {
+      g.g.g_stage += 1;
+      c.set(r, camp::stage, -1);
+    }
+    const double plan = c.num(r, camp::plan);
+    if (plan != -1) g.ga_training.set(static_cast<int>(plan), training::unlocked, 1);
+    g.ga_player.set(player::reputation, g.ga_player.num(player::reputation) + 1);
+    if (plan == -1) c.set(r, camp::available_again, total_days_passed + TIME_TILL_AVAILABLE);
+    g.g.g_pause = 1;
+    open_success_screen(g, r, sales * c.num(r, camp::per_sale), c.num(r, camp::bonus));
+    clear();
+  }
+
+  // Loss: too many complaints, or out of time with the target missed. It does not wait for
+  // calls or pop-ups.
+  const char* reason = loss_reason(sales, complaints, target, limit, campTimer);
+  if (running() && reason && !outcome_screen_open(g)) {
+    const int r = row();
+    if (c.num(r, camp::plan) == -1)
+      c.set(r, camp::available_again, total_days_passed + TIME_TILL_AVAILABLE);
+    else
+      c.set(r, camp::available, 1);
+    open_failure_screen(g, reason);
+    clear();
+  }
+
+  // Hold: once the target, the deadline or the complaint limit is reached the deadline stops and
+  // agents start no new calls. With no campaign all four numbers are 0, so it holds then too.
+  if (a_tempCamp[0] >= a_tempCamp[2] || campTimer == 0 || a_tempCamp[1] >= a_tempCamp[3])
+    state = kStatePaused;
+}
+
+void campaign::end_step() {
+  Game& g = game();
+  if (reportTimer != 0) return;
+  g.g.g_pause = 1;
+  if (sale_popup_on_floor(g)) return;  // the report waits for the last pop-up
+  reportTimer = -1;
+  open_yearly_report(g);
+}
+
+void campaign::advance_clock() {
+  Game& g = game();
+  total_days_passed += 1;
+  if (state != kStatePaused) campTimer -= 1;
+  day += 1;
+  if (day >= g.g.g_daysInAMonth) {
+    week += 1;
+    day = 1;
+    if (g.rng().irandom_range(0, kStreetLifeOdds) == 0) generate_random_fun(g);
+  }
+  if (week >= 5) {
+    month += 1;
+    week = 1;
+    reportTimer -= 1;
+    const int office_row = static_cast<int>(g.ga_player.num(player::office));
+    const double rent = g.ga_office.num(office_row, office::rent);
+    g.ga_player.set(player::money, g.ga_player.num(player::money) - rent);
+    g.ga_yr_report.set(yr_report::rent, g.ga_yr_report.num(yr_report::rent) + rent);
+    check_campaigns(g.ga_camp, total_days_passed);
+    savegame(g);
+  }
+  // The year turns after the save, so a save made at the turn holds month 13 and the old year.
+  if (month >= 13) {
+    year += 1;
+    month = 1;
+  }
+}
+
+void campaign::draw(Canvas& canvas) {
+  if (!game().paused()) advance_clock();
+  draw_top_bar(canvas);
+}
+
+void campaign::draw_top_bar(Canvas& canvas) {
+  Game& g = game();
+  canvas.draw_sprite(g.spr("spr_camp_cur_info"), 0, kBarX, kBarY);
+
+  canvas.set_valign(VAlign::middle);
+  canvas.set_halign(HAlign::left);
+  canvas.set_font(g.fnt("fnt_luigi"));
+  canvas.set_color(kGreen);
+  canvas.draw_text(kMoneyX, kMoneyY, "$" + format_money_short(g.money()));
+
+  const double days = g.g.g_daysInAMonth;
+  canvas.draw_sprite_ext(g.spr("spr_dayNight"), 0, kWeekGaugeX, kWeekGaugeY, 1, -(days - day) / days, 0,
+                         kWhite, 1);
+
+  canvas.set_color(kBlue);
+  canvas.set_halign(HAlign::right);
+  const std::string month_name = g.ga_txt.text(0, static_cast<int>(month) + 29);
+  canvas.draw_text(kDateX, kDateY, "Wk " + whole(week) + " " + month_name + " " + whole(year));
+
+  canvas.set_halign(HAlign::left);
+  if (!running()) {
+    canvas.draw_text(kCampaignX, kCampaignY, "No Campaign");
+    return;
+  }
+  canvas.draw_text(kCampaignX, kCampaignY, g.ga_camp.text(row(), camp::name));
+  canvas.draw_sprite(g.spr("spr_gauge_campaign_bk"), 0, kDeadlineX, kDeadlineY);
+  const double share = campTimerDivide > 0 ? campTimer / campTimerDivide : 0;
+  canvas.draw_sprite_ext(g.spr("spr_gauge_campaign_green"), 0, kDeadlineX, kDeadlineY, share, 1, 0, kWhite,
+                         1);
+  canvas.set_color(kWhite);
+  canvas.set_halign(HAlign::center);
+  canvas.set_font(g.fnt("fnt_green_numbers"));
+  canvas.draw_text(kSalesX, kSalesY, whole(a_tempCamp[0]) + "/" + whole(a_tempCamp[2]));
+  canvas.set_font(g.fnt("fnt_pink_numbers"));
+  canvas.draw_text(kComplaintsX, kComplaintsY, whole(a_tempCamp[1]) + "/" + whole(a_tempCamp[3]));
+}
+
+void campaign::dump_fields(FieldSink& out) const {
+  out.field("noCamp", noCamp);
+  out.field("camp", camp);
+  out.field("campRunning", campRunning);
+  out.field("campTimer", campTimer);
+  out.field("campTimerDivide", campTimerDivide);
+  out.field("day", day);
+  out.field("week", week);
+  out.field("month", month);
+  out.field("year", year);
+  out.field("state", state);
+  out.field("total_days_passed", total_days_passed);
+  out.field("TIME_TILL_AVAILABLE", TIME_TILL_AVAILABLE);
+  out.field("a_tempCamp", std::vector<double>(a_tempCamp.begin(), a_tempCamp.end()));
+  out.field("reportTimer", reportTimer);
+}
+
+}  // namespace cf
