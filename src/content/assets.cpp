@@ -3,6 +3,7 @@
 #include "content/cast_art.h"
 #include "content/cast_placeholder.h"
 #include "content/fonts_art.h"
+#include "content/office_art.h"
 #include "content/placeholder_art.h"
 #include "content/sounds.h"
 
@@ -16,6 +17,7 @@ Assets build_assets() {
   add_font_sheets(a.sprites);
   add_cast_placeholders(a.sprites);
   add_cast_sprites(a.sprites);
+  add_office_sprites(a.sprites);
   add_sounds(a.sounds);
   return a;
 }
