@@ -70,6 +70,7 @@ void campaign::take(int r) {
   const Table& c = game().ga_camp;
   camp = r;
   campRunning = 1;
+  serial += 1;
   campTimer = c.num(r, camp::deadline);
   campTimerDivide = campTimer;
   a_tempCamp = {0, 0, c.num(r, camp::target), c.num(r, camp::complaint_limit)};
@@ -238,6 +239,7 @@ void campaign::dump_fields(FieldSink& out) const {
   out.field("TIME_TILL_AVAILABLE", TIME_TILL_AVAILABLE);
   out.field("a_tempCamp", std::vector<double>(a_tempCamp.begin(), a_tempCamp.end()));
   out.field("reportTimer", reportTimer);
+  out.field("serial", serial);
 }
 
 }  // namespace cf

@@ -40,6 +40,7 @@ class campaign final : public GameInstance {
   double TIME_TILL_AVAILABLE = 300;
   std::array<double, 4> a_tempCamp{};  // sales, complaints, target, complaint limit
   double reportTimer = 12;
+  double serial = 0;  // counts the campaigns taken, so a pop-up knows the one it was made for
 
   bool running() const { return campRunning == 1; }
   int row() const { return static_cast<int>(camp); }

@@ -16,7 +16,25 @@ struct BoxSprite {
   Rgb fill;
 };
 
-constexpr std::array<BoxSprite, 10> kBoxes{{
+constexpr std::array<BoxSprite, 27> kBoxes{{
+    {"spr_room_1", 256, 384, 4, 0, 0, {94, 62, 40}},
+    {"spr_room_sky", 256, 384, 4, 0, 0, {120, 170, 220}},
+    {"spr_chair", 14, 14, 4, 7, 13, {149, 59, 24}},
+    {"spr_wall", 8, 20, 4, 4, 19, {77, 60, 52}},
+    {"spr_water_dispenser", 12, 28, 4, 6, 27, {27, 117, 167}},
+    {"spr_space_rocket", 16, 32, 4, 8, 31, {148, 26, 37}},
+    {"spr_timer_cx_bk", 24, 4, 1, 0, 0, {77, 60, 52}},
+    {"spr_timer_cx_green", 24, 4, 1, 0, 0, {60, 129, 22}},
+    {"spr_smilies", 7, 7, 5, 0, 3, {235, 246, 30}},
+    {"spr_cx_faces", 10, 10, 8, 5, 5, {255, 166, 166}},
+    {"spr_selected", 8, 5, 1, 4, 4, {235, 246, 30}},
+    {"spr_bar_nrg", 3, 20, 1, 0, 20, {235, 246, 30}},
+    {"spr_bar_mood", 3, 20, 1, 0, 20, {255, 166, 166}},
+    {"spr_fun_sale", 14, 14, 5, 7, 7, {60, 129, 22}},
+    {"spr_pop", 16, 16, 5, 8, 8, {229, 255, 166}},
+    {"spr_pop_red", 16, 16, 5, 8, 8, {148, 26, 37}},
+    {"spr_text_bubble", 64, 14, 1, 32, 7, {255, 255, 255}},
+
     {"spr_camp_cur_info", 256, 48, 1, 128, 0, {229, 255, 166}},
     {"spr_dayNight", 8, 14, 1, 0, 0, {235, 246, 30}},
     {"spr_gauge_campaign_bk", 100, 5, 1, 0, 0, {77, 60, 52}},

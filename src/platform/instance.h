@@ -97,6 +97,7 @@ class Instance {
   const TypeInfo* type_;
   World* world_ = nullptr;
   bool alive_ = true;
+  bool destroying_ = false;
 };
 
 // A sink for an instance's own fields, by their game names.

@@ -60,10 +60,13 @@ void World::adopt(std::unique_ptr<Instance> inst, double px, double py) {
 }
 
 void World::destroy(Instance& inst) {
-  if (!inst.alive_) return;
+  // The destruction handler still sees the instance (an agent ending its call, the call then
+  // reaching back to its agent); from the moment it returns the instance is gone.
+  if (!inst.alive_ || inst.destroying_) return;
+  inst.destroying_ = true;
+  inst.on_destroy();
   inst.alive_ = false;
   has_dead_ = true;
-  inst.on_destroy();
 }
 
 void World::destroy(int id) {

@@ -1,0 +1,53 @@
+#pragma once
+// The pop-up over an agent after a sale or a complaint, and the burst it ends in. A sale pop-up
+// rises for 40 frames, then counts its sales into the campaign and the money one by one with a
+// rising chime; it is removed 90 frames after it appeared, pause or not.
+
+#include <string>
+
+#include "core/game_instance.h"
+
+namespace cf {
+
+class fun_sale final : public GameInstance {
+ public:
+  static constexpr TypeInfo kType{"fun_sale"};
+  static constexpr int kLifetime = 90;       // frames, not frozen by a pause
+  static constexpr double kRise = 20;        // pixels
+  static constexpr double kRiseSpeed = 0.5;  // pixels per frame
+  static constexpr int kCountEvery = 4;      // frames between two counted sales
+  static constexpr int kSaleFrame = 4, kComplaintFrame = 0;
+  fun_sale();
+
+  double multiplier = 0;
+  double value = 0;
+  double total = 0;
+  double count = 0;
+  double endHeight = 0;
+  double top = 0;
+  double countClock = 0;
+  double campaignSerial = -1;  // the campaign it was made for
+
+  bool is_sale() const { return multiplier > 0; }
+  void on_create() override;
+  void on_alarm(int n) override;
+  void draw(Canvas& canvas) override;
+  void dump_fields(FieldSink& out) const override;
+
+ private:
+  void count_one();
+};
+
+class fun_pop final : public GameInstance {
+ public:
+  static constexpr TypeInfo kType{"fun_pop"};
+  fun_pop() : GameInstance(kType) { image_speed = 0.2; }
+  void on_create() override;
+  void begin_step() override;
+};
+
+// Makes a pop-up over an agent: the sale look with its multiplier and value, or the complaint look.
+fun_sale& make_sale_popup(Game& g, double x, double y, double depth, double multiplier, double value);
+fun_sale& make_complaint_popup(Game& g, double x, double y, double depth);
+
+}  // namespace cf

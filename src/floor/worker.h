@@ -1,0 +1,85 @@
+#pragma once
+// An agent on the office floor: the figure of one employed agent. It walks in through the door to
+// the desk of its staff slot, starts a call whenever its countdown reaches its work rate while a
+// campaign runs, tires by one energy per call, goes home to rest when it has none left, and comes
+// back. A full mood bar gives it an aura for a while. Its figures live in its staff slot `num`.
+
+#include <string>
+
+#include "core/game_instance.h"
+#include "core/pause.h"
+
+namespace cf {
+
+inline constexpr const char* kGoToDesk = "GO TO DESK";
+inline constexpr const char* kWorking = "WORKING";
+inline constexpr const char* kSale = "SALE";
+inline constexpr const char* kSad = "SAD";
+inline constexpr const char* kGoHome = "GO HOME";
+inline constexpr const char* kHome = "HOME";
+inline constexpr const char* kIdle = "IDLE";
+
+class desk;
+
+class worker final : public GameInstance {
+ public:
+  static constexpr TypeInfo kType{"worker"};
+  static constexpr double kCountDownFrom =
+      130;  // frames between the end of one call and the next, plus the work rate
+  static constexpr double kWalkAnimation = 0.2;  // images per frame
+  static constexpr double kSadAnimation = 0.05;
+  static constexpr int kPoseFrames = 60;  // the SALE and SAD poses
+  static constexpr int kRemarkDelay = 20;
+  worker();
+
+  double num = 0;
+  std::string state = kGoToDesk;
+  double desk_id = kNoInstance;  // "desk"
+  double move_speed = 1;
+  double countDownFrom = kCountDownFrom;
+  double timer = kCountDownFrom;
+  double agentCall = kNoInstance;
+  double aura = 0;
+  double selected = -1;
+  double speak = 0;
+  double speakAllowed = 0;
+  double speechBubble = kNoInstance;
+  double resting = 0;
+  double timeAtHome = 0;
+  double auraHeld = -1;  // aura time kept aside while it is at home
+  AlarmFreeze<6> freeze{-1, true};
+
+  int slot() const { return static_cast<int>(num); }
+  bool walking() const { return state == kGoToDesk || state == kGoHome; }
+
+  void on_create() override;
+  void on_destroy() override;
+  void begin_step() override;
+  void on_alarm(int n) override;
+  void on_key(int code) override;
+  void on_press() override;
+  const std::vector<const TypeInfo*>& collision_types() const override;
+  void on_collision(Instance& other) override;
+  void draw(Canvas& canvas) override;
+  void dump_fields(FieldSink& out) const override;
+
+  // Ends its call without counting an outcome: the call's patience goes to 0 and it is removed.
+  void end_call();
+
+ private:
+  double cell(int column) const;
+  void set_cell(int column, double v);
+  desk* my_desk() const;
+  void walk_in();
+  void leave_for_home();
+  void arrive();
+  void start_call();
+  void steer();
+  void choose_image();
+  void draw_selection(Canvas& canvas);
+};
+
+// The agent on the floor for a staff slot, or nullptr.
+worker* agent_of_slot(const Game& g, int slot);
+
+}  // namespace cf

@@ -1,0 +1,52 @@
+#pragma once
+// A game on the shed floor with agents hired straight into their slots and, if asked, a
+// campaign running: the state the floor's rules need.
+
+#include <initializer_list>
+
+#include "calendar/campaign.h"
+#include "core/control.h"
+#include "core/roster.h"
+#include "core/staff.h"
+#include "floor/call.h"
+#include "floor/desk.h"
+#include "floor/worker.h"
+#include "support/test_game.h"
+
+namespace cf::test {
+
+class FloorGame : public TestGame {
+ public:
+  explicit FloorGame(std::uint64_t seed = 1) : TestGame(seed) { run(2); }
+
+  // Hires roster rows into the lowest free slots and asks for the desks and the loader.
+  void hire(std::initializer_list<int> rows) {
+    Game& g = game();
+    for (int r : rows) {
+      fill_slot(g.ga_staff, g.ga_worker, r);
+      g.ga_worker.set(r, staff::status, roster::status_hired);
+      g.ga_player.set(player::staff_count, g.ga_player.num(player::staff_count) + 1);
+    }
+    world().first<control>()->alarm[control::kDeskAlarm] = 1;
+  }
+  campaign& clock() { return *the_campaign(game()); }
+  void take(int row) { clock().take(row); }
+  worker* agent(int slot) { return agent_of_slot(game(), slot); }
+  // Runs until every hired agent sits at its desk.
+  bool seat_everyone(int max_frames = 600) {
+    return run_until(
+        [&] {
+          int n = 0, sitting = 0;
+          world().each<worker>([&](worker& w) {
+            ++n;
+            sitting += w.state == kWorking;
+          });
+          return n == filled_slot_count(game().ga_staff) && sitting == n;
+        },
+        max_frames);
+  }
+  double staff(int slot, int col) { return game().ga_staff.num(slot, col); }
+  void set_staff(int slot, int col, double v) { game().ga_staff.set(slot, col, v); }
+};
+
+}  // namespace cf::test
