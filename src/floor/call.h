@@ -43,11 +43,12 @@ class cx final : public GameInstance {
   void intro(double skill, int roll = 0);
   void pitch(double skill, int roll = 0);
   void close(double skill, int roll = 0);
+  // Right after each CLOSE: a customer at mood 4 buys.
+  void sale_check();
 
  private:
   worker* the_agent() const;
   void resolve(CallStep step, double skill, int roll);
-  void sale_check();
   void end_of_call();
 };
 

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include "core/company.h"
+#include "floor/bubble.h"
+#include "floor/popups.h"
+#include "support/floor_fixture.h"
+
+namespace cf {
+namespace {
+
+// An agent seated with a campaign running, and a call of its own made by hand.
+struct OnTheFloor {
+  test::FloorGame t;
+  worker* w = nullptr;
+  explicit OnTheFloor(int row = 5, int camp_row = 0) {
+    t.hire({row});
+    t.take(camp_row);
+    EXPECT_TRUE(t.seat_everyone());
+    w = t.agent(0);
+    w->timer = 1000;  // no call of its own for a good while
+  }
+  cx& call(int type = kFirstCxRow) {
+    Game& g = t.game();
+    cx& c = t.world().create<cx>(w->x - 12, w->y - 23);
+    c.cx_type = type;
+    c.agent = w->id;
+    c.timer = g.ga_cx.num(type, cxcol::patience);
+    c.timerDivide = c.timer;
+    w->agentCall = c.id;
+    return c;
+  }
+};
+
+TEST(Call, SaleCheckAfterClose) {
+  OnTheFloor f;
+  Game& g = f.t.game();
+  cx& c = f.call();
+  const int id = c.id;
+  c.alarm[1] = -1;
+  c.alarm[2] = 5;
+  c.cxMood = 3;
+  const double mood = f.t.staff(0, staff::mood);
+  c.close(10, 95);  // a critical success: mood 3 -> 4
+  c.sale_check();
+  ASSERT_TRUE(f.t.world().exists(id));
+  EXPECT_EQ(c.callProgress, "SALE");
+  EXPECT_EQ(c.alarm[2], -1) << "pending steps are cancelled";
+  EXPECT_EQ(c.timer, 0);
+  EXPECT_EQ(c.alarm[3], -1);
+  EXPECT_EQ(g.g.g_success, 1);
+  EXPECT_EQ(f.w->state, kSale);
+  EXPECT_EQ(f.t.staff(0, staff::mood), mood + 1);
+  EXPECT_EQ(f.w->alarm[3], 60);
+  EXPECT_EQ(f.w->alarm[1], 20) << "a sale remark in 20 frames";
+  EXPECT_EQ(f.w->speak, 1);
+  EXPECT_EQ(g.ga_yr_report.num(yr_report::income), 25);
+  const fun_sale* p = f.t.world().first<fun_sale>();
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->multiplier, 1);
+  EXPECT_EQ(p->value, 25);
+  EXPECT_EQ(p->image_index, fun_sale::kSaleFrame);
+  EXPECT_EQ(p->x, f.w->x);
+  EXPECT_EQ(p->depth, f.w->depth - 1);
+  EXPECT_EQ(g.money(), 500) << "the pop-up pays, later";
+  EXPECT_EQ(f.t.clock().a_tempCamp[0], 0);
+}
+
+TEST(Call, OutcomesWhenThePatienceRunsOut) {
+  struct Case {
+    double mood;
+    const char* shown;
+    double fail, crit;
+    const char* state;
+    bool popup;
+  };
+  for (Case k : {Case{2, "HUNG UP", 1, 0, kSad, false}, Case{0, "COMPLAINT", 0, 1, kSad, true},
+                 Case{-1, "COMPLAINT", 0, 1, kSad, true}, Case{4, "INTRO", 0, 0, kWorking, false}}) {
+    OnTheFloor f;
+    Game& g = f.t.game();
+    cx& c = f.call();
+    c.alarm[1] = -1;
+    c.cxMood = k.mood;
+    c.timer = 1;
+    f.t.set_staff(0, staff::mood, 6);
+    f.t.run(1);
+    EXPECT_EQ(c.callProgress, k.shown) << k.mood;
+    EXPECT_EQ(c.endCall, 1);
+    EXPECT_EQ(c.alarm[0], 20);
+    EXPECT_EQ(g.g.g_fail, k.fail);
+    EXPECT_EQ(g.g.g_critFail, k.crit);
+    EXPECT_EQ(f.w->state, k.state) << k.mood;
+    EXPECT_EQ(f.t.world().exists<fun_sale>(), k.popup);
+    if (k.popup) {
+      EXPECT_EQ(f.t.clock().a_tempCamp[1], 1);
+      EXPECT_EQ(f.t.staff(0, staff::mood), 4);
+      EXPECT_EQ(f.w->alarm[5], 20);
+    }
+    if (k.fail == 1) {
+      EXPECT_EQ(f.t.staff(0, staff::mood), 5);
+    }
+  }
+}
+
+TEST(Call, IsRemovedTwentyFramesAfterItsEndRestartingTheCountdownAndTiringTheAgent) {
+  OnTheFloor f;
+  cx& c = f.call();
+  const int id = c.id;
+  c.alarm[1] = -1;
+  c.cxMood = 2;
+  c.timer = 1;
+  const double energy = f.t.staff(0, staff::energy);
+  f.t.run(1);  // ends in this frame
+  f.t.run(19);
+  EXPECT_TRUE(f.t.world().exists(id));
+  f.t.run(1);
+  EXPECT_FALSE(f.t.world().exists(id));
+  EXPECT_EQ(f.w->timer, 130);
+  EXPECT_EQ(f.w->agentCall, kNoInstance);
+  EXPECT_EQ(f.t.staff(0, staff::energy), energy - 1);
+}
+
+TEST(Call, AnAgentWithAuraDoesNotTireAndSellsExtra) {
+  OnTheFloor f;
+  Game& g = f.t.game();
+  f.t.set_staff(0, staff::mood, 10);
+  f.t.run(1);
+  ASSERT_EQ(f.w->aura, 1);
+  cx& c = f.call();
+  c.alarm[1] = -1;
+  c.cxMood = 3;
+  const double energy = f.t.staff(0, staff::energy);
+  c.close(10, 100);
+  EXPECT_EQ(c.bonus, 20) << "the aura bonus of the step";
+  c.sale_check();
+  ASSERT_EQ(c.callProgress, "SALE");
+  EXPECT_EQ(g.g.g_success, 3) << "stage 0: 1 + 2 extra";
+  EXPECT_EQ(f.t.world().first<fun_sale>()->multiplier, 3);
+  EXPECT_EQ(g.ga_yr_report.num(yr_report::income), 75);
+  f.t.run(25);
+  EXPECT_EQ(f.t.staff(0, staff::energy), energy);
+}
+
+TEST(Call, HiddenWhileItsAgentIsSelectedButRunsOn) {
+  OnTheFloor f;
+  cx& c = f.call();
+  c.alarm[1] = -1;
+  f.w->selected = 1;
+  const double timer = c.timer;
+  f.t.run(1);
+  EXPECT_EQ(c.timer, timer - 1);
+  bool drew_label = false;
+  for (const DrawCommand& d : f.t.world().canvas().commands())
+    if (const auto* x = std::get_if<DrawTextCmd>(&d)) drew_label |= x->text == "INTRO";
+  EXPECT_FALSE(drew_label);
+  f.w->selected = -1;
+  f.t.run(1);
+  for (const DrawCommand& d : f.t.world().canvas().commands())
+    if (const auto* x = std::get_if<DrawTextCmd>(&d)) drew_label |= x->text == "INTRO";
+  EXPECT_TRUE(drew_label);
+}
+
+TEST(Call, StandsStillWhilePausedAndResumesWithItsAlarms) {
+  OnTheFloor f;
+  Game& g = f.t.game();
+  cx& c = f.call();
+  c.alarm[1] = 12;
+  f.t.run(1);
+  const double timer = c.timer;
+  g.g.g_pause = 1;
+  f.t.run(100);
+  EXPECT_EQ(c.timer, timer);
+  EXPECT_EQ(c.callProgress, "INTRO");
+  EXPECT_EQ(c.freeze.held[1], 11);
+  g.g.g_pause = 0;
+  f.t.run(10);
+  EXPECT_EQ(c.callProgress, "INTRO");
+  f.t.run(1);
+  EXPECT_NE(c.callProgress, "INTRO") << "the INTRO ran 11 frames after the pause ended";
+}
+
+TEST(Call, AMoodDrivenToZeroEndsTheCallInTheNextFrame) {
+  OnTheFloor f;
+  cx& c = f.call();
+  c.alarm[1] = -1;
+  c.cxMood = 0;
+  f.t.run(1);
+  EXPECT_EQ(c.callProgress, "COMPLAINT");
+}
+
+}  // namespace
+}  // namespace cf
