@@ -1,9 +1,15 @@
-// Frames per second of the headless simulation.
+// Frames per second of the headless simulation: an empty shed, and the space station with eight
+// agents working a campaign (calls, pop-ups and speech bubbles on the floor), drawing recorded.
 
 #include <benchmark/benchmark.h>
 
+#include "calendar/campaign.h"
 #include "core/assets.h"
+#include "core/control.h"
 #include "core/game.h"
+#include "core/roster.h"
+#include "core/staff.h"
+#include "floor/worker.h"
 #include "platform/ads.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/ini_storage.h"
@@ -15,21 +21,54 @@ struct BenchGame {
   cf::IniStorage storage{std::filesystem::temp_directory_path()};
   cf::NullAdService ads;
   cf::Game game;
-  BenchGame() : game(cf::shared_assets(), audio, storage, ads, cf::GameOptions{1, ""}) { game.start(); }
+  BenchGame() : game(cf::shared_assets(), audio, storage, ads, cf::GameOptions{1, ""}) {
+    game.start();
+    game.world.frame(false);  // into the shed
+  }
+  void frame(bool record) {
+    game.world.frame(record);
+    audio.forget_played();
+  }
 };
 
-// rm_00 with nothing on the floor: the baseline the busier benchmarks compare with.
+// The space station, all eight desks taken, a campaign that never ends, agents that never tire.
+void fill_the_station(BenchGame& b) {
+  cf::Game& g = b.game;
+  g.world.goto_room("rm_03");
+  b.frame(false);
+  for (int row = 24; row < 32; ++row) {
+    const int slot = cf::fill_slot(g.ga_staff, g.ga_worker, row);
+    g.ga_staff.set(slot, cf::staff::energy, 1e9);
+    g.ga_staff.set(slot, cf::staff::energy_max, 1e9);
+    g.ga_worker.set(row, cf::staff::status, cf::roster::status_hired);
+  }
+  g.ga_player.set(cf::player::staff_count, 8);
+  g.ga_player.set(cf::player::money, 1e9);
+  g.world.first<cf::control>()->alarm[cf::control::kDeskAlarm] = 1;
+  cf::campaign& c = *cf::the_campaign(g);
+  c.take(32);
+  c.campTimer = c.campTimerDivide = 1e12;
+  c.a_tempCamp[2] = c.a_tempCamp[3] = 1e12;
+  for (int i = 0; i < 2000; ++i) b.frame(false);  // everyone in and working
+}
+
 void BM_EmptyRoomFrame(benchmark::State& state) {
   BenchGame b;
-  b.game.world.frame(false);  // into rm_00
-  for (auto _ : state) {
-    b.game.world.frame(false);
-    b.audio.forget_played();
-  }
+  for (auto _ : state) b.frame(true);
   state.counters["fps"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_EmptyRoomFrame);
+BENCHMARK(BM_EmptyRoomFrame)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_FullOfficeFrame(benchmark::State& state) {
+  BenchGame b;
+  fill_the_station(b);
+  for (auto _ : state) b.frame(true);
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["instances"] = b.game.world.instance_count();
+}
+BENCHMARK(BM_FullOfficeFrame)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 

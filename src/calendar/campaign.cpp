@@ -1,7 +1,7 @@
 #include "calendar/campaign.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "ambience/street_life.h"
 #include "calendar/catalogue.h"
@@ -33,8 +33,8 @@ constexpr Rgb kWhite{255, 255, 255};
 
 std::string whole(double v) {
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%.0f", v);
-  return buf;
+  auto r = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(round_half_even(v)));
+  return std::string(buf, r.ptr);
 }
 
 }  // namespace
@@ -49,9 +49,14 @@ const char* loss_reason(double sales, double complaints, double target, double l
 
 std::string format_money_short(double money) {
   if (money < 1000) return whole(money);
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%4.1fK", money / 1000.0);
-  return buf;
+  // Tenths of a thousand, an exact half to the even neighbour like every derived number.
+  const long long tenths = static_cast<long long>(round_half_even(money / 100));
+  std::string out = whole(static_cast<double>(tenths / 10));
+  if (out.size() < 2) out.insert(0, " ");
+  out += '.';
+  out += static_cast<char>('0' + tenths % 10);
+  out += 'K';
+  return out;
 }
 
 void campaign::on_create() {

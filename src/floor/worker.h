@@ -59,6 +59,7 @@ class worker final : public GameInstance {
   void on_key(int code) override;
   void on_press() override;
   const std::vector<const TypeInfo*>& collision_types() const override;
+  bool wants_collisions() const override { return walking(); }
   void on_collision(Instance& other) override;
   void draw(Canvas& canvas) override;
   void dump_fields(FieldSink& out) const override;

@@ -21,7 +21,7 @@ int SoundRegistry::add(std::string_view name, std::vector<std::int16_t> samples,
 }
 
 int SoundRegistry::find(std::string_view name) const {
-  auto it = by_name_.find(std::string(name));
+  auto it = by_name_.find(name);
   return it == by_name_.end() ? -1 : it->second;
 }
 

@@ -7,7 +7,9 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+
 #include <vector>
+#include "platform/name_hash.h"
 
 namespace cf {
 
@@ -33,7 +35,7 @@ class SoundRegistry {
 
  private:
   std::vector<SoundData> sounds_;
-  std::unordered_map<std::string, int> by_name_;
+  std::unordered_map<std::string, int, NameHash, std::equal_to<>> by_name_;
 };
 
 class Audio {

@@ -71,6 +71,8 @@ class Instance {
   // The object types this one has a collision handler for; the world calls on_collision for
   // each instance of those types whose bounding box overlaps this one's.
   virtual const std::vector<const TypeInfo*>& collision_types() const;
+  // Whether its collision handler has anything to do this frame (so the world can skip it).
+  virtual bool wants_collisions() const { return true; }
   virtual void on_collision(Instance& /*other*/) {}
   // Drawing: an object without its own draw handler draws itself.
   virtual void draw(Canvas& canvas) { draw_self(canvas); }

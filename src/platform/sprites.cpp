@@ -53,7 +53,7 @@ int SpriteRegistry::add_with_bbox(std::string_view name, std::vector<Image> fram
 }
 
 int SpriteRegistry::find(std::string_view name) const {
-  auto it = by_name_.find(std::string(name));
+  auto it = by_name_.find(name);
   return it == by_name_.end() ? -1 : it->second;
 }
 

@@ -5,7 +5,9 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+
 #include <vector>
+#include "platform/name_hash.h"
 
 #include "platform/image.h"
 
@@ -51,7 +53,7 @@ class SpriteRegistry {
 
  private:
   std::vector<Sprite> sprites_;
-  std::unordered_map<std::string, int> by_name_;
+  std::unordered_map<std::string, int, NameHash, std::equal_to<>> by_name_;
   int revision_ = 0;
 };
 

@@ -167,7 +167,7 @@ void World::frame(bool record) {
       Instance* self = instances_[a].get();
       if (!self->alive_) continue;
       const auto& types = self->collision_types();
-      if (types.empty()) continue;
+      if (types.empty() || !self->wants_collisions()) continue;
       BBox sb;
       if (!self->bbox(sb)) continue;
       for (std::size_t b = 0; b < n && self->alive_; ++b) {
