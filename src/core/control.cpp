@@ -10,8 +10,7 @@
 #include "floor/desk.h"
 #include "floor/loader.h"
 #include "frontend/title_hooks.h"
-#include "menus/main_button.h"
-#include "menus/red_cross.h"
+#include "menus/widgets.h"
 #include "platform/canvas.h"
 
 namespace cf {

@@ -3,8 +3,7 @@
 #include "core/control.h"
 #include "core/staff.h"
 #include "floor/desk.h"
-#include "menus/main_button.h"
-#include "menus/red_cross.h"
+#include "menus/widgets.h"
 #include "support/test_game.h"
 
 namespace cf {

@@ -1,0 +1,125 @@
+#pragma once
+// What every management screen shares: the pager protocol and its arrows, the close cross, the
+// close routine that removes a screen with its widgets, the info panel, and the two interface
+// sounds. The MENU button and its four entries open the screens.
+
+#include <string_view>
+
+#include "core/game_instance.h"
+
+namespace cf {
+
+inline constexpr double kRoomCentreX = 128;
+inline constexpr double kRoomCentreY = 192;
+
+// A screen that pages: the arrows change only `viewing` (0-based), wrapping within `maxVal`.
+class Pager {
+ public:
+  virtual ~Pager() = default;
+  double viewing = 0;
+  double maxVal = 0;
+};
+
+// A modal screen: holds the pause while it exists and lets it go when it is destroyed.
+class Screen : public GameInstance {
+ public:
+  using GameInstance::GameInstance;
+  void on_destroy() override;
+  // Holds the pause; screens call it from their begin step (or once, at creation).
+  void hold_pause() { game().g.g_pause = 1; }
+};
+
+// A widget owned by a screen.
+class Widget : public GameInstance {
+ public:
+  using GameInstance::GameInstance;
+  double owner = kNoInstance;
+  Instance* owner_instance() const { return game().world.find(static_cast<int>(owner)); }
+  void dump_fields(FieldSink& out) const override { out.field("owner", owner); }
+};
+
+void snd_button(Game& g);
+void snd_turn_page(Game& g);
+
+// The close routine: removes every widget of the listed kinds, in their fixed order, then the
+// owner of the pressed widget (the screen itself).
+void destroy_objects(Game& g, double owner);
+
+// One step of the pager from an arrow's press.
+void pager_step(Game& g, Instance* owner, int step);
+
+// The MENU button at the top left of the floor.
+class main final : public GameInstance {
+ public:
+  static constexpr TypeInfo kType{"main"};
+  main();
+  void on_press() override;
+};
+
+// One entry of the menu: 0 Hire, 1 Jobs, 2 Train, 3 Office.
+class option final : public GameInstance {
+ public:
+  static constexpr TypeInfo kType{"option"};
+  option() : GameInstance(kType) { image_speed = 0; }
+  double ready = 0;
+  int entry() const { return static_cast<int>(image_index); }
+  bool enabled() const;
+  void on_create() override;
+  void begin_step() override;
+  void on_alarm(int n) override;
+  void on_press() override;
+  void on_global_press() override;
+  void dump_fields(FieldSink& out) const override;
+};
+
+class arrow final : public Widget {
+ public:
+  static constexpr TypeInfo kType{"arrow"};
+  arrow() : Widget(kType) { image_speed = 0; }
+  double val = 1;  // -1 left, +1 right
+  void on_create() override;
+  void on_press() override;
+  void dump_fields(FieldSink& out) const override;
+};
+
+class red_cross final : public Widget {
+ public:
+  static constexpr TypeInfo kType{"red_cross"};
+  red_cross() : Widget(kType) { image_speed = 0; }
+  void on_create() override;
+  void on_alarm(int n) override;
+  void begin_step() override;
+  void on_press() override;
+  void draw(Canvas& canvas) override;
+
+ private:
+  void place();
+};
+
+// A small modal message from ga_info; any press dismisses it once it has stood 10 frames.
+class info final : public Screen {
+ public:
+  static constexpr TypeInfo kType{"info"};
+  static constexpr int kGuardFrames = 10;
+  info() : Screen(kType) { image_speed = 0; }
+  double message = 0;  // "text": the index into ga_info
+  double canBeDestroyed = 0;
+  void on_create() override;
+  void on_alarm(int n) override;
+  void begin_step() override;
+  void on_global_press() override;
+  void draw(Canvas& canvas) override;
+  void dump_fields(FieldSink& out) const override;
+};
+
+info& show_info(Game& g, int message, double x = kRoomCentreX, double y = kRoomCentreY);
+
+// Makes an arrow or a close cross for a screen.
+arrow& make_arrow(Game& g, Instance& owner, int val, double x, double y);
+red_cross& make_cross(Game& g, Instance& owner);
+
+// The size of an instance's picture as drawn.
+double drawn_width(const Instance& i);
+double drawn_height(const Instance& i);
+
+}  // namespace cf
