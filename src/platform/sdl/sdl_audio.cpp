@@ -1,0 +1,165 @@
+// The mixer: SDL_mixer channels playing the game's synthesised sounds.
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_detail.h"
+
+namespace cf::sdl {
+
+namespace {
+
+// The device always runs at CD rate, 16-bit, stereo, whatever the hardware likes (SDL converts):
+// the tools that record the game's output read the mix as s16:44100:2.
+constexpr int kRate = 44100;
+constexpr int kOutputChannels = 2;
+constexpr int kBufferFrames = 1024;
+constexpr int kMixChannels = 32;
+constexpr int kMostMixChannels = 128;  // more than this many sounds at once are not worth hearing
+constexpr std::size_t kMostPitchedCopies = 64;
+
+// A sound made ready for the mixer: the stereo samples and the chunk that plays them.
+struct Chunk {
+  std::vector<std::int16_t> pcm;
+  Mix_Chunk* chunk = nullptr;
+
+  explicit Chunk(const std::vector<std::int16_t>& mono) : pcm(mono.size() * 2) {
+    for (std::size_t i = 0; i < mono.size(); ++i) pcm[2 * i] = pcm[2 * i + 1] = mono[i];
+    chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(pcm.data()),
+                              static_cast<Uint32>(pcm.size() * sizeof(std::int16_t)));
+  }
+  ~Chunk() {
+    if (chunk) Mix_FreeChunk(chunk);  // stops any channel still playing it first
+  }
+  Chunk(const Chunk&) = delete;
+  Chunk& operator=(const Chunk&) = delete;
+};
+
+}  // namespace
+
+struct SdlAudio::Impl {
+  const SoundRegistry& sounds;
+  std::vector<std::unique_ptr<Chunk>> plain;  // by sound id, at the sound's own pitch
+  struct Pitched {
+    int sound;
+    int key;
+    std::unique_ptr<Chunk> chunk;
+    long long last_used;
+  };
+  std::vector<Pitched> pitched;
+  std::vector<int> channel_sound;  // what each channel was last started with
+  long long uses = 0;
+
+  Impl(const SoundRegistry& s, int channels)
+      : sounds(s), channel_sound(static_cast<std::size_t>(channels), -1) {}
+
+  bool chunk_playing(const Mix_Chunk* c) const {
+    for (int ch = 0; ch < static_cast<int>(channel_sound.size()); ++ch)
+      if (Mix_Playing(ch) && Mix_GetChunk(ch) == c) return true;
+    return false;
+  }
+
+  // Samples at the device rate, with the sound's own rate folded into the pitch.
+  std::unique_ptr<Chunk> make(const SoundData& snd, double pitch) const {
+    const double ratio = pitch * snd.sample_rate / kRate;
+    auto c = std::make_unique<Chunk>(std::abs(ratio - 1) < 1e-9 ? snd.samples
+                                                                : resample_linear(snd.samples, ratio));
+    return c->chunk ? std::move(c) : nullptr;
+  }
+
+  Mix_Chunk* plain_chunk(const SoundData& snd) {
+    const auto id = static_cast<std::size_t>(snd.id);
+    if (plain.size() <= id) plain.resize(id + 1);
+    if (!plain[id]) plain[id] = make(snd, 1.0);
+    return plain[id] ? plain[id]->chunk : nullptr;
+  }
+
+  Mix_Chunk* pitched_chunk(const SoundData& snd, int key) {
+    ++uses;
+    for (Pitched& p : pitched)
+      if (p.sound == snd.id && p.key == key) {
+        p.last_used = uses;
+        return p.chunk->chunk;
+      }
+    if (pitched.size() >= kMostPitchedCopies) {
+      // Forget the copy heard longest ago, unless it is still sounding; when every one is, the
+      // cache grows for a moment rather than cut a sound short.
+      auto oldest = pitched.end();
+      for (auto it = pitched.begin(); it != pitched.end(); ++it)
+        if (!chunk_playing(it->chunk->chunk) &&
+            (oldest == pitched.end() || it->last_used < oldest->last_used))
+          oldest = it;
+      if (oldest != pitched.end()) pitched.erase(oldest);
+    }
+    std::unique_ptr<Chunk> c = make(snd, key / 100.0);
+    if (!c) return nullptr;
+    Mix_Chunk* raw = c->chunk;
+    pitched.push_back({snd.id, key, std::move(c), uses});
+    return raw;
+  }
+
+  int start(Mix_Chunk* chunk, int loops) {
+    int ch = Mix_PlayChannel(-1, chunk, loops);
+    if (ch < 0 && static_cast<int>(channel_sound.size()) < kMostMixChannels) {
+      // Every channel is busy: open some more.
+      const int more = std::min(kMostMixChannels, static_cast<int>(channel_sound.size()) + 16);
+      channel_sound.resize(static_cast<std::size_t>(Mix_AllocateChannels(more)), -1);
+      ch = Mix_PlayChannel(-1, chunk, loops);
+    }
+    return ch;
+  }
+};
+
+SdlAudio::SdlAudio(const SoundRegistry& sounds) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kOutputChannels, kBufferFrames, nullptr, 0) != 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  impl_ = new Impl(sounds, Mix_AllocateChannels(kMixChannels));
+  ok_ = true;
+}
+
+SdlAudio::~SdlAudio() {
+  if (!ok_) return;
+  Mix_HaltChannel(-1);
+  delete impl_;
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::play(int sound, bool loop, double pitch) {
+  if (!ok_) return;
+  const SoundData* snd = impl_->sounds.get(sound);
+  if (!snd || snd->samples.empty() || snd->sample_rate <= 0) return;
+  const int key = std::clamp(pitch_key(pitch), 5, 2000);  // beyond these nothing is audible anyway
+  Mix_Chunk* chunk = loop || key == 100 ? impl_->plain_chunk(*snd) : impl_->pitched_chunk(*snd, key);
+  if (!chunk) return;
+  const int ch = impl_->start(chunk, loop ? -1 : 0);
+  if (ch >= 0 && ch < static_cast<int>(impl_->channel_sound.size()))
+    impl_->channel_sound[static_cast<std::size_t>(ch)] = sound;
+}
+
+void SdlAudio::stop(int sound) {
+  if (!ok_) return;
+  for (int ch = 0; ch < static_cast<int>(impl_->channel_sound.size()); ++ch)
+    if (impl_->channel_sound[static_cast<std::size_t>(ch)] == sound && Mix_Playing(ch)) Mix_HaltChannel(ch);
+}
+
+void SdlAudio::stop_all() {
+  if (ok_) Mix_HaltChannel(-1);
+}
+
+bool SdlAudio::is_playing(int sound) const {
+  if (!ok_) return false;
+  for (int ch = 0; ch < static_cast<int>(impl_->channel_sound.size()); ++ch)
+    if (impl_->channel_sound[static_cast<std::size_t>(ch)] == sound && Mix_Playing(ch)) return true;
+  return false;
+}
+
+}  // namespace cf::sdl
