@@ -1,13 +1,19 @@
 #pragma once
-// Where the controller meets the front end: whether the title screen is up, opening it during
-// play, and keeping the tutorial guide on the floor while the tutorial is on.
+// Where the rest of the game meets the front end: whether the title screen is up, opening and
+// closing it, and the tutorial guide.
 
 namespace cf {
 
 class Game;
 
 bool title_screen_open(const Game& g);
+// Escape or Backspace during play: the title screen over the game.
 void open_title_screen(Game& g);
+// Removes the title screen and every title slot.
+void close_title_screen(Game& g);
+// While the tutorial is on, a guide stands on the floor: made at (40, 272) if there is none.
 void keep_tutorial_guide(Game& g);
+// The same, whatever the setting (a new game makes one; it removes itself if the tutorial is off).
+void ensure_tutorial_guide(Game& g);
 
 }  // namespace cf

@@ -4,7 +4,9 @@
 
 namespace cf {
 
-// The save file is written by the front end's persistence; until it is, a month change saves nothing.
-void savegame(Game& /*g*/) {}
+// Being written.
+bool savegame(Game& /*g*/) { return false; }
+bool loadgame(Game& /*g*/) { return false; }
+bool save_exists(const Game& g) { return g.world.storage().exists(kSaveFile); }
 
 }  // namespace cf

@@ -1,10 +1,25 @@
 #pragma once
+// The one saved game, "Save.ini" in the working directory: written whole at every month change,
+// read back by the title screen's load slot.
+
+#include <string>
 
 namespace cf {
 
 class Game;
 
-// Writes the whole game to "Save.ini"; called by the clock at every month change.
-void savegame(Game& g);
+inline constexpr const char* kSaveFile = "Save.ini";
+
+// Writes the whole game. The file is replaced in one step, so a crash or a full disk leaves the
+// previous save as it was; a failure is said in one line on standard error and play goes on.
+// Returns whether the save was written.
+bool savegame(Game& g);
+
+// Reads the saved game back: tables, counters, calendar, running campaign and settings; the
+// agents walk in anew. Every value is checked: one that is missing, not a number, or out of its
+// range leaves what the game held. Returns false (and changes nothing) when there is no save.
+bool loadgame(Game& g);
+
+bool save_exists(const Game& g);
 
 }  // namespace cf
