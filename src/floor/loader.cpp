@@ -1,6 +1,7 @@
 #include "floor/loader.h"
 
 #include "core/staff.h"
+#include "floor/desk.h"
 #include "floor/door.h"
 #include "floor/worker.h"
 
@@ -14,8 +15,11 @@ void load_workers::step() {
   Game& g = game();
   if (g.paused()) return;
   int waiting = -1;
+  // One at home counts as on the floor; a slot without a desk in this room stays away.
   for (int s = 0; s < staff::kSlots && waiting < 0; ++s)
-    if (slot_filled(g.ga_staff, s) && !agent_of_slot(g, s)) waiting = s;  // one at home counts as here
+    if (slot_filled(g.ga_staff, s) && !agent_of_slot(g, s) &&
+        g.world.find_as<desk>(static_cast<int>(g.ga_staff.num(s, staff::desk))))
+      waiting = s;
   if (waiting >= 0) {
     timer += 1;
     if (timer >= timeInterval) {

@@ -1,12 +1,282 @@
 #include "persist/save_file.h"
 
+#include <cmath>
+#include <iostream>
+#include <string>
+
+#include "calendar/campaign.h"
+#include "calendar/catalogue.h"
+#include "core/company.h"
+#include "core/control.h"
 #include "core/game.h"
+#include "core/rooms.h"
+#include "core/staff.h"
+#include "floor/call.h"
+#include "floor/worker.h"
+#include "menus/training_plans.h"
 
 namespace cf {
 
-// Being written.
-bool savegame(Game& /*g*/) { return false; }
-bool loadgame(Game& /*g*/) { return false; }
+namespace {
+
+// Sections, in the order they are written.
+constexpr const char* kOffice = "Office";
+constexpr const char* kArrays = "Arrays";
+constexpr const char* kGlobalVars = "Global Vars";
+constexpr const char* kControl = "obj_control";
+constexpr const char* kCampaign = "obj_campaign";
+constexpr const char* kWorkers = "obj_worker";
+constexpr const char* kCalls = "obj_cx";
+constexpr const char* kSettings = "Settings";
+
+constexpr int kRosterRows = 32;
+constexpr int kCampRows = 34;
+constexpr int kPlans = 9;
+constexpr int kOffices = 4;
+constexpr double kSane = 1e12;        // bigger numbers are not ours
+constexpr std::size_t kMaxText = 64;  // names and biographies are far shorter
+
+std::string key(const char* stem, int a) { return std::string(stem) + std::to_string(a); }
+std::string key(const char* stem, int a, int b) { return key(stem, a) + std::to_string(b); }
+
+const char* const kWorkerAlarms[4] = {"workeralarm[0]", "workeralarm[1]", "workeralarm[2]", "workeralarm[3]"};
+const char* const kWorkerHeld[4] = {"workera0", "workera1", "workera2", "workera3"};
+const char* const kCallAlarms[4] = {"callalarm[0]", "callalarm[1]", "callalarm[2]", "callalarm[3]"};
+const char* const kCallHeld[4] = {"calla0", "calla1", "calla2", "calla3"};
+
+void write_agents(Game& g, IniStorage& ini) {
+  int count = 0;
+  g.world.each<worker>([&](worker& w) {
+    const int n = w.slot();
+    ini.write_real(kWorkers, "Worker Count", ++count);
+    ini.write_real(kWorkers, key("workerX", n), w.x);
+    ini.write_real(kWorkers, key("workerY", n), w.y);
+    ini.write_real(kWorkers, key("workernum", n), w.num);
+    ini.write_string(kWorkers, key("workerstate", n), w.state);
+    ini.write_real(kWorkers, key("workermove_speed", n), w.move_speed);
+    ini.write_real(kWorkers, key("workercountDownFrom", n), w.countDownFrom);
+    ini.write_real(kWorkers, key("workertimer", n), w.timer);
+    ini.write_real(kWorkers, key("workerselected", n), w.selected);
+    ini.write_real(kWorkers, key("workerresting", n), w.resting);
+    ini.write_real(kWorkers, key("workerspeak", n), w.speak);
+    ini.write_real(kWorkers, key("workerspeechBubble", n), w.speechBubble);
+    ini.write_real(kWorkers, key("workeralarmReset", n), w.freeze.alarmReset);
+    ini.write_real(kWorkers, key("workerdesk", n), w.desk_id);
+    ini.write_real(kWorkers, key("workertimeAtHome", n), w.timeAtHome);
+    ini.write_real(kWorkers, key("workeragentCall", n), w.agentCall);
+    for (int a = 0; a < 4; ++a)
+      ini.write_real(kWorkers, key(kWorkerAlarms[a], n), w.alarm[static_cast<std::size_t>(a)]);
+    ini.write_real(kWorkers, key("workerspeakAllowed", n), w.speakAllowed);
+    for (int a = 0; a < 4; ++a)
+      ini.write_real(kWorkers, key(kWorkerHeld[a], n), w.freeze.held[static_cast<std::size_t>(a)]);
+  });
+  int calls = 0;
+  g.world.each<cx>([&](cx& c) {
+    const int n = c.id;
+    ini.write_real(kWorkers, "Cx Count", ++calls);  // the count lands among the agents, as it always has
+    ini.write_real(kCalls, key("callX", n), c.x);
+    ini.write_real(kCalls, key("callY", n), c.y);
+    ini.write_real(kCalls, key("callCX", n), c.cx_type);
+    ini.write_real(kCalls, key("callAGENT", n), c.agent);
+    ini.write_real(kCalls, key("callTIMER", n), c.timer);
+    ini.write_real(kCalls, key("callTIMERDIVIDE", n), c.timerDivide);
+    for (int a = 0; a < 4; ++a)
+      ini.write_real(kCalls, key(kCallAlarms[a], n), c.alarm[static_cast<std::size_t>(a)]);
+    ini.write_real(kCalls, key("callCXMOOD", n), c.cxMood);
+    ini.write_real(kCalls, key("callALARMRESET", n), c.freeze.alarmReset);
+    for (int a = 0; a < 4; ++a)
+      ini.write_real(kCalls, key(kCallHeld[a], n), c.freeze.held[static_cast<std::size_t>(a)]);
+  });
+}
+
+// Reading back: each value is checked, and one that does not pass leaves what is held.
+struct Reader {
+  const IniStorage& ini;
+  std::optional<double> number(const char* section, const std::string& k, double lo = -kSane,
+                               double hi = kSane) const {
+    auto v = ini.read_number(section, k);
+    if (!v || *v < lo || *v > hi) return std::nullopt;
+    return v;
+  }
+  std::optional<double> whole(const char* section, const std::string& k, double lo, double hi) const {
+    auto v = number(section, k, lo, hi);
+    if (!v || std::trunc(*v) != *v) return std::nullopt;
+    return v;
+  }
+  std::optional<double> flag(const char* section, const std::string& k) const {
+    return whole(section, k, 0, 1);
+  }
+  std::optional<std::string> text(const char* section, const std::string& k) const {
+    auto t = ini.read_text(section, k);
+    if (t && t->size() > kMaxText) t->resize(kMaxText);
+    return t;
+  }
+};
+
+template <typename T>
+void take(const std::optional<T>& v, T& into) {
+  if (v) into = *v;
+}
+void take_cell(const std::optional<double>& v, Table& t, int r, int c) {
+  if (v) t.set(r, c, *v);
+}
+
+}  // namespace
+
 bool save_exists(const Game& g) { return g.world.storage().exists(kSaveFile); }
+
+bool savegame(Game& g) {
+  IniStorage& ini = g.world.storage();
+  // The new file holds only this save's keys: it starts empty and replaces the old one whole.
+  ini.open_new(kSaveFile);
+
+  ini.write_string(kOffice, "roomname", g.world.room_name());
+
+  for (int r = 0; r < kRosterRows; ++r) {
+    ini.write_real(kArrays, key("hired", r), g.ga_worker.num(r, staff::status));
+    for (int c = staff::work_rate; c <= staff::energy; ++c)
+      ini.write_real(kArrays, key("ga_worker", r, c), g.ga_worker.num(r, c));
+  }
+  for (int s = 0; s < staff::kSlots; ++s)
+    for (int c = 0; c < staff::kColumns; ++c) {
+      if (c == staff::name || c == staff::bio)
+        ini.write_string(kArrays, key("staff", s, c), g.ga_staff.text(s, c));
+      else
+        ini.write_real(kArrays, key("staff", s, c), g.ga_staff.num(s, c));
+    }
+  for (int r = 0; r < kCampRows; ++r) {
+    ini.write_real(kArrays, key("camp11", r), g.ga_camp.num(r, camp::counter));
+    ini.write_real(kArrays, key("camp15", r), g.ga_camp.num(r, camp::available));
+  }
+  for (int r = 0; r < kPlans; ++r)
+    ini.write_real(kArrays, key("training", r), g.ga_training.num(r, training::unlocked));
+  for (int r = 0; r < kOffices; ++r)
+    ini.write_real(kArrays, key("office", r), g.ga_office.num(r, office::available));
+  for (int i = 0; i < 4; ++i) ini.write_real(kArrays, key("player", i), g.ga_player.num(i));
+
+  ini.write_real(kGlobalVars, "g_fail", g.g.g_fail);
+  ini.write_real(kGlobalVars, "g_critFail", g.g.g_critFail);
+  ini.write_real(kGlobalVars, "g_success", g.g.g_success);
+  ini.write_real(kGlobalVars, "g_critSuccess", g.g.g_critSuccess);
+
+  ini.write_real(kControl, "g_pause", g.g.g_pause);
+  ini.write_real(kControl, "g_stage", g.g.g_stage);
+  ini.write_real(kControl, "global.maxStaff", g.g.maxStaff);
+
+  if (const campaign* k = the_campaign(g)) {
+    ini.write_real(kCampaign, "camp", k->camp);
+    ini.write_real(kCampaign, "campTimer", k->campTimer);
+    ini.write_real(kCampaign, "campTimerDivide", k->campTimerDivide);
+    ini.write_real(kCampaign, "day", k->day);
+    ini.write_real(kCampaign, "week", k->week);
+    ini.write_real(kCampaign, "month", k->month);
+    ini.write_real(kCampaign, "year", k->year);
+    ini.write_string(kCampaign, "state", k->state);
+    for (int i = 0; i < 4; ++i)
+      ini.write_real(kCampaign, key("a_temp", i), k->a_tempCamp[static_cast<std::size_t>(i)]);
+    ini.write_real(kCampaign, "reportTimer", k->reportTimer);
+    // Tells a running last row apart from no campaign; files without it read as before.
+    ini.write_real(kCampaign, "campRunning", k->campRunning);
+  }
+
+  write_agents(g, ini);
+
+  ini.write_real(kSettings, "Tutorial", g.g.g_setting_tutorial);
+  ini.write_real(kSettings, "Music", g.g.g_setting_music);
+
+  if (!ini.close()) {
+    std::cerr << "callfloor: the game could not be saved, the last save is kept: " << ini.last_error()
+              << "\n";
+    return false;
+  }
+  return true;
+}
+
+bool loadgame(Game& g) {
+  IniStorage& ini = g.world.storage();
+  if (!save_exists(g)) return false;
+  if (!ini.open(kSaveFile)) {
+    ini.close();
+    return false;  // not a file of ours: nothing is loaded
+  }
+  const Reader in{ini};
+
+  if (auto room = in.text(kOffice, "roomname"); room && office_of_room(*room) >= 0) g.world.goto_room(*room);
+
+  for (int r = 0; r < kRosterRows; ++r) {
+    take_cell(in.whole(kArrays, key("hired", r), 0, 2), g.ga_worker, r, staff::status);
+    for (int c = staff::work_rate; c <= staff::energy; ++c)
+      take_cell(in.number(kArrays, key("ga_worker", r, c)), g.ga_worker, r, c);
+  }
+  for (int s = 0; s < staff::kSlots; ++s)
+    for (int c = 0; c < staff::kColumns; ++c) {
+      const std::string k = key("staff", s, c);
+      if (c == staff::name || c == staff::bio) {
+        if (auto t = in.text(kArrays, k)) g.ga_staff.set(s, c, *t);
+      } else if (c == staff::roster_row) {
+        auto v = in.whole(kArrays, k, kNoInstance, kRosterRows - 1);
+        if (v && (*v >= 0 || *v == -1 || *v == kNoInstance)) g.ga_staff.set(s, c, *v);
+      } else if (c == staff::desk) {
+        // A desk of another run is never followed: the desks are assigned afresh below.
+        g.ga_staff.set(s, c, -1);
+      } else {
+        take_cell(in.number(kArrays, k), g.ga_staff, s, c);
+      }
+    }
+  for (int r = 0; r < kCampRows; ++r) {
+    take_cell(in.number(kArrays, key("camp11", r)), g.ga_camp, r, camp::counter);
+    take_cell(in.flag(kArrays, key("camp15", r)), g.ga_camp, r, camp::available);
+  }
+  for (int r = 0; r < kPlans; ++r)
+    take_cell(in.flag(kArrays, key("training", r)), g.ga_training, r, training::unlocked);
+  for (int r = 0; r < kOffices; ++r)
+    take_cell(in.flag(kArrays, key("office", r)), g.ga_office, r, office::available);
+  take_cell(in.number(kArrays, "player0"), g.ga_player, 0, player::money);
+  take_cell(in.number(kArrays, "player2"), g.ga_player, 0, player::reputation);
+  take_cell(in.whole(kArrays, "player3", 0, kOffices - 1), g.ga_player, 0, player::office);
+  // The staff count is what the slots say: a file the game wrote always agrees.
+  g.ga_player.set(player::staff_count, filled_slot_count(g.ga_staff));
+
+  take(in.number(kGlobalVars, "g_fail", 0), g.g.g_fail);
+  take(in.number(kGlobalVars, "g_critFail", 0), g.g.g_critFail);
+  take(in.number(kGlobalVars, "g_success", 0), g.g.g_success);
+  take(in.number(kGlobalVars, "g_critSuccess", 0), g.g.g_critSuccess);
+
+  take(in.flag(kControl, "g_pause"), g.g.g_pause);
+  take(in.whole(kControl, "g_stage", 0, g.g.G_MAX_STAGES), g.g.g_stage);
+  take(in.whole(kControl, "global.maxStaff", 1, staff::kSlots), g.g.maxStaff);
+
+  if (campaign* k = the_campaign(g)) {
+    const auto row = in.whole(kCampaign, "camp", 0, kCampRows - 1);
+    take(row, k->camp);
+    if (auto running = in.flag(kCampaign, "campRunning"))
+      k->campRunning = *running;
+    else if (row)
+      k->campRunning = *row != k->noCamp ? 1 : 0;  // a file from before the last row could run
+    take(in.number(kCampaign, "campTimer"), k->campTimer);
+    take(in.number(kCampaign, "campTimerDivide"), k->campTimerDivide);
+    take(in.whole(kCampaign, "day", 1, g.g.g_daysInAMonth - 1), k->day);
+    take(in.whole(kCampaign, "week", 1, 4), k->week);
+    // Month 13 is a save made at the turn of the year: the calendar turns it at its next frame.
+    take(in.whole(kCampaign, "month", 1, 13), k->month);
+    take(in.whole(kCampaign, "year", 1, 1e6), k->year);
+    if (auto st = in.text(kCampaign, "state"); st && (*st == kStatePaused || *st == kStateNotPaused))
+      k->state = *st;
+    for (int i = 0; i < 4; ++i)
+      take(in.number(kCampaign, key("a_temp", i), 0), k->a_tempCamp[static_cast<std::size_t>(i)]);
+    take(in.whole(kCampaign, "reportTimer", -1, 12), k->reportTimer);
+    if (k->running() && k->row() >= kCampRows) k->clear();
+  }
+
+  take(in.flag(kSettings, "Tutorial"), g.g.g_setting_tutorial);
+  take(in.flag(kSettings, "Music"), g.g.g_setting_music);
+  ini.close();
+
+  // The agents' fees and pictures come from their roster rows, whatever the file held.
+  for (int s = 0; s < staff::kSlots; ++s)
+    if (slot_filled(g.ga_staff, s)) refresh_from_roster(g.ga_staff, g.ga_worker, s);
+  if (control* c = g.world.first<control>()) c->alarm[control::kDeskAlarm] = 1;
+  return true;
+}
 
 }  // namespace cf

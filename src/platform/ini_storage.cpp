@@ -6,10 +6,13 @@
 #define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <system_error>
 
@@ -43,11 +46,19 @@ bool IniStorage::remove(std::string_view file) {
   return std::filesystem::remove(resolve(file), ec);
 }
 
+void IniStorage::open_new(std::string_view file) {
+  impl_ = std::make_unique<Impl>();
+  impl_->path = resolve(file);
+}
+
 bool IniStorage::open(std::string_view file) {
   impl_ = std::make_unique<Impl>();
   impl_->path = resolve(file);
   std::error_code ec;
   if (!std::filesystem::exists(impl_->path, ec)) return true;
+  if (!std::filesystem::is_regular_file(impl_->path, ec)) return false;
+  const std::uintmax_t size = std::filesystem::file_size(impl_->path, ec);
+  if (ec || size > kMaxFileSize) return false;
   std::ifstream in(impl_->path, std::ios::binary);
   if (!in) return false;
   std::ostringstream buf;
@@ -59,39 +70,42 @@ bool IniStorage::open(std::string_view file) {
 bool IniStorage::is_open() const { return impl_ != nullptr; }
 
 bool IniStorage::close() {
+  last_error_.clear();
   if (!impl_) return true;
   std::unique_ptr<Impl> impl = std::move(impl_);
   if (!impl->dirty) return true;
   std::string data;
-  if (impl->ini.Save(data) < 0) return false;
+  if (impl->ini.Save(data) < 0) {
+    last_error_ = "could not lay out the file";
+    return false;
+  }
 
   // Write a sibling file, flush it to the disk, then rename it over the old one.
   const std::filesystem::path tmp = impl->path.string() + ".tmp";
+  auto fail = [&](const std::string& why) {
+    last_error_ = why + " (" + std::strerror(errno) + ")";
+    std::error_code ec;
+    std::filesystem::remove(tmp, ec);
+    return false;
+  };
   const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
+  if (fd < 0) return fail("cannot create " + tmp.string());
   std::size_t done = 0;
   while (done < data.size()) {
     const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
     if (n <= 0) {
       ::close(fd);
-      std::error_code ec;
-      std::filesystem::remove(tmp, ec);
-      return false;
+      return fail("cannot write " + tmp.string());
     }
     done += static_cast<std::size_t>(n);
   }
-  const bool synced = ::fsync(fd) == 0;
+  if (::fsync(fd) != 0) {
+    ::close(fd);
+    return fail("cannot flush " + tmp.string());
+  }
   ::close(fd);
-  std::error_code ec;
-  if (!synced) {
-    std::filesystem::remove(tmp, ec);
-    return false;
-  }
-  std::filesystem::rename(tmp, impl->path, ec);
-  if (ec) {
-    std::filesystem::remove(tmp, ec);
-    return false;
-  }
+  if (before_replace_) before_replace_();
+  if (::rename(tmp.c_str(), impl->path.c_str()) != 0) return fail("cannot replace " + impl->path.string());
   // Make the rename itself durable.
   const int dfd = ::open(impl->path.parent_path().empty() ? "." : impl->path.parent_path().c_str(),
                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -175,9 +189,23 @@ double IniStorage::read_real(std::string_view section, std::string_view key, dou
   const char* e = s.data() + s.size();
   while (b < e && *b == ' ') ++b;
   if (b < e && *b == '+') ++b;
+  while (e > b && *(e - 1) == ' ') --e;
   auto res = std::from_chars(b, e, out);
-  if (res.ec != std::errc() || !std::isfinite(out)) return def;
+  if (res.ec != std::errc() || res.ptr != e || !std::isfinite(out)) return def;
   return out;
+}
+
+std::optional<double> IniStorage::read_number(std::string_view section, std::string_view key) const {
+  if (!has_key(section, key)) return std::nullopt;
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double v = read_real(section, key, nan);
+  if (!std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+std::optional<std::string> IniStorage::read_text(std::string_view section, std::string_view key) const {
+  if (!has_key(section, key)) return std::nullopt;
+  return read_string(section, key, "");
 }
 
 std::string IniStorage::read_string(std::string_view section, std::string_view key,

@@ -4,8 +4,11 @@
 // Writing is crash-safe: the open file lives in memory and close() replaces the file on disk in
 // one rename, so a crash leaves either the old file or the new one, never half of either.
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,11 +24,18 @@ class IniStorage {
   bool exists(std::string_view file) const;
   bool remove(std::string_view file);
   // Opens a file for reading and writing; a missing or unreadable file opens empty.
-  // Returns false when the file exists but could not be read.
+  // Returns false when the file exists but could not be read (or is far too big to be ours).
   bool open(std::string_view file);
+  // Starts a file afresh: nothing of what the file on disk holds is kept.
+  void open_new(std::string_view file);
   bool is_open() const;
-  // Writes the file if anything was written since open, then forgets it. False when writing failed.
+  // Writes the file if anything was written since open, then forgets it. False when writing failed
+  // (the file on disk is then as it was), with the reason in last_error().
   bool close();
+  const std::string& last_error() const { return last_error_; }
+  // Called between writing the new file beside the old one and putting it in its place (tests
+  // use it to stop a save half-way).
+  void set_before_replace(std::function<void()> hook) { before_replace_ = std::move(hook); }
 
   void write_real(std::string_view section, std::string_view key, double value);
   void write_string(std::string_view section, std::string_view key, std::string_view value);
@@ -33,6 +43,11 @@ class IniStorage {
   double read_real(std::string_view section, std::string_view key, double def) const;
   std::string read_string(std::string_view section, std::string_view key, std::string_view def) const;
   bool has_key(std::string_view section, std::string_view key) const;
+  // A number, or nothing when the key is missing or its value is not a finite number.
+  std::optional<double> read_number(std::string_view section, std::string_view key) const;
+  std::optional<std::string> read_text(std::string_view section, std::string_view key) const;
+
+  static constexpr std::uintmax_t kMaxFileSize = 8u << 20;  // far beyond any save of ours
 
   const std::filesystem::path& directory() const { return dir_; }
 
@@ -47,6 +62,8 @@ class IniStorage {
   std::filesystem::path resolve(std::string_view file) const;
   std::filesystem::path dir_;
   std::unique_ptr<Impl> impl_;
+  std::string last_error_;
+  std::function<void()> before_replace_;
 };
 
 }  // namespace cf

@@ -11,7 +11,7 @@ namespace cf {
 namespace {
 
 TEST(Loader, BringsAgentsInOneByOneThenGoes) {
-  test::FloorGame t;
+  test::FloorGame t(1, "rm_01");
   t.hire({0, 1, 2});
   t.run(1);  // the desk assignment starts the loader
   ASSERT_TRUE(t.world().exists<load_workers>());

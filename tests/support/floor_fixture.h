@@ -3,6 +3,7 @@
 // campaign running: the state the floor's rules need.
 
 #include <initializer_list>
+#include <string_view>
 
 #include "calendar/campaign.h"
 #include "core/control.h"
@@ -17,7 +18,13 @@ namespace cf::test {
 
 class FloorGame : public TestGame {
  public:
-  explicit FloorGame(std::uint64_t seed = 1) : TestGame(seed) { run(2); }
+  explicit FloorGame(std::uint64_t seed = 1, const char* room = "rm_00") : TestGame(seed) {
+    run(2);
+    if (std::string_view(room) != "rm_00") {
+      world().goto_room(room);
+      run(1);
+    }
+  }
 
   // Hires roster rows into the lowest free slots and asks for the desks and the loader.
   void hire(std::initializer_list<int> rows) {

@@ -36,6 +36,26 @@ void TestGame::run(int n) {
   for (int i = 0; i < n; ++i) world().frame(true);
 }
 
+namespace {
+class stepper final : public Instance {
+ public:
+  static constexpr TypeInfo kType{"stepper"};
+  explicit stepper(std::function<void()> f) : Instance(kType), f_(std::move(f)) {}
+  void step() override {
+    f_();
+    world().destroy(*this);
+  }
+
+ private:
+  std::function<void()> f_;
+};
+}  // namespace
+
+void TestGame::run_in_step(std::function<void()> f) {
+  world().create<stepper>(0, 0, std::move(f));
+  run(1);
+}
+
 int TestGame::times_played(const std::string& name) const {
   const int id = shared_assets().sounds.find(name);
   int n = 0;

@@ -2,6 +2,7 @@
 // A game for tests: headless audio, a storage folder of its own, a fixed seed.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -36,6 +37,8 @@ class TestGame {
   // A press at room pixel (x, y) in the next frame, or a key.
   void press(double x, double y) { world().queue_press(x, y); }
   void key(int code) { world().queue_key(code); }
+  // Runs f inside the step of the next frame, as a press handler or a screen would.
+  void run_in_step(std::function<void()> f);
   // Sounds started since the game began, by name.
   int times_played(const std::string& name) const;
 

@@ -1,0 +1,411 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <sstream>
+
+#include "core/company.h"
+#include "core/new_game.h"
+#include "floor/bubble.h"
+#include "floor/loader.h"
+#include "menus/training_plans.h"
+#include "persist/save_file.h"
+#include "support/floor_fixture.h"
+
+namespace cf {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string slurp(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+// The keys of a saved file in the order they stand, as "section/key".
+std::vector<std::string> keys_in_order(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  std::string line, section;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line[0] == ';') continue;
+    if (line[0] == '[') {
+      section = line.substr(1, line.find(']') - 1);
+      continue;
+    }
+    const auto eq = line.find('=');
+    if (eq == std::string::npos) continue;
+    std::string k = line.substr(0, eq);
+    while (!k.empty() && k.back() == ' ') k.pop_back();
+    out.push_back(section + "/" + k);
+  }
+  return out;
+}
+
+std::size_t index_of(const std::vector<std::string>& v, const std::string& s) {
+  return static_cast<std::size_t>(std::find(v.begin(), v.end(), s) - v.begin());
+}
+
+// A game in play: three agents at work on a campaign, in the office with four desks.
+struct Played {
+  test::FloorGame t{1, "rm_01"};
+  Played() {
+    t.hire({3, 9, 17});
+    t.take(12);
+    EXPECT_TRUE(t.seat_everyone());
+    t.run(200);
+  }
+  fs::path file() const { return t.dir() / kSaveFile; }
+};
+
+TEST(Save, EveryKeyInItsOrder) {
+  Played p;
+  ASSERT_TRUE(savegame(p.t.game()));
+  const auto keys = keys_in_order(slurp(p.file()));
+  ASSERT_FALSE(keys.empty());
+  EXPECT_EQ(keys.front(), "Office/roomname");
+  // Arrays: each roster row's status, then its five skills; the staff cells slot by slot.
+  std::vector<std::string> expect;
+  for (int r = 0; r < 32; ++r) {
+    expect.push_back("Arrays/hired" + std::to_string(r));
+    for (int c = 2; c <= 6; ++c) expect.push_back("Arrays/ga_worker" + std::to_string(r) + std::to_string(c));
+  }
+  for (int s = 0; s < 8; ++s)
+    for (int c = 0; c < 100; ++c) expect.push_back("Arrays/staff" + std::to_string(s) + std::to_string(c));
+  for (int r = 0; r < 34; ++r) {
+    expect.push_back("Arrays/camp11" + std::to_string(r));
+    expect.push_back("Arrays/camp15" + std::to_string(r));
+  }
+  for (int r = 0; r < 9; ++r) expect.push_back("Arrays/training" + std::to_string(r));
+  for (int r = 0; r < 4; ++r) expect.push_back("Arrays/office" + std::to_string(r));
+  for (int i = 0; i < 4; ++i) expect.push_back("Arrays/player" + std::to_string(i));
+  for (const char* k : {"g_fail", "g_critFail", "g_success", "g_critSuccess"})
+    expect.push_back(std::string("Global Vars/") + k);
+  for (const char* k : {"g_pause", "g_stage", "global.maxStaff"})
+    expect.push_back(std::string("obj_control/") + k);
+  for (const char* k : {"camp", "campTimer", "campTimerDivide", "day", "week", "month", "year", "state",
+                        "a_temp0", "a_temp1", "a_temp2", "a_temp3", "reportTimer", "campRunning"})
+    expect.push_back(std::string("obj_campaign/") + k);
+  ASSERT_GE(keys.size(), 1 + expect.size());
+  EXPECT_EQ(std::vector<std::string>(keys.begin() + 1, keys.begin() + 1 + static_cast<long>(expect.size())),
+            expect);
+  // The floor's snapshot: "Worker Count", then each agent's keys by slot; then the calls.
+  const std::size_t wc = index_of(keys, "obj_worker/Worker Count");
+  EXPECT_EQ(wc, 1 + expect.size());
+  EXPECT_LT(wc, index_of(keys, "obj_worker/workerX0"));
+  EXPECT_LT(index_of(keys, "obj_worker/workerX0"), index_of(keys, "obj_worker/workera32"));
+  EXPECT_EQ(keys.back(), "Settings/Music");
+  EXPECT_EQ(keys[keys.size() - 2], "Settings/Tutorial");
+  IniStorage ini(p.t.dir());
+  ASSERT_TRUE(ini.open(kSaveFile));
+  EXPECT_EQ(ini.read_real("obj_worker", "Worker Count", 0), 3);
+  EXPECT_TRUE(ini.has_key("obj_worker", "workerstate2"));
+  EXPECT_EQ(ini.read_string("Office", "roomname", ""), "rm_01");
+  EXPECT_EQ(ini.read_string("Arrays", "staff10", ""), p.t.game().ga_staff.text(1, 0));
+  if (p.t.world().exists<cx>()) {
+    EXPECT_TRUE(ini.has_key("obj_worker", "Cx Count"));
+    const int id = p.t.world().first<cx>()->id;
+    EXPECT_TRUE(ini.has_key("obj_cx", "callCXMOOD" + std::to_string(id)));
+  }
+}
+
+TEST(Save, ALaterSaveHoldsOnlyItsOwnAgents) {
+  Played p;
+  ASSERT_TRUE(savegame(p.t.game()));
+  p.t.world().destroy(*p.t.agent(2));
+  ASSERT_TRUE(savegame(p.t.game()));
+  IniStorage ini(p.t.dir());
+  ASSERT_TRUE(ini.open(kSaveFile));
+  EXPECT_EQ(ini.read_real("obj_worker", "Worker Count", 0), 2);
+  EXPECT_TRUE(ini.has_key("obj_worker", "workerX1"));
+  EXPECT_FALSE(ini.has_key("obj_worker", "workerX2"));
+}
+
+TEST(Save, RoundTripGivesBackEverySavedCell) {
+  Played p;
+  Game& a = p.t.game();
+  a.ga_player.set(player::money, 12345.5);
+  a.ga_worker.set(5, staff::pitch, 77);
+  a.ga_camp.set(20, camp::available, 0);
+  a.ga_training.set(3, training::unlocked, 1);
+  a.ga_office.set(1, office::available, 0);
+  a.g.g_stage = 4;
+  a.g.g_fail = 9;
+  a.g.g_setting_music = 0;
+  a.ga_staff.set(1, staff::bio, "Quote \"me\", slash \\ and #hash; = sign");
+  ASSERT_TRUE(savegame(a));
+
+  test::TestGame b;
+  b.run(2);
+  std::filesystem::copy_file(p.file(), b.dir() / kSaveFile);
+  bool loaded = false;
+  campaign kb;  // the clock as the load left it, before the frame's own tick
+  b.run_in_step([&] {
+    loaded = loadgame(b.game());
+    const campaign& k = *the_campaign(b.game());
+    kb.camp = k.camp;
+    kb.campRunning = k.campRunning;
+    kb.campTimer = k.campTimer;
+    kb.day = k.day;
+    kb.state = k.state;
+    kb.a_tempCamp = k.a_tempCamp;
+  });
+  ASSERT_TRUE(loaded);
+  const Game& g = b.game();
+  for (int r = 0; r < 32; ++r) {
+    EXPECT_EQ(g.ga_worker.num(r, staff::status), a.ga_worker.num(r, staff::status));
+    for (int c = 2; c <= 6; ++c) EXPECT_EQ(g.ga_worker.num(r, c), a.ga_worker.num(r, c));
+  }
+  for (int s = 0; s < 8; ++s)
+    for (int c = 0; c < 99; ++c) EXPECT_EQ(g.ga_staff.at(s, c), a.ga_staff.at(s, c)) << s << "," << c;
+  for (int r = 0; r < 34; ++r)
+    EXPECT_EQ(g.ga_camp.num(r, camp::available), a.ga_camp.num(r, camp::available));
+  for (int r = 0; r < 9; ++r) EXPECT_EQ(g.ga_training.num(r, 8), a.ga_training.num(r, 8));
+  for (int r = 0; r < 4; ++r) EXPECT_EQ(g.ga_office.num(r, 7), a.ga_office.num(r, 7));
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(g.ga_player.num(i), a.ga_player.num(i));
+  EXPECT_EQ(g.g.g_stage, 4);
+  EXPECT_EQ(g.g.g_fail, 9);
+  EXPECT_EQ(g.g.g_setting_music, 0);
+  const campaign& ka = *the_campaign(a);
+  EXPECT_EQ(kb.camp, ka.camp);
+  EXPECT_EQ(kb.campRunning, 1);
+  EXPECT_EQ(kb.campTimer, ka.campTimer);
+  EXPECT_EQ(kb.day, ka.day);
+  EXPECT_EQ(kb.state, ka.state);
+  EXPECT_EQ(kb.a_tempCamp, ka.a_tempCamp);
+  // The agents walk in anew.
+  b.run(300);
+  EXPECT_EQ(b.world().count<worker>(), 3);
+}
+
+TEST(Save, AVacantSlotComesBackVacant) {
+  Played p;
+  empty_slot(p.t.game().ga_staff, p.t.game().ga_worker, 2);
+  ASSERT_TRUE(savegame(p.t.game()));
+  IniStorage ini(p.t.dir());
+  ASSERT_TRUE(ini.open(kSaveFile));
+  EXPECT_EQ(ini.read_string("Arrays", "staff20", "x"), "");
+  EXPECT_EQ(ini.read_string("Arrays", "staff225", "x"), "");
+  test::TestGame b;
+  b.run(2);
+  std::filesystem::copy_file(p.file(), b.dir() / kSaveFile);
+  bool loaded = false;
+  b.run_in_step([&] { loaded = loadgame(b.game()); });
+  ASSERT_TRUE(loaded);
+  EXPECT_FALSE(slot_filled(b.game().ga_staff, 2));
+  EXPECT_EQ(b.game().ga_player.num(player::staff_count), 2);
+}
+
+TEST(Save, TheTurnOfTheYearSavesMonth13AndTheOldYear) {
+  test::FloorGame t;
+  campaign& k = t.clock();
+  k.month = 12;
+  k.week = 4;
+  k.day = 299;
+  t.run(1);
+  ASSERT_EQ(k.month, 1);
+  ASSERT_EQ(k.year, 2000);
+  IniStorage ini(t.dir());
+  ASSERT_TRUE(ini.open(kSaveFile));
+  EXPECT_EQ(ini.read_real("obj_campaign", "month", 0), 13);
+  EXPECT_EQ(ini.read_real("obj_campaign", "year", 0), 1999);
+  ini.close();
+  test::FloorGame b;
+  std::filesystem::copy_file(t.dir() / kSaveFile, b.dir() / kSaveFile);
+  double month_loaded = 0;
+  b.run_in_step([&] {
+    ASSERT_TRUE(loadgame(b.game()));
+    month_loaded = b.clock().month;
+  });
+  EXPECT_EQ(month_loaded, 13);
+  EXPECT_EQ(b.clock().month, 1) << "turned into January at its first running frame";
+  EXPECT_EQ(b.clock().year, 2000);
+}
+
+TEST(Save, AMonthChangeSavesTheGame) {
+  test::FloorGame t;
+  EXPECT_FALSE(save_exists(t.game()));
+  t.run(1196);
+  EXPECT_TRUE(save_exists(t.game()));
+}
+
+TEST(Save, AFailedWriteKeepsTheOldSave) {
+  Played p;
+  ASSERT_TRUE(savegame(p.t.game()));
+  const std::string before = slurp(p.file());
+  fs::create_directory(p.t.dir() / "Save.ini.tmp");  // the new file cannot be made
+  p.t.game().ga_player.set(player::money, 1);
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(savegame(p.t.game()));
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("could not be saved"), std::string::npos);
+  EXPECT_EQ(slurp(p.file()), before);
+  fs::remove(p.t.dir() / "Save.ini.tmp");
+  EXPECT_TRUE(savegame(p.t.game()));
+}
+
+TEST(Save, ASaveCutOffBeforeItsReplaceLeavesTheOldOneLoadable) {
+  Played p;
+  ASSERT_TRUE(savegame(p.t.game()));
+  const std::string before = slurp(p.file());
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    p.t.game().ga_player.set(player::money, 999999);
+    p.t.world().storage().set_before_replace([] { ::raise(SIGKILL); });
+    savegame(p.t.game());
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(slurp(p.file()), before);
+  EXPECT_TRUE(fs::exists(p.t.dir() / "Save.ini.tmp")) << "cut off after the new file was written";
+  test::TestGame b;
+  b.run(2);
+  std::filesystem::copy_file(p.file(), b.dir() / kSaveFile);
+  bool loaded = false;
+  b.run_in_step([&] { loaded = loadgame(b.game()); });
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(b.game().money(), p.t.game().money());
+  EXPECT_TRUE(savegame(p.t.game())) << "the next save goes through";
+}
+
+TEST(Load, WithoutASaveNothingChanges) {
+  test::FloorGame t;
+  t.game().ga_player.set(player::money, 777);
+  EXPECT_FALSE(loadgame(t.game()));
+  EXPECT_EQ(t.game().money(), 777);
+  EXPECT_EQ(t.world().first<control>()->alarm[control::kDeskAlarm], -1);
+}
+
+TEST(Load, HostileFilesNeverCrashOrWriteOutOfRange) {
+  struct Case {
+    const char* what;
+    std::string content;
+  };
+  const std::string huge(1 << 20, 'A');
+  std::string junk;
+  for (int i = 0; i < 4096; ++i) junk += static_cast<char>((i * 7919) % 256);
+  const std::vector<Case> cases{
+      {"empty", ""},
+      {"binary junk", junk},
+      {"missing keys", "[Arrays]\nplayer0=1234\n"},
+      {"text for a number", "[Arrays]\nplayer0=lots\nplayer3=\"two\"\n[obj_campaign]\nday=abc\n"},
+      {"not finite", "[Arrays]\nplayer0=nan\nplayer2=inf\n[obj_campaign]\ncampTimer=-inf\n"},
+      {"huge", "[Arrays]\nplayer0=1e308\nstaff02=1e308\n[obj_campaign]\nyear=1e308\n"},
+      {"bad indices",
+       "[Office]\nroomname=\"../../"
+       "etc\"\n[Arrays]\nplayer3=99\nplayer1=-5\nhired0=99\nhired1=-5\nstaff098=99\n"
+       "staff198=-5\nstaff099=100002\n[obj_control]\ng_stage=99\nglobal.maxStaff=99\n[obj_campaign]\ncamp=-"
+       "5\n"
+       "week=99\nmonth=-5\nday=0\nstate=\"SLEEPING\"\nreportTimer=99\n[Settings]\nMusic=5\nTutorial=-1\n"},
+      {"a long name", "[Arrays]\nstaff00=\"" + huge + "\"\nstaff025=" + huge + "\n"},
+      {"a line without equals and odd sections", "[\n]]]\n===\nplayer0\n[Arrays\nplayer0=3\n"},
+  };
+  for (const Case& c : cases) {
+    test::FloorGame t;
+    { std::ofstream(t.dir() / kSaveFile, std::ios::binary) << c.content; }
+    const double money = t.game().money();
+    loadgame(t.game());
+    t.run(400);
+    const Game& g = t.game();
+    EXPECT_TRUE(std::isfinite(g.money())) << c.what;
+    EXPECT_GE(g.ga_player.num(player::office), 0) << c.what;
+    EXPECT_LE(g.ga_player.num(player::office), 3) << c.what;
+    EXPECT_LE(g.g.g_stage, 9) << c.what;
+    EXPECT_LE(the_campaign(g)->week, 4) << c.what;
+    EXPECT_GE(the_campaign(g)->month, 1) << c.what;
+    EXPECT_LE(the_campaign(g)->camp, 33) << c.what;
+    EXPECT_TRUE(the_campaign(g)->state == "PAUSED" || the_campaign(g)->state == "NOT PAUSED") << c.what;
+    EXPECT_LE(g.ga_staff.text(0, 0).size(), 64u) << c.what;
+    EXPECT_TRUE(g.g.g_setting_music == 0 || g.g.g_setting_music == 1) << c.what;
+    for (int r = 0; r < 32; ++r) EXPECT_LE(g.ga_worker.num(r, staff::status), 2) << c.what;
+    EXPECT_EQ(t.world().room_name().substr(0, 3), "rm_") << c.what;
+    if (std::string(c.what) == "missing keys") {
+      EXPECT_EQ(g.money(), 1234);
+    }
+    if (std::string(c.what) == "text for a number" || std::string(c.what) == "not finite") {
+      EXPECT_EQ(g.money(), money) << c.what;
+    }
+  }
+}
+
+TEST(Load, ADirectoryNamedSaveIniIsNoSave) {
+  test::FloorGame t;
+  fs::create_directory(t.dir() / kSaveFile);
+  EXPECT_FALSE(save_exists(t.game()));
+  EXPECT_FALSE(loadgame(t.game()));
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(savegame(t.game()));
+  testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(fs::is_directory(t.dir() / kSaveFile));
+}
+
+TEST(Load, AFilledSlotWithoutADeskHereStaysOffTheFloor) {
+  Played p;
+  Game& a = p.t.game();
+  fill_slot(a.ga_staff, a.ga_worker, 20);  // slot 3
+  a.ga_player.set(player::staff_count, 4);
+  ASSERT_TRUE(savegame(a));
+  {
+    // The same company, saved in the shed with its two desks.
+    IniStorage ini(p.t.dir());
+    ASSERT_TRUE(ini.open(kSaveFile));
+    ini.write_string("Office", "roomname", "rm_00");
+    ASSERT_TRUE(ini.close());
+  }
+  test::TestGame b;
+  b.run(2);
+  std::filesystem::copy_file(p.file(), b.dir() / kSaveFile);
+  bool loaded = false;
+  b.run_in_step([&] { loaded = loadgame(b.game()); });
+  ASSERT_TRUE(loaded);
+  b.run(400);
+  EXPECT_EQ(b.world().count<worker>(), 2);
+  EXPECT_EQ(b.game().ga_player.num(player::staff_count), 4);
+}
+
+TEST(NewGame, AfterALongGameEverythingIsAsAtStartButTheSettings) {
+  Played p;
+  Game& g = p.t.game();
+  g.ga_player.set(player::money, 99999);
+  g.g.g_stage = 5;
+  g.ga_training.set(2, training::unlocked, 1);
+  g.g.g_setting_music = 0;
+  g.g.g_setting_tutorial = 0;
+  g.g.g_success = 50;
+  ASSERT_TRUE(savegame(g));
+  const std::string saved = slurp(p.file());
+  p.t.world().destroy_all<cx>();
+  p.t.world().destroy_all<worker>();
+  p.t.world().destroy_all<text>();
+  new_game_reset(g);
+  p.t.world().goto_room("rm_00");
+  p.t.run(1);
+  EXPECT_EQ(g.money(), 500);
+  EXPECT_EQ(g.ga_player.num(player::staff_count), 0);
+  EXPECT_EQ(filled_slot_count(g.ga_staff), 0);
+  for (int r = 0; r < 32; ++r) EXPECT_EQ(g.ga_worker.num(r, staff::status), 0);
+  for (int r = 0; r < 9; ++r) EXPECT_EQ(g.ga_training.num(r, 8), 0);
+  EXPECT_EQ(g.ga_office.num(0, 7), 0);
+  EXPECT_EQ(g.ga_office.num(3, 7), 1);
+  const campaign& k = *the_campaign(g);
+  EXPECT_EQ(k.week, 1);
+  EXPECT_EQ(k.month, 4);
+  EXPECT_EQ(k.year, 1999);
+  EXPECT_FALSE(k.running());
+  EXPECT_EQ(g.g.g_stage, 0);
+  EXPECT_EQ(g.g.g_success, 0);
+  EXPECT_EQ(g.g.g_setting_music, 0) << "settings stay";
+  EXPECT_EQ(g.g.g_setting_tutorial, 0);
+  EXPECT_EQ(slurp(p.file()), saved) << "the save is neither read nor written";
+}
+
+}  // namespace
+}  // namespace cf
