@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   bool headless = false;
   long long frames = -1;
   std::optional<std::uint64_t> seed;
-  std::string script, dump, screenshot, export_dir;
+  std::string script, dump, screenshot, export_dir, ad_id;
   int scale = 0;
   bool fullscreen = false;
 
@@ -29,6 +29,8 @@ int main(int argc, char** argv) {
   app.add_option("--screenshot", screenshot, "Write the last frame as a PNG");
   app.add_option("--scale", scale, "Window scale (default: the largest that fits)")->check(CLI::Range(1, 16));
   app.add_flag("--fullscreen", fullscreen, "Start in desktop fullscreen");
+  app.add_option("--ad-id", ad_id,
+                 "Identifier for an advertising service (none on the desktop; empty by default)");
   app.add_option("--export-assets", export_dir, "Write every sprite as PNG and every sound as WAV into DIR");
 
   CLI11_PARSE(app, argc, argv);
@@ -54,6 +56,7 @@ int main(int argc, char** argv) {
     o.script = script;
     o.dump = dump;
     o.screenshot = screenshot;
+    o.ad_id = ad_id;
     return cf::run_headless(o);
   }
   if (frames >= 0 || !script.empty() || !dump.empty() || !screenshot.empty()) {
@@ -64,5 +67,6 @@ int main(int argc, char** argv) {
   o.seed = seed;
   o.scale = scale;
   o.fullscreen = fullscreen;
+  o.ad_id = ad_id;
   return cf::run_windowed(o);
 }

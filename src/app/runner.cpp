@@ -30,6 +30,7 @@ int run_headless(const HeadlessOptions& o) {
   NullAdService ads;
   GameOptions go;
   go.seed = o.seed;
+  go.ad_id = o.ad_id;
   Game game(assets, audio, storage, ads, go);
   game.start();
 
@@ -74,6 +75,7 @@ int run_windowed(const WindowRunOptions& o) {
   NullAdService ads;
   GameOptions go;
   go.seed = o.seed;
+  go.ad_id = o.ad_id;
   Game game(assets, audio, storage, ads, go);
   game.start();
   sdl::WindowOptions wo;

@@ -15,6 +15,7 @@ struct HeadlessOptions {
   std::string dump;        // empty: none
   std::string screenshot;  // empty: none
   std::string save_dir = ".";
+  std::string ad_id;
 };
 
 struct WindowRunOptions {
@@ -22,6 +23,7 @@ struct WindowRunOptions {
   int scale = 0;
   bool fullscreen = false;
   std::string save_dir = ".";
+  std::string ad_id;
 };
 
 // Both return the process exit code and print their own errors to stderr.
