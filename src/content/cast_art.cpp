@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/cast_parts.h"
@@ -14,6 +16,11 @@ namespace cf {
 namespace {
 
 using namespace cast;
+
+static_assert(kCastCount == kCastSize);
+static_assert(kPoseSuffixes.size() == kPoseCount &&
+              kPoseSuffixes[static_cast<std::size_t>(Pose::in)] == "in" &&
+              kPoseSuffixes[static_cast<std::size_t>(Pose::aura)] == "aura");
 
 constexpr Rgb kInk{44, 32, 34};  // every outline: darker than any floor
 constexpr Rgb kEyes{36, 28, 40};
@@ -172,7 +179,7 @@ bool pattern_at(Pattern pattern, int x, int y, int frame) {
     case Pattern::plain:
       return false;
     case Pattern::stripes:
-      return y % 2 == 0;
+      return y % 2 == 1;
     case Pattern::sequins:
       return (x + 2 * y + frame) % 4 == 0;
   }
@@ -227,9 +234,12 @@ Image render_frame(const CastMember& m, const Palettes& p, Pose pose, const Pose
   Image img(kFrameW, kFrameH);
   img.blit(shaped_like_body(render_body(f.body, m.pattern, p, frame), f, m), 0, 0);
   img.blit(image_from_grid(head_grid(m.head, f.face), p.base), f.head_x, f.head_y);
-  img.blit(image_from_grid(hair_grid(m.hair, back), p.base), f.head_x, f.head_y);
-  for (Acc acc : m.accessories)
-    img.blit(image_from_grid(accessory_grid(acc, back), p.base), f.head_x, f.head_y);
+  const auto overlay = [&](Grid grid) {
+    const Image o = image_from_grid(grid, p.base);
+    img.blit(o, f.head_x - std::max(0, o.width - kHeadBoxW) / 2, f.head_y);
+  };
+  overlay(hair_grid(m.hair, back));
+  for (Acc acc : m.accessories) overlay(accessory_grid(acc, back));
   img.blit(image_from_grid(head_grid(m.head, f.face), p.tears), f.head_x, f.head_y);  // tears run over beards
   img.blit(shaped_like_body(image_from_grid(f.body, p.front), f, m), 0, 0);
 

@@ -50,6 +50,7 @@ constexpr Rgb sky{136, 184, 226};
 constexpr Rgb khaki{178, 158, 110};
 constexpr Rgb orange{226, 122, 40};
 constexpr Rgb purple{114, 62, 152};
+constexpr Rgb lilac{196, 168, 226};
 constexpr Rgb plum{88, 36, 110};
 constexpr Rgb teal{38, 132, 132};
 constexpr Rgb mustard{204, 168, 52};
@@ -77,8 +78,8 @@ constexpr std::array<CastMember, kCastCount> kCast{{
     {broad, mid,   human, brown,       buzz,          jet,         tee,    red,         red,         red,         trousers, khaki,       black,       red,         plain,    {A::stubble}},
     {slim,  mid,   human, tan,         long_straight, jet,         hoodie, purple,      plum,        pink,        trousers, charcoal,    shirt_white, pink,        plain,    {A::glasses}},
     {slim,  tall,  human, porcelain,   crop,          blonde,      tee,    white,       white,       white,       trousers, denim,       orange,      blue,        plain,    {A::cap}},
-    {slim,  low,   human, deep,        afro,          jet,         hoodie, orange,      mustard,     white,       trousers, black,       shirt_white, yellow,      plain,    {A::earrings}},
-    {slim,  tall,  human, porcelain,   mohawk,        green,       tee,    black,       black,       yellow,      trousers, charcoal,    black,       green,       plain,    {A::earrings}},
+    {slim,  low,   human, deep,        afro,          pink,        hoodie, orange,      mustard,     white,       trousers, black,       shirt_white, yellow,      plain,    {A::earrings}},
+    {slim,  tall,  human, porcelain,   mohawk,        green,       tee,    black,       black,       black,      trousers, charcoal,    black,       green,       plain,    {A::earrings}},
     {broad, mid,   human, fair,        long_straight, blonde,      tee,    pink,        shirt_white, pink,        trousers, denim,       title_brown, teal,        stripes,  {A::beanie}},
     // Juniors: pressed shirts, neat hair, the odd tie.
     {slim,  tall,  human, fair,        parted,        chestnut,    shirt,  sky,         shirt_white, navy,        trousers, charcoal,    black,       navy,        plain,    {A::glasses}},
@@ -87,7 +88,7 @@ constexpr std::array<CastMember, kCastCount> kCast{{
     {slim,  low,   human, fair,        ponytail,      title_brown, vest,   blue,        shirt_white, shirt_white, skirt,    charcoal,    black,       red,         plain,    {A::blush}},
     {broad, mid,   human, peach,       curly,         ginger,      vest,   mustard,     shirt_white, title_brown, trousers, title_brown, black,       red,         plain,    {A::freckles}},
     {slim,  tall,  human, olive,       slick,         jet,         shirt,  teal,        shirt_white, burgundy,    trousers, navy,        black,       red,         plain,    {A::beard}},
-    {slim,  mid,   human, fair,        bun,           blonde,      shirt,  white,       shirt_white, white,       skirt,    marl,        navy,        blue,        plain,    {A::glasses, A::earrings}},
+    {slim,  mid,   human, fair,        bun,           blonde,      shirt,  lilac,       shirt_white, white,       skirt,    marl,        navy,        blue,        plain,    {A::glasses, A::earrings}},
     {broad, tall,  human, peach,       spiky,         dark_brown,  shirt,  shirt_white, shirt_white, green,       trousers, navy,        black,       green,       plain,    {A::headset}},
     // Professionals: suits and blazers.
     {slim,  tall,  human, fair,        bob,           platinum,    suit,   charcoal,    shirt_white, shirt_white, skirt,    charcoal,    red,         red,         plain,    {A::earrings, A::lipstick}},
@@ -95,14 +96,14 @@ constexpr std::array<CastMember, kCastCount> kCast{{
     {broad, mid,   human, deep,        bun,           jet,         suit,   red,         shirt_white, black,       trousers, black,       black,       red,         plain,    {A::glasses, A::earrings}},
     {broad, tall,  human, olive,       parted,        dark_brown,  suit,   title_brown, sky,         sky,         trousers, khaki,       title_brown, blue,        plain,    {A::beard}},
     {slim,  tall,  human, porcelain,   long_straight, blonde,      suit,   green,       shirt_white, shirt_white, skirt,    green,       black,       green,       plain,    {A::earrings}},
-    {broad, tall,  human, deep,        bald,          jet,         suit,   black,       shirt_white, yellow,      trousers, black,       black,       yellow,      plain,    {A::beard}},
+    {broad, tall,  human, deep,        bald,          jet,         suit,   blue,        shirt_white, yellow,      trousers, blue,        black,       yellow,      plain,    {A::beard}},
     {slim,  mid,   human, fair,        parted,        silver,      suit,   khaki,       shirt_white, shirt_white, trousers, desc_black,  title_brown, red,         plain,    {A::bowtie, A::glasses}},
-    {slim,  mid,   human, brown,       ponytail,      jet,         suit,   shirt_white,       pink,        pink,        trousers, white,       pink,        pink,        plain,    {A::earrings, A::lipstick}},
+    {slim,  mid,   human, brown,       ponytail,      jet,         suit,   shirt_white,       pink,        pink,        trousers, shirt_white, pink,        pink,        plain,    {A::earrings, A::lipstick}},
     // Stars: gold, shades and sequins.
     {broad, tall,  human, fair,        slick,         blonde,      suit,   gold,        black,       black,       trousers, black,       black,       yellow,      plain,    {A::shades, A::chain}},
     {slim,  tall,  human, tan,         big,           dark_brown,  dress,  magenta,     magenta,     magenta,     skirt,    magenta,     gold,        pink,        sequins,  {A::star_shades, A::lipstick}},
     {broad, tall,  human, deep,        buzz,          jet,         suit,   plum,        gold,        gold,        trousers, plum,        black,       purple,      plain,    {A::top_hat, A::shades, A::chain}},
-    {slim,  mid,   human, porcelain,   long_straight, red,         suit,   steel,       black,       black,       skirt,    black,       steel,       yellow,      sequins,  {A::shades, A::earrings, A::lipstick}},
+    {slim,  mid,   human, porcelain,   long_straight, red,         suit,   steel,       pink,        pink,       skirt,    black,       steel,       yellow,      sequins,  {A::shades, A::earrings, A::lipstick}},
     // The four who speak for themselves: a robot, an alien, a sage and a clown.
     {broad, tall,  robot, tin,         bald,          jet,         plate,  blue,        tin,         yellow,      trousers, tin,         charcoal,    yellow,      plain,    {A::none}},
     {slim,  tall,  alien, alien_green, bald,          jet,         suit,   steel,       purple,      purple,      trousers, steel,       purple,      yellow,      sequins,  {A::none}},

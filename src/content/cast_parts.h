@@ -29,6 +29,8 @@ inline constexpr int kFrameW = 16;
 inline constexpr int kFrameH = 24;
 inline constexpr int kSeatedRows = 12;  // a seated pose shows rows 0-11; the desk hides the rest
 inline constexpr int kHeadBoxW = 10;
+// Hair may spill past the head box, two pixels each side; wider overlays are centred on it.
+inline constexpr int kOverlayMaxW = kHeadBoxW + 4;
 
 enum class Build : std::uint8_t { slim, broad };
 // Tall characters stand 22 pixels; the others lose one or two rows of leg.

@@ -54,8 +54,10 @@ constexpr std::string_view kStandFront[] = {
     "...oooo..oooo...",
 };
 
-// One foot lifted and the opposite hand swung forward; mirrored for the other step.
+// One foot lifted and the opposite hand swung forward, the body a pixel lower; mirrored for the
+// other step.
 constexpr std::string_view kStepFront[] = {
+    "................",
     "................",
     "................",
     "................",
@@ -73,7 +75,6 @@ constexpr std::string_view kStepFront[] = {
     "...oobbbbbbso...",
     "....oqqqqqqoo...",
     "....oqqqqqqo....",
-    "....oqqooqqo....",
     "....oqqooqqo....",
     "....oqqoorro....",
     "....orroofffo...",
@@ -119,6 +120,7 @@ constexpr std::string_view kStepBack[] = {
     "................",
     "................",
     "................",
+    "................",
     "....oonnnnoo....",
     "...oUccccccUo...",
     "...oUccccccUo...",
@@ -127,7 +129,6 @@ constexpr std::string_view kStepBack[] = {
     "...oobbbbbbso...",
     "....oqqqqqqoo...",
     "....oqqqqqqo....",
-    "....oqqooqqo....",
     "....oqqooqqo....",
     "....oqqoorro....",
     "....orrooFFFo...",
@@ -993,8 +994,8 @@ constexpr std::string_view kPigtailsBack[] = {
     ".ohhhhhho.",
     ".ohhhhhho.",
     "xohhhhhhox",
-    "ohohhhhoho",
-    "ohhohhohho",
+    "ohhhhhhhho",
+    "ohhhhhhhho",
     "oHo....oHo",
     ".o......o.",
 };
@@ -1090,26 +1091,28 @@ constexpr std::string_view kSageBack[] = {
     "..oooooo..",
 };
 
-// Clown tufts: a bald dome between wild puffs.
+// Clown tufts: a bald dome between two wild puffs, wider than the head box.
 constexpr std::string_view kWildFront[] = {
-    ".o......o.",
-    "oho....oho",
-    "ohho..ohho",
-    "ohh....hho",
-    "ohh....hho",
-    "oHh....hHo",
-    "oHo....oHo",
-    ".o......o.",
+    ".o..........o.",
+    "..oo......oo..",
+    ".ohho....ohho.",
+    "ohhh......hhho",
+    "oHhh......hhHo",
+    "ohhh......hhho",
+    "oHhh......hhHo",
+    ".oHh......hHo.",
+    "..oo......oo..",
 };
 constexpr std::string_view kWildBack[] = {
-    ".o......o.",
-    "oho....oho",
-    "ohho..ohho",
-    "ohh....hho",
-    "ohh....hho",
-    "oHh....hHo",
-    "oHo....oHo",
-    ".o......o.",
+    ".o..........o.",
+    "..oo......oo..",
+    ".ohho....ohho.",
+    "ohhh......hhho",
+    "oHhh......hhHo",
+    "ohhh......hhho",
+    "oHhh......hhHo",
+    ".oHh......hHo.",
+    "..oo......oo..",
 };
 
 // ---- Accessories --------------------------------------------------------------------------
@@ -1123,19 +1126,20 @@ constexpr std::string_view kGlassesFront[] = {
 constexpr std::string_view kShadesFront[] = {
     "..........", "..........", "..........", "..........",
     "..........",
-    ".kkwkkwkk.",
-    "..kk..kk..",
+    ".kwkkwkkk.",
+    "..kkkkkk..",
 };
 
+// Gold-winged stage shades.
 constexpr std::string_view kStarShadesFront[] = {
     "..........", "..........", "..........", "..........",
-    ".y.......y",
-    "yykwkkwkky",
-    "..kk..kk..",
+    "y........y",
+    "ykwkkwkkky",
+    "..kkkkkk..",
 };
 constexpr std::string_view kStarShadesBack[] = {
     "..........", "..........", "..........", "..........",
-    "..........",
+    "y........y",
     "y........y",
 };
 
@@ -1368,15 +1372,15 @@ constexpr int kSeatHeadY = 0;
 
 constexpr PoseFrame kWalkIn[] = {
     {kStandFront, kHeadX, kStandHeadY, Face::neutral, false},
-    {kStepFront, kHeadX, kStandHeadY, Face::neutral, false},
+    {kStepFront, kHeadX, kStandHeadY + 1, Face::neutral, false},
     {kStandFront, kHeadX, kStandHeadY, Face::neutral, false},
-    {kStepFront, kHeadX, kStandHeadY, Face::neutral, true},
+    {kStepFront, kHeadX, kStandHeadY + 1, Face::neutral, true},
 };
 constexpr PoseFrame kWalkOut[] = {
     {kStandBack, kHeadX, kStandHeadY, Face::back, false},
-    {kStepBack, kHeadX, kStandHeadY, Face::back, false},
+    {kStepBack, kHeadX, kStandHeadY + 1, Face::back, false},
     {kStandBack, kHeadX, kStandHeadY, Face::back, false},
-    {kStepBack, kHeadX, kStandHeadY, Face::back, true},
+    {kStepBack, kHeadX, kStandHeadY + 1, Face::back, true},
 };
 constexpr PoseFrame kIdle[] = {
     {kSeatIdle, kHeadX, kSeatHeadY, Face::neutral, false},
@@ -1474,7 +1478,7 @@ constexpr std::array<FacePair, static_cast<std::size_t>(Acc::count)> kAccessorie
 
 constexpr bool overlays_fit(std::span<const FacePair> overlays) {
   for (const FacePair& o : overlays)
-    if (!fits(o.front, kHeadBoxW, kSeatedRows) || !fits(o.back, kHeadBoxW, kSeatedRows)) return false;
+    if (!fits(o.front, kOverlayMaxW, kSeatedRows) || !fits(o.back, kOverlayMaxW, kSeatedRows)) return false;
   return true;
 }
 static_assert(overlays_fit(kHair) && overlays_fit(kAccessories));
