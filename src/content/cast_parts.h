@@ -3,14 +3,14 @@
 // their expressions, hair styles and accessories as overlay grids, and the cast list that picks
 // and recolours them for each of the 32 characters.
 //
-// Grid keys shared by every template (each lower-case key also has its shaded upper-case twin):
-//   o outline   s skin     e eyes    m mouth
+// Grid keys shared by every template (the character's own colours; upper case is the shade):
+//   o outline   s skin     e eyes    m lips (M an open mouth)
 //   h hair (i highlight)
 //   n neckline  c top      v the shirt under a jacket   t tie, zip or strings
 //   u sleeve    l forearm  b belt    q thigh (trousers, skirt, shorts)   r shin   f shoes
-//   x accent (hats, bows, headbands)   z second accent
-// Fixed colours: w pale, y gold, k black, g glasses, a tears and screen glow, d dark screen,
-//   p blush, j clown red.
+//   x accent (hats, bows, headbands)   z the inner colour again, as a second accent
+// Fixed colours: w pale, y gold (Y deep gold), k black, K dark grey, g glasses, a tears and
+//   screen glow, d dark screen, p blush, j clown red.
 // Keys drawn over the head and hair (hands at the ear, arms raised): # outline, % skin,
 //   = sleeve, - forearm, & handset, ^ handset shine, * gold sparkle, : pale sparkle.
 

@@ -24,8 +24,8 @@ constexpr bool all_fit(std::span<const Grid> grids, std::size_t width, std::size
 // clang-format off
 
 // ---- Bodies -------------------------------------------------------------------------------
-// The head box sits over rows 0-8 of a standing figure (the chin on row 8) and over rows 0-7 of
-// a seated one; the body grids leave that room empty.
+// The head box sits over rows 0-8 (the chin on row 8), standing or seated; the body grids leave
+// that room empty, and the shoulders start on row 9.
 
 constexpr std::string_view kStandFront[] = {
     "................",
@@ -1066,7 +1066,7 @@ constexpr std::string_view kBigBack[] = {
     ".oooooooo.",
 };
 
-// A bald crown ringed with long white hair and bushy brows.
+// A bald crown ringed with long white hair.
 constexpr std::string_view kSageFront[] = {
     "..........",
     "..........",
