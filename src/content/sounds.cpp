@@ -1,63 +1,86 @@
 #include "content/sounds.h"
 
 #include <array>
-#include <cmath>
-#include <numbers>
+#include <cstdint>
+#include <span>
 #include <string_view>
+#include <thread>
 #include <vector>
+
+#include "content/music.h"
+#include "content/snd_effects.h"
 
 namespace cf {
 
 namespace {
 
-struct SoundSpec {
+using Render = std::vector<float> (*)();
+
+struct Effect {
   std::string_view name;
-  double seconds;
-  double hz;
-  bool music;
+  Render render;
+  float peak_db;
 };
 
-// Short tones under every name the game plays, until the real effects and tracks are written.
-constexpr std::array<SoundSpec, 22> kSounds{{
-    {"snd_INTRO", 2.0, 220, true},
-    {"snd_music06", 2.0, 196, true},
-    {"snd_music05", 2.0, 247, true},
-    {"snd_music03", 2.0, 262, true},
-    {"snd_music07", 2.0, 294, true},
-    {"snd_button_00", 0.06, 880, false},
-    {"snd_turn_page_00", 0.1, 600, false},
-    {"snd_turn_page_01", 0.1, 620, false},
-    {"snd_turn_page_02", 0.1, 640, false},
-    {"snd_turn_page_03", 0.1, 660, false},
-    {"snd_turn_page_04", 0.1, 680, false},
-    {"snd_stamp", 0.15, 120, false},
-    {"snd_money_inc", 0.04, 1200, false},
-    {"snd_stat_gain", 0.2, 660, false},
-    {"snd_pop", 0.08, 400, false},
-    {"snd_pop2", 0.08, 440, false},
-    {"snd_pop3", 0.08, 480, false},
-    {"snd_pop4", 0.08, 520, false},
-    {"snd_training_progress", 0.1, 330, false},
-    {"snd_voice_low", 0.05, 300, false},
-    {"snd_voice_high", 0.05, 500, false},
-    {"snd_silence", 0.01, 0, false},
+// Effects peak near -6 dBFS, the ones played over and over a little lower, so several at
+// once still fit.
+constexpr std::array<Effect, 16> kEffects{{
+    {"snd_button_00", [] { return snd::button(); }, -7.0f},
+    {"snd_turn_page_00", [] { return snd::turn_page(0); }, -8.0f},
+    {"snd_turn_page_01", [] { return snd::turn_page(1); }, -8.0f},
+    {"snd_turn_page_02", [] { return snd::turn_page(2); }, -8.0f},
+    {"snd_turn_page_03", [] { return snd::turn_page(3); }, -8.0f},
+    {"snd_turn_page_04", [] { return snd::turn_page(4); }, -8.0f},
+    {"snd_stamp", [] { return snd::stamp(); }, -6.0f},
+    {"snd_money_inc", [] { return snd::money_inc(); }, -9.0f},
+    {"snd_stat_gain", [] { return snd::stat_gain(); }, -7.0f},
+    {"snd_pop", [] { return snd::pop(0); }, -7.0f},
+    {"snd_pop2", [] { return snd::pop(1); }, -7.0f},
+    {"snd_pop3", [] { return snd::pop(2); }, -7.0f},
+    {"snd_pop4", [] { return snd::pop(3); }, -7.0f},
+    {"snd_training_progress", [] { return snd::training_progress(); }, -8.0f},
+    {"snd_talk_00", [] { return snd::talk(0); }, -9.0f},
+    {"snd_talk_01", [] { return snd::talk(1); }, -9.0f},
 }};
 
-std::vector<std::int16_t> tone(double seconds, double hz) {
-  const auto n = static_cast<std::size_t>(seconds * kSampleRate);
-  std::vector<std::int16_t> out(n);
-  for (std::size_t i = 0; i < n; ++i) {
-    const double t = static_cast<double>(i) / kSampleRate;
-    const double env = 1.0 - static_cast<double>(i) / static_cast<double>(n);
-    out[i] = static_cast<std::int16_t>(3000 * env * std::sin(2 * std::numbers::pi * hz * t));
-  }
-  return out;
+// The music sits under the effects.
+constexpr float kMusicPeakDb = -9.0f;
+
+std::vector<std::int16_t> finish_effect(std::vector<float> buf, float peak_db) {
+  synth::remove_dc(buf);
+  synth::fade_edges(buf, 0.001f, 0.004f);
+  synth::normalize(buf, 1.0f);
+  return synth::to_pcm(buf, synth::db(peak_db));
+}
+
+std::vector<std::int16_t> finish_track(std::vector<float> buf) {
+  // A gentle limiter: the loudest moments are rounded off rather than setting the level.
+  synth::normalize(buf, 1.0f);
+  synth::soft_clip(buf, 0.7f);
+  synth::normalize(buf, synth::db(kMusicPeakDb));
+  return synth::to_pcm(buf);
 }
 
 }  // namespace
 
 void add_sounds(SoundRegistry& sounds) {
-  for (const SoundSpec& s : kSounds) sounds.add(s.name, tone(s.seconds, s.hz), kSampleRate, s.music);
+  // The tracks are the bulk of the work: each renders on a thread of its own while the
+  // effects render here.
+  const std::span<const music::Song> songs = music::songs();
+  std::vector<std::vector<std::int16_t>> tracks(songs.size());
+  std::vector<std::thread> workers;
+  workers.reserve(songs.size());
+  for (std::size_t i = 0; i < songs.size(); ++i)
+    workers.emplace_back([&tracks, &songs, i] { tracks[i] = finish_track(music::render(songs[i])); });
+  std::vector<std::vector<std::int16_t>> effects;
+  effects.reserve(kEffects.size());
+  for (const Effect& e : kEffects) effects.push_back(finish_effect(e.render(), e.peak_db));
+  for (std::thread& w : workers) w.join();
+
+  for (std::size_t i = 0; i < songs.size(); ++i)
+    sounds.add(songs[i].name, std::move(tracks[i]), kSampleRate, true);
+  for (std::size_t i = 0; i < kEffects.size(); ++i)
+    sounds.add(kEffects[i].name, std::move(effects[i]), kSampleRate, false);
 }
 
 }  // namespace cf

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "content/synth.h"
 #include "platform/audio.h"
 
 namespace cf {
 
-inline constexpr int kSampleRate = 44100;
+inline constexpr int kSampleRate = synth::kRate;
 
 // Every sound effect and music track of the game, synthesised.
 void add_sounds(SoundRegistry& sounds);
