@@ -299,7 +299,6 @@ std::vector<float> render(const Song& song) {
   }
   synth::mix_looped(loop, std::span<const float>(out).subspan(length), 0);
   out.resize(length);
-  synth::remove_dc(out);
   return out;
 }
 

@@ -42,8 +42,9 @@ void add_part(std::vector<float>& buf, double at, double seconds, const Adsr& en
   if (from < buf.size()) synth::mix(std::span<float>(buf).subspan(from), part);
 }
 
-// Page turns: the page sweeping through the air (soft noise, rising then falling), and its
-// edge flicking over near the end (crisp, grainy noise).
+// Page turns: the page sweeping through the air (soft noise, rising then falling), its edge
+// flicking over near the end (crisp, grainy noise), and on some a second, smaller flick as
+// the page settles.
 struct PageTurn {
   float seconds;
   float rise;  // share of the sound before the sweep is loudest
@@ -52,16 +53,17 @@ struct PageTurn {
   float flick_hz;
   float flick_grain_hz;
   float flick;
+  float settle_at;  // share of the sound before the second flick; 0 for none
   std::uint32_t seed;
 };
 
 constexpr std::array<PageTurn, 5> kPageTurns{{
-    // seconds  rise   sweep   flick at  flick hz  grain    flick  seed
-    {0.24f, 0.45f, 1800.0f, 0.55f, 3200.0f, 9000.0f, 0.55f, 101},
-    {0.20f, 0.35f, 2300.0f, 0.45f, 3800.0f, 12000.0f, 0.45f, 202},
-    {0.28f, 0.55f, 1500.0f, 0.62f, 2800.0f, 7000.0f, 0.60f, 303},
-    {0.22f, 0.40f, 2000.0f, 0.50f, 4200.0f, 14000.0f, 0.40f, 404},
-    {0.26f, 0.50f, 1650.0f, 0.58f, 3000.0f, 8000.0f, 0.50f, 505},
+    // seconds  rise   sweep    flick at  flick hz  grain     flick  settle  seed
+    {0.24f, 0.45f, 1800.0f, 0.55f, 3000.0f, 9000.0f, 0.55f, 0.0f, 101},
+    {0.20f, 0.30f, 2300.0f, 0.40f, 3600.0f, 12000.0f, 0.45f, 0.75f, 202},
+    {0.30f, 0.60f, 1400.0f, 0.65f, 2600.0f, 7000.0f, 0.60f, 0.0f, 303},
+    {0.22f, 0.40f, 2000.0f, 0.50f, 4000.0f, 14000.0f, 0.40f, 0.80f, 404},
+    {0.27f, 0.50f, 1600.0f, 0.58f, 2800.0f, 8000.0f, 0.50f, 0.0f, 505},
 }};
 
 struct Pop {
@@ -109,15 +111,25 @@ std::vector<float> turn_page(int variant) {
            [&t](std::span<float> p) {
              synth::add_osc(p, noise(t.seed));
              synth::lowpass_sweep(p, t.sweep_hz * 0.5f, t.sweep_hz * 1.6f);
+             synth::lowpass(p, t.sweep_hz * 1.5f);
              synth::lowpass(p, t.sweep_hz * 2.0f);
              synth::highpass(p, 350.0f);
            });
+  const auto flick = [&t](float level, std::uint32_t seed) {
+    return [&t, level, seed](std::span<float> p) {
+      synth::add_osc(p, noise(seed, t.flick_grain_hz), level);
+      synth::highpass(p, t.flick_hz);
+      synth::lowpass(p, t.flick_hz * 2.0f);
+      synth::lowpass(p, t.flick_hz * 2.5f);
+    };
+  };
   const double flick_at = t.seconds * t.flick_at;
-  add_part(buf, flick_at, t.seconds - flick_at, {0.004f, 0.07f, 0.0f, 0.0f}, [&t](std::span<float> p) {
-    synth::add_osc(p, noise(t.seed + 1, t.flick_grain_hz), t.flick);
-    synth::highpass(p, t.flick_hz);
-    synth::lowpass(p, t.flick_hz * 2.5f);
-  });
+  add_part(buf, flick_at, t.seconds - flick_at, {0.004f, 0.07f, 0.0f, 0.0f}, flick(t.flick, t.seed + 1));
+  if (t.settle_at > 0.0f) {
+    const double settle_at = t.seconds * t.settle_at;
+    add_part(buf, settle_at, t.seconds - settle_at, {0.003f, 0.04f, 0.0f, 0.0f},
+             flick(t.flick * 0.5f, t.seed + 2));
+  }
   return buf;
 }
 

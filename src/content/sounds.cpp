@@ -53,12 +53,9 @@ std::vector<std::int16_t> finish_effect(std::vector<float> buf, float peak_db) {
   return synth::to_pcm(buf, synth::db(peak_db));
 }
 
-std::vector<std::int16_t> finish_track(std::vector<float> buf) {
+std::vector<std::int16_t> finish_track(const std::vector<float>& buf) {
   // A gentle limiter: the loudest moments are rounded off rather than setting the level.
-  synth::normalize(buf, 1.0f);
-  synth::soft_clip(buf, 0.7f);
-  synth::normalize(buf, synth::db(kMusicPeakDb));
-  return synth::to_pcm(buf);
+  return synth::master(buf, 0.7f, synth::db(kMusicPeakDb));
 }
 
 }  // namespace

@@ -19,18 +19,18 @@ constexpr double kCycle = 4294967296.0;  // one cycle of a 32-bit phase
 constexpr float kToUnit = 1.0f / 4294967296.0f;
 constexpr std::size_t kBlock = 32;  // samples between updates of a moving pitch or depth
 
-float keep_if(bool keep, float v) {
+inline float keep_if(bool keep, float v) {
   return std::bit_cast<float>(std::bit_cast<std::uint32_t>(v) & (0u - static_cast<std::uint32_t>(keep)));
 }
 
 // A phase as a share of the cycle, 0 to 1.
-float unit(std::uint32_t phase) {
+inline float unit(std::uint32_t phase) {
   return static_cast<float>(static_cast<std::int32_t>(phase ^ 0x80000000u)) * kToUnit + 0.5f;
 }
 
 // sin of a phase: folded onto the quarter cycle either side of zero (sin(pi - x) = sin x) and
 // summed as a short series, good to a few parts in a million.
-float sine_of(std::uint32_t phase) {
+inline float sine_of(std::uint32_t phase) {
   const bool far = phase + 0x40000000u >= 0x80000000u;
   const auto folded = static_cast<std::int32_t>(far ? 0x80000000u - phase : phase);
   const float x = static_cast<float>(folded) * (kTwoPi * kToUnit);
@@ -40,7 +40,7 @@ float sine_of(std::uint32_t phase) {
 
 // The band-limited correction of a saw or square edge at phase 0: step is the phase step per
 // sample, inv its inverse as a share of the cycle.
-float blep(std::uint32_t phase, std::uint32_t step, float inv) {
+inline float blep(std::uint32_t phase, std::uint32_t step, float inv) {
   const float t = unit(phase);
   const float a = t * inv;
   const float b = (t - 1.0f) * inv;
@@ -118,6 +118,47 @@ float apply_fall(std::span<float> buf, float base, float level, float factor) {
     level *= n == kBlock ? p : powers[n - 1] * factor;
   }
   return level;
+}
+
+float mean_of(std::span<const float> buf) {
+  if (buf.empty()) return 0.0f;
+  // Eight running sums side by side, emptied into a double now and then.
+  std::array<float, 8> lanes{};
+  std::size_t i = 0;
+  double sum = 0.0;
+  for (; i + lanes.size() <= buf.size(); i += lanes.size()) {
+    for (std::size_t k = 0; k < lanes.size(); ++k) lanes[k] += buf[i + k];
+    if (i % 4096 == 0) {
+      for (float& l : lanes) {
+        sum += l;
+        l = 0.0f;
+      }
+    }
+  }
+  for (float l : lanes) sum += l;
+  for (; i < buf.size(); ++i) sum += buf[i];
+  return static_cast<float>(sum / static_cast<double>(buf.size()));
+}
+
+// The bits of a positive float order like the float itself.
+inline std::uint32_t magnitude_bits(float v) { return std::bit_cast<std::uint32_t>(v) & 0x7fffffffu; }
+
+inline float bend(float s, float knee, float room, std::uint32_t knee_bits) {
+  const std::uint32_t bits = std::bit_cast<std::uint32_t>(s);
+  const std::uint32_t mag = bits & 0x7fffffffu;
+  const float y = (std::bit_cast<float>(mag > knee_bits ? mag : knee_bits) - knee) / room;
+  const float shaped = knee + room * y / (1.0f + y);
+  const std::uint32_t out = std::bit_cast<std::uint32_t>(shaped) | (bits & 0x80000000u);
+  return std::bit_cast<float>(mag > knee_bits ? out : bits);
+}
+
+inline std::int16_t pcm_sample(float v) {
+  // To the nearest whole number, held within full scale (a float far past it would not
+  // convert at all, so callers keep their sound within it).
+  auto x = static_cast<std::int32_t>(v + std::copysign(0.5f, v));
+  x = x > 32767 ? 32767 : x;
+  x = x < -32767 ? -32767 : x;
+  return static_cast<std::int16_t>(x);
 }
 
 }  // namespace
@@ -372,45 +413,41 @@ void soft_clip(std::span<float> buf, float knee) {
   // steep as the straight line where they meet and never reaching 1.
   const float room = 1.0f - knee;
   const std::uint32_t knee_bits = std::bit_cast<std::uint32_t>(knee);
-  for (float& s : buf) {
-    const std::uint32_t bits = std::bit_cast<std::uint32_t>(s);
-    const std::uint32_t mag = bits & 0x7fffffffu;
-    const float y = (std::bit_cast<float>(mag > knee_bits ? mag : knee_bits) - knee) / room;
-    const float shaped = knee + room * y / (1.0f + y);
-    const std::uint32_t out = std::bit_cast<std::uint32_t>(shaped) | (bits & 0x80000000u);
-    s = std::bit_cast<float>(mag > knee_bits ? out : bits);
-  }
+  for (float& s : buf) s = bend(s, knee, room, knee_bits);
 }
 
 float peak(std::span<const float> buf) {
-  // The bits of a positive float order like the float itself.
   std::uint32_t p = 0;
   for (float s : buf) {
-    const std::uint32_t bits = std::bit_cast<std::uint32_t>(s) & 0x7fffffffu;
+    const std::uint32_t bits = magnitude_bits(s);
     p = bits > p ? bits : p;
   }
   return std::bit_cast<float>(p);
 }
 
 void remove_dc(std::span<float> buf) {
-  if (buf.empty()) return;
-  // Eight running sums side by side, added up at the end.
-  std::array<float, 8> lanes{};
-  std::size_t i = 0;
-  double sum = 0.0;
-  for (; i + lanes.size() <= buf.size(); i += lanes.size()) {
-    for (std::size_t k = 0; k < lanes.size(); ++k) lanes[k] += buf[i + k];
-    if (i % 4096 == 0) {
-      for (float& l : lanes) {
-        sum += l;
-        l = 0.0f;
-      }
-    }
-  }
-  for (float l : lanes) sum += l;
-  for (; i < buf.size(); ++i) sum += buf[i];
-  const auto mean = static_cast<float>(sum / static_cast<double>(buf.size()));
+  const float mean = mean_of(buf);
   for (float& s : buf) s -= mean;
+}
+
+std::vector<std::int16_t> master(std::span<const float> buf, float knee, float target_peak) {
+  std::vector<std::int16_t> out(buf.size());
+  const float mean = mean_of(buf);
+  std::uint32_t top = 0;
+  for (float s : buf) {
+    const std::uint32_t m = magnitude_bits(s - mean);
+    top = m > top ? m : top;
+  }
+  const float p = std::bit_cast<float>(top);
+  if (p <= 0.0f) return out;
+  const float in = 1.0f / p;
+  const float room = 1.0f - knee;
+  const std::uint32_t knee_bits = std::bit_cast<std::uint32_t>(knee);
+  // soft_clip takes a peak of 1 to knee + room / 2.
+  const float scale = target_peak / (knee + room * 0.5f) * 32767.0f;
+  for (std::size_t i = 0; i < buf.size(); ++i)
+    out[i] = pcm_sample(bend((buf[i] - mean) * in, knee, room, knee_bits) * scale);
+  return out;
 }
 
 void normalize(std::span<float> buf, float target_peak) {
@@ -423,15 +460,7 @@ void normalize(std::span<float> buf, float target_peak) {
 std::vector<std::int16_t> to_pcm(std::span<const float> buf, float gain) {
   std::vector<std::int16_t> out(buf.size());
   const float scale = gain * 32767.0f;
-  for (std::size_t i = 0; i < buf.size(); ++i) {
-    const float v = buf[i] * scale;
-    // To the nearest whole number, held within full scale (a float well past it would not
-    // convert at all, so the sound is clamped before it gets here).
-    auto x = static_cast<std::int32_t>(v + std::copysign(0.5f, v));
-    x = x > 32767 ? 32767 : x;
-    x = x < -32767 ? -32767 : x;
-    out[i] = static_cast<std::int16_t>(x);
-  }
+  for (std::size_t i = 0; i < buf.size(); ++i) out[i] = pcm_sample(buf[i] * scale);
   return out;
 }
 

@@ -76,6 +76,11 @@ float peak(std::span<const float> buf);
 void remove_dc(std::span<float> buf);  // subtracts the mean: safe on a loop
 void normalize(std::span<float> buf, float target_peak);
 
+// The last stage of a track, in three passes over it: the mean taken out, the loudest moments
+// rounded off above knee (a share of the peak, as soft_clip does), the peak set to
+// target_peak, as 16-bit samples.
+std::vector<std::int16_t> master(std::span<const float> buf, float knee, float target_peak);
+
 // 16-bit samples of buf times gain, clamped to full scale.
 std::vector<std::int16_t> to_pcm(std::span<const float> buf, float gain = 1.0f);
 
