@@ -81,13 +81,13 @@ TEST(Popup, ItsRiseWaitsForThePauseButItsLifetimeDoesNotAndNoSaleIsLost) {
 
 TEST(Popup, PaysOnlyIntoItsOwnCampaign) {
   PopupFloor f;
-  fun_sale& p = f.sale(2);
+  const int id = f.sale(2).id;
   f.t.run(5);
   // The campaign is lost and another taken before the pop-up has counted.
   f.t.clock().clear();
   f.t.take(11);  // 20 a sale
   f.t.run(85);
-  EXPECT_EQ(p.alive(), false);
+  EXPECT_FALSE(f.t.world().exists(id));
   EXPECT_EQ(f.t.clock().a_tempCamp[0], 0) << "not into the next campaign";
   EXPECT_EQ(f.g().money(), 550) << "at its own value";
 }
@@ -186,17 +186,22 @@ TEST(Bubble, WaitsWhilePausedButItsWindowStillWidens) {
   ASSERT_TRUE(t.seat_everyone());
   t.world().destroy_all<text>();
   text& b = make_bubble(t.game(), *t.agent(0), "Hi", 1);
-  t.run(6);
-  ASSERT_EQ(b.alarm[0], 20 - (6 - static_cast<int>(std::ceil(2 / b.letterSpeed + 0.001))));
+  const int id = b.id;
+  b.letterSpeed = 0.4;
+  t.run(6);  // the cursor passes 3 in the sixth frame
+  ASSERT_EQ(b.alarm[0], 20);
+  t.run(4);
   t.game().g.g_pause = 1;
   const double spd = b.spd;
   t.run(100);
   EXPECT_EQ(b.spd, spd);
-  EXPECT_TRUE(b.alive());
+  EXPECT_TRUE(t.world().exists(id));
   EXPECT_GE(b.words, 10);
   t.game().g.g_pause = 0;
-  t.run(30);
-  EXPECT_FALSE(b.alive());
+  t.run(15);
+  EXPECT_TRUE(t.world().exists(id)) << "16 frames were left when the pause began";
+  t.run(1);
+  EXPECT_FALSE(t.world().exists(id));
 }
 
 TEST(Speech, GreetingsAndGoodbyesAreLostWhileAnotherBubbleIsUpOtherRemarksAreNot) {
