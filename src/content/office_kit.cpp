@@ -139,12 +139,8 @@ void glow(Image& dst, int cx, int cy, int inner, int outer, std::span<const Colo
       if (!dst.contains(x, y)) continue;
       const int d2 = (x - cx) * (x - cx) + (y - cy) * (y - cy);
       if (d2 > outer * outer) continue;
-      if (d2 > inner * inner) {
-        // Thinner towards the rim: the share of lit pixels falls from 12 to 0 sixteenths.
-        const int span = std::max(1, outer * outer - inner * inner);
-        const int level = 12 * (outer * outer - d2) / span;
-        if (!dither_on(x, y, level)) continue;
-      }
+      // Inside the inner circle every pixel is lit, in the ring outside it every other one.
+      if (d2 > inner * inner && !dither_on(x, y, 8)) continue;
       const std::uint32_t p = dst.at(x, y);
       for (const ColourSwap& s : swaps)
         if (p == ink(s.from)) {

@@ -45,7 +45,8 @@ void frame(Image& dst, Rect r, std::uint32_t colour);
 void dither_rows(Image& dst, Rect r, std::uint32_t top, std::uint32_t bottom);
 // True where the ordered dither turns on at this pixel for a mix of `level` sixteenths.
 bool dither_on(int x, int y, int level);
-// Swaps colours inside a circle (full swap within `inner`, dithered out to `outer`): a light's glow.
+// Swaps colours inside a circle (every pixel within `inner`, every other one out to `outer`): a
+// light's glow.
 struct ColourSwap {
   char from, to;
 };

@@ -148,14 +148,17 @@ constexpr std::array<Wood, 3> kShedFloorBoards{{
 
 Image bare_bulb() {
   return grid({
-      "..k..",
-      "..k..",
-      ".kKk.",
-      ".kKk.",
-      "kYYYk",
-      "kYQYk",
-      "kYYyk",
-      ".kyk.",
+      "...k...",
+      "...k...",
+      "..kKk..",
+      "..kKk..",
+      ".kkkkk.",
+      "kYYYYYk",
+      "kYQQYYk",
+      "kYQYYyk",
+      ".kYYyk.",
+      "..kyk..",
+      "...k...",
   });
 }
 
@@ -281,21 +284,6 @@ Image watering_can() {
   });
 }
 
-Image compost_sack() {
-  return grid({
-      "..kkkkkkkkkkkkkk..",
-      ".kEEEEEEEEEEEEEEk.",
-      "kEEEEEEEEEEEEEEEEk",
-      "kEEEEkkkkkkkkEEEEk",
-      "kEEEkGGGGGGGGkEEEk",
-      "kEEEkGgGGgGGGkEEEk",
-      "kEEEEkkkkkkkkEEEEk",
-      "kfEEEEEEEEEEEEEEfk",
-      ".kffffffffffffffk.",
-      "..kkkkkkkkkkkkkk..",
-  });
-}
-
 Image flowerpot_stack() {
   return grid({
       "..kkkkkkkk..",
@@ -379,7 +367,7 @@ Image bush() {
   return img;
 }
 
-constexpr std::array<Item, 22> kShedItems{{
+constexpr std::array<Item, 21> kShedItems{{
     // on the back wall: the tools on their hooks, the shelf of tins, the bulb
     {hook, 180, 68},
     {hand_saw, 176, 70},
@@ -395,13 +383,12 @@ constexpr std::array<Item, 22> kShedItems{{
     {paint_tin, 134, 98},
     {red_tin, 142, 98},
     {seedling_pot, 152, 97},
-    {green_tin, 136, 122},
-    {bare_bulb, 126, 56},
+    {green_tin, 140, 146},
+    {bare_bulb, 125, 56},
     // on the floor, in the corners away from the desks and the guide's spot
     {flowerpot_stack, 10, 144},
     {watering_can, 24, 148},
-    {lawnmower, 220, 262},
-    {compost_sack, 230, 150},
+    {lawnmower, 222, 140},
     {seedling_pot, 60, 116},
     {seedling_pot, 52, 116},
 }};
@@ -445,15 +432,15 @@ Image shed() {
   for (const auto& p : kWeb) img.set(p[0], p[1], ink('A'));
   // The floor boards and the light of the bulb on the wall and the floor.
   horizontal_boards(img, {0, base + 1, kRoomW, kFloorEnd - base - 1}, 9, 96, kShedFloorBoards);
-  glow(img, 128, 66, 8, 28, kBulbLight);
+  glow(img, 128, 63, 14, 30, kBulbLight);
   place(img, kShedItems);
   // The front wall: its top, cut away, and its outside face of weatherboard.
   bands(img, 0, kFloorEnd, kRoomW, "kBobBdk");
   for (int y = kFloorEnd + 7; y < kFloorEnd + 15; y += 4) bands(img, 0, y, kRoomW, "oBbk");
   // The garden: lawn, the gravel path the passer-by walks, a flower bed and the fence.
-  speckle(img, {0, 305, kRoomW, 79}, 'g', "GhH", 9, 10);
+  speckle(img, {0, 305, kRoomW, 79}, 'g', "GhH", 16, 10);
   fill(img, {0, 305, kRoomW, 1}, ink('h'));
-  speckle(img, {0, 326, kRoomW, 20}, 'e', "EfA", 5, 20);
+  speckle(img, {0, 326, kRoomW, 20}, 'e', "EfA", 10, 20);
   bands(img, 0, 325, kRoomW, "f");
   bands(img, 0, 346, kRoomW, "Ef");
   speckle(img, {0, 354, kRoomW, 14}, 'd', "bKh", 5, 30);
@@ -591,10 +578,10 @@ void blinds(Image& img, Rect r) {
 
 constexpr std::array<Item, 6> kOfficeItems{{
     {wall_clock, 114, 94},
-    {light_switch, 134, 126},
+    {light_switch, 103, 126},
     {filing_cabinet, 12, 129},
     {filing_cabinet, 30, 129},
-    {pot_plant, 230, 136},
+    {pot_plant, 136, 131},
     {pot_plant, 228, 267},
 }};
 
@@ -745,7 +732,7 @@ constexpr std::array<Item, 4> kLuxuryItems{{
     {bust_on_plinth, 206, 96},
 }};
 
-constexpr std::array<Item, 1> kLuxurySofa{{{sofa, 178, 266}}};
+constexpr std::array<Item, 1> kLuxurySofa{{{sofa, 158, 266}}};
 
 Image luxury() {
   Image img(kRoomW, kRoomH, ink('d'));
@@ -795,7 +782,15 @@ Image luxury() {
                "vvvvvv",
            });
   // Marble, the rug under the desks and the runner from the door.
-  tile(img, marble_tile(), {0, base + 1, kRoomW, kFloorEnd - base - 1}, 12, 0);
+  // Marble in two kinds, white and cream, laid as a checker.
+  const Rect marble{0, base + 1, kRoomW, kFloorEnd - base - 1};
+  tile(img, marble_tile(), marble, 12, 0);
+  constexpr std::array<ColourSwap, 2> kCream{{{'6', 'e'}, {'5', 'E'}}};
+  for (int y = marble.y; y < marble.bottom(); ++y)
+    for (int x = marble.x; x < marble.right(); ++x)
+      if (((x + 12) / 24 + (y - marble.y) / 24) % 2 != 0)
+        for (const ColourSwap& c : kCream)
+          if (img.at(x, y) == ink(c.from)) img.set(x, y, ink(c.to));
   constexpr Rect rug{36, 160, 184, 118};
   fill(img, rug, ink('k'));
   fill(img, inset(rug, 1), ink('n'));
@@ -981,7 +976,7 @@ void viewport(Image& img, Rect r, int radius) {
 
 constexpr std::array<Item, 2> kStationItems{{
     {space_plant, 26, 124},
-    {cargo_crate, 206, 264},
+    {cargo_crate, 206, 271},
 }};
 
 Image station() {
@@ -1091,7 +1086,7 @@ Image garden_sky() {
     disc(img, x, 100 + static_cast<int>(scatter(x, 0, 80) % 5), 7, ink('h'));
   for (int x = 4; x < kRoomW; x += 9) disc(img, x, 99 + static_cast<int>(scatter(x, 0, 81) % 4), 3, ink('g'));
   fill(img, {0, 106, kRoomW, 278}, ink('G'));
-  speckle(img, {0, 106, kRoomW, 278}, 'G', "gH", 7, 82);
+  speckle(img, {0, 106, kRoomW, 278}, 'G', "gH", 12, 82);
   fill(img, {0, 105, kRoomW, 1}, ink('h'));
   return img;
 }
@@ -1194,7 +1189,7 @@ Image space_sky() {
     for (int x = 35; x < 106; ++x) {
       const std::uint32_t p = img.at(x, y);
       if (p != ink('u') && p != ink('g') && p != ink('G') && p != ink('U')) continue;
-      if ((y / 3) % 5 == 0 && scatter(x / 5, y / 3, 112) % 3 == 0) img.set(x, y, ink('Q'));
+      if (y % 6 == 0 && scatter(x / 4, y, 112) % 3 == 0) img.set(x, y, ink('Q'));
       const int dx = x - 70, dy = y - 112;
       if (dx + dy > 20 && dither_on(x, y, std::min(16, (dx + dy - 20) / 2))) img.set(x, y, ink('v'));
       if (dx + dy > 44) img.set(x, y, ink('x'));
