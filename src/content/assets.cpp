@@ -3,6 +3,7 @@
 #include "content/cast_art.h"
 #include "content/cast_placeholder.h"
 #include "content/fonts_art.h"
+#include "content/menu_placeholders.h"
 #include "content/office_art.h"
 #include "content/placeholder_art.h"
 #include "content/sounds.h"
@@ -14,6 +15,7 @@ Assets build_assets() {
   // Placeholders first: they fix the ids of the names they cover, and the real art below
   // replaces them by name.
   add_placeholder_sprites(a.sprites);
+  add_menu_placeholders(a.sprites);
   add_font_sheets(a.sprites);
   add_cast_placeholders(a.sprites);
   add_cast_sprites(a.sprites);

@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "core/staff.h"
 #include "floor/call_steps.h"
+#include "menus/hiring_table.h"
 #include "menus/training_plans.h"
 
 namespace cf {
@@ -23,6 +24,7 @@ void build_all_tables(Game& g) {
   g.ga_training = make_training_table();
   g.ga_yr_report = make_yr_report_table();
   g.ga_office = make_office_table();
+  g.ga_hiring_pre = make_hiring_pre_table();
   g.ga_info = make_info_table();
   g.ga_player = make_player_table();
 }

@@ -1,9 +1,154 @@
+#include "menus/chooser.h"
+
+#include <algorithm>
+
+#include "calendar/campaign.h"
+#include "calendar/catalogue.h"
 #include "core/game.h"
+#include "menus/agent_card.h"
+#include "menus/palette.h"
 #include "menus/screens.h"
+#include "platform/canvas.h"
 
 namespace cf {
 
-// The campaign chooser is still to be built.
-void open_campaign_chooser(Game& /*g*/) {}
+namespace {
+
+constexpr double kDepth = -2000;  // over the floor, the top bar and the MENU button
+constexpr int kBaseOffers = 3;    // offers at stage 0; one more per stage
+
+// The panel's layout, in pixels from its edges and centre.
+constexpr double kNameTop = 8;    // from the top edge
+constexpr double kBlurbTop = 26;  // from the top edge
+constexpr int kBlurbMargin = 20;  // the blurb wraps at the panel's width less this
+constexpr int kBlurbLineSpacing = 15;
+constexpr double kValuesBottom = 52;  // the first line of numbers, up from the bottom edge
+constexpr double kValuesLineStep = 16;
+constexpr double kValuesColumnDx = 50;  // either side of the centre
+constexpr double kButtonGap = 4;        // between the panel and the take button
+constexpr double kArrowDx = 50;         // the arrows either side of the take button
+
+}  // namespace
+
+std::vector<int> campaign_candidates(const Table& ga_camp, double g_stage) {
+  std::vector<int> out;
+  for (int r = 0; r < ga_camp.rows(); ++r)
+    if (ga_camp.num(r, camp::stage) <= g_stage && ga_camp.num(r, camp::available) == 1) out.push_back(r);
+  return out;
+}
+
+int campaign_pick(double g_stage, int candidates) {
+  return std::max(0, std::min(kBaseOffers + static_cast<int>(g_stage), candidates - 1));
+}
+
+std::vector<int> draw_offers(const std::vector<int>& candidates, int pick, const RollRange& roll) {
+  std::vector<int> out;
+  const int n = static_cast<int>(candidates.size());
+  if (pick > n) pick = n;
+  while (static_cast<int>(out.size()) < pick) {
+    const int c = candidates[static_cast<std::size_t>(roll(0, n - 1))];
+    if (std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
+  }
+  return out;
+}
+
+void open_campaign_chooser(Game& g) { g.world.create<choose_campaign>(kRoomCentreX, kRoomCentreY); }
+
+int choose_campaign::row_in_view() const {
+  const auto v = static_cast<std::size_t>(viewing);
+  return pick > 0 && v < a_temp_camp.size() ? static_cast<int>(a_temp_camp[v]) : -1;
+}
+
+void choose_campaign::on_create() {
+  Game& g = game();
+  sprite_index = g.spr("spr_camp_bk");
+  depth = kDepth;
+
+  const std::vector<int> candidates = campaign_candidates(g.ga_camp, g.g.g_stage);
+  const int n = campaign_pick(g.g.g_stage, static_cast<int>(candidates.size()));
+  const std::vector<int> offers =
+      draw_offers(candidates, n, [&g](int a, int b) { return g.rng().irandom_range(a, b); });
+  a_temp.assign(candidates.begin(), candidates.end());
+  a_temp_camp.assign(offers.begin(), offers.end());
+  pick = n;
+  maxVal = pick;
+  viewing = 0;
+
+  make_cross(g, *this);
+  const Sprite* take = g.assets.sprites.get("spr_button_camp");
+  const double by = y + drawn_height(*this) / 2 + kButtonGap + (take ? take->yorigin : 0);
+  button_camp& b = g.world.create<button_camp>(x, by);
+  b.owner = id;
+  b.depth = depth - 1;
+  make_arrow(g, *this, -1, x - kArrowDx, by);
+  make_arrow(g, *this, 1, x + kArrowDx, by);
+}
+
+void choose_campaign::begin_step() { hold_pause(); }
+
+void choose_campaign::draw(Canvas& canvas) {
+  const int r = row_in_view();
+  if (r < 0) return;  // nothing offered: neither the dimming layer nor the panel
+  Game& g = game();
+  const Table& c = g.ga_camp;
+  canvas.draw_sprite(g.spr("spr_bk_trans"), 0, 0, 0);
+  draw_self(canvas);
+
+  const double w = drawn_width(*this), h = drawn_height(*this);
+  const double top = y - h / 2, bottom = y + h / 2;
+  canvas.set_halign(HAlign::center);
+  canvas.set_valign(VAlign::top);
+  canvas.set_font(g.fnt("fnt_luigi"));
+  title_brown(canvas);
+  canvas.draw_text(x, top + kNameTop, c.text(r, camp::name));
+  canvas.set_font(g.fnt("fnt_mario"));
+  desc_black(canvas);
+  canvas.draw_text_ext(x, top + kBlurbTop, c.text(r, camp::blurb), kBlurbLineSpacing,
+                       static_cast<int>(w) - kBlurbMargin);
+
+  // The numbers: bonus and months, money per sale and kind, target and complaint limit.
+  canvas.set_valign(VAlign::middle);
+  const double left = x - kValuesColumnDx, right = x + kValuesColumnDx;
+  const double line1 = bottom - kValuesBottom;
+  const double line2 = line1 + kValuesLineStep, line3 = line2 + kValuesLineStep;
+  white(canvas);
+  canvas.draw_text(left, line1, "$" + number_text(c.num(r, camp::bonus)));
+  canvas.draw_text(right, line1, number_text(c.num(r, camp::months_shown)) + "mth");
+  canvas.draw_text(left, line2, "$" + number_text(c.num(r, camp::per_sale)));
+  if (c.num(r, camp::story) == 1) {
+    yellow(canvas);
+    canvas.draw_text(right, line2, "BONUS");
+    white(canvas);
+  } else {
+    canvas.draw_text(right, line2, "NORMAL");
+  }
+  canvas.draw_text(left, line3, number_text(c.num(r, camp::target)));
+  canvas.draw_text(right, line3, number_text(c.num(r, camp::complaint_limit)));
+}
+
+void choose_campaign::dump_fields(FieldSink& out) const {
+  out.field("a_temp", a_temp);
+  out.field("pick", pick);
+  out.field("a_temp_camp", a_temp_camp);
+  out.field("viewing", viewing);
+  out.field("maxVal", maxVal);
+}
+
+void button_camp::on_create() { sprite_index = game().spr("spr_button_camp"); }
+
+void button_camp::on_press() {
+  Game& g = game();
+  snd_button(g);
+  auto* screen = dynamic_cast<choose_campaign*>(owner_instance());
+  campaign* clock = the_campaign(g);
+  if (!screen || !clock) return;
+  const int taken = screen->row_in_view();
+  if (taken < 0) return;  // nothing offered: the button only clicks
+  // The offers not taken stay available; the taken one is not offered again while it runs.
+  for (double r : screen->a_temp_camp) g.ga_camp.set(static_cast<int>(r), camp::available, 1);
+  g.ga_camp.set(taken, camp::available, 0);
+  clock->take(taken);
+  destroy_objects(g, owner);
+}
 
 }  // namespace cf

@@ -1,0 +1,163 @@
+#include "menus/hiring.h"
+
+#include "core/company.h"
+#include "core/game.h"
+#include "core/roster.h"
+#include "core/staff.h"
+#include "floor/loader.h"
+#include "menus/agent_card.h"
+#include "menus/hiring_table.h"
+#include "menus/palette.h"
+#include "platform/canvas.h"
+
+namespace cf {
+
+namespace {
+
+constexpr double kDepth = -2000;  // over the floor, the top bar and the MENU button
+constexpr double kFeeDy = 40;     // the fee line, down from the centre, in the third bar column
+constexpr double kEmptyDy = 10;   // "NO" above and "STAFF" below the centre
+constexpr double kButtonGap = 4;  // between the panel and the HIRE button
+constexpr double kArrowDx = 44;   // the arrows either side of the HIRE button
+constexpr int kFirstRoll = 1, kLastRoll = 100;
+
+}  // namespace
+
+int draw_applicants(Table& ga_worker, const Table& ga_hiring_pre, int method, ApplicantList& list,
+                    const std::function<int(int, int)>& roll) {
+  list.fill(-1);
+  int listed = 0;
+  const int most =
+      std::min(kMaxApplicants, static_cast<int>(ga_hiring_pre.num(method, hiring_pre_col::most)));
+  const int attempts = static_cast<int>(ga_hiring_pre.num(method, hiring_pre_col::attempts));
+  for (int a = 0; a < attempts && listed < most; ++a) {
+    const int level = hiring_level_for_roll(ga_hiring_pre, method, roll(kFirstRoll, kLastRoll));
+    const int first = level * roster::kRowsPerLevel;
+    const int row = roll(first, first + roster::kRowsPerLevel - 1);
+    if (ga_worker.num(row, staff::status) != roster::status_free) continue;  // no second pick
+    list[static_cast<std::size_t>(listed++)] = row;
+    ga_worker.set(row, staff::status, roster::status_listed);
+  }
+  return listed;
+}
+
+hiring& open_interviews(Game& g, int method) {
+  hiring& h = g.world.create<hiring>(kRoomCentreX, kRoomCentreY);
+  h.hr = method;
+  return h;
+}
+
+int hiring::applicant_in_view() const {
+  const auto v = static_cast<std::size_t>(viewing);
+  return v < a_hiring.size() ? static_cast<int>(a_hiring[v]) : -1;
+}
+
+void hiring::on_create() {
+  sprite_index = game().spr("spr_hiring_bk");
+  depth = kDepth;
+  // The draw waits a frame: the method button that opened this screen runs the close routine
+  // in the same frame, and it must not take this screen's widgets with it.
+  alarm[kDrawAlarm] = 1;
+}
+
+void hiring::on_alarm(int n) {
+  if (n != kDrawAlarm) return;
+  Game& g = game();
+  interviewing = draw_applicants(g.ga_worker, g.ga_hiring_pre, static_cast<int>(hr), a_hiring,
+                                 [&g](int a, int b) { return g.rng().irandom_range(a, b); });
+  hold_pause();
+  const Sprite* hire = g.assets.sprites.get("spr_button_hire");
+  const double by = y + drawn_height(*this) / 2 + kButtonGap + (hire ? hire->yorigin : 0);
+  make_arrow(g, *this, -1, x - kArrowDx, by);
+  button& b = g.world.create<button>(x, by);
+  b.owner = id;
+  b.depth = depth - 1;
+  make_arrow(g, *this, 1, x + kArrowDx, by);
+  make_cross(g, *this);
+}
+
+void hiring::begin_step() {
+  maxVal = interviewing;
+  if (applicants_drawn()) hold_pause();
+}
+
+void hiring::on_destroy() {
+  Game& g = game();
+  // The listed applicants not hired go back to the roster; empty entries name no row.
+  const int n = std::min(
+      kMaxApplicants, static_cast<int>(g.ga_hiring_pre.num(static_cast<int>(hr), hiring_pre_col::attempts)));
+  for (int i = 0; i < n; ++i) {
+    const int row = static_cast<int>(a_hiring[static_cast<std::size_t>(i)]);
+    if (row < 0 || g.ga_worker.num(row, staff::status) == roster::status_hired) continue;
+    g.ga_worker.set(row, staff::status, roster::status_free);
+  }
+  Screen::on_destroy();
+  bring_agents_in(g);
+}
+
+void hiring::draw(Canvas& canvas) {
+  Game& g = game();
+  canvas.draw_sprite(g.spr("spr_bk_trans"), 0, 0, 0);
+  draw_self(canvas);
+  const int row = applicant_in_view();
+  if (row < 0) {
+    canvas.set_font(g.fnt("fnt_mario"));
+    canvas.set_color(colour::black);
+    canvas.set_halign(HAlign::center);
+    canvas.set_valign(VAlign::middle);
+    canvas.draw_text(x, y - kEmptyDy, "NO");
+    canvas.draw_text(x, y + kEmptyDy, "STAFF");
+    return;
+  }
+  const Table& w = g.ga_worker;
+  draw_agent_card(canvas, g, w, row, w.text(row, staff::bio), x, y);
+  const double fee = w.num(row, staff::fee);
+  canvas.set_font(g.fnt("fnt_mario"));
+  canvas.set_color(fee > g.money() ? colour::pure_red : colour::black);
+  canvas.set_halign(HAlign::left);
+  canvas.set_valign(VAlign::middle);
+  canvas.draw_text(card_column_x(2, x), y + kFeeDy, "FEE: $" + number_text(fee));
+  if (w.num(row, staff::status) == roster::status_hired)
+    canvas.draw_sprite(g.spr("spr_hiring_stamp"), 0, x, y);
+}
+
+void hiring::dump_fields(FieldSink& out) const {
+  out.field("hr", hr);
+  out.field("a_hiring", std::vector<double>(a_hiring.begin(), a_hiring.end()));
+  out.field("interviewing", interviewing);
+  out.field("viewing", viewing);
+  out.field("maxVal", maxVal);
+}
+
+void button::on_create() { sprite_index = game().spr("spr_button_hire"); }
+
+void button::on_press() {
+  Game& g = game();
+  snd_button(g);
+  const auto* screen = dynamic_cast<const hiring*>(owner_instance());
+  if (!screen) return;
+  const int row = screen->applicant_in_view();
+  if (g.ga_player.num(player::staff_count) >= g.g.maxStaff || row < 0) return;
+  if (g.ga_worker.num(row, staff::status) == roster::status_hired) return;
+  const double fee = g.ga_worker.num(row, staff::fee);
+  if (fee > g.money()) return;
+  // The slot copies the row before its status turns to hired, so the slot keeps the 2.
+  if (fill_slot(g.ga_staff, g.ga_worker, row) < 0) return;
+  g.ga_worker.set(row, staff::status, roster::status_hired);
+  g.world.audio().play_sound(g.snd("snd_stamp"));
+  g.ga_player.set(player::money, g.money() - fee);
+  g.ga_yr_report.set(yr_report::misc, g.ga_yr_report.num(yr_report::misc) + fee);
+  g.ga_player.set(player::staff_count, g.ga_player.num(player::staff_count) + 1);
+}
+
+// Frame 1 while the applicant in view can be paid for, frame 0 otherwise (and with nobody to
+// hire).
+void button::draw(Canvas& canvas) {
+  Game& g = game();
+  const auto* screen = dynamic_cast<const hiring*>(owner_instance());
+  const int row = screen ? screen->applicant_in_view() : -1;
+  image_index = row >= 0 && g.ga_worker.num(row, staff::fee) <= g.money() ? 1 : 0;
+  draw_self(canvas);
+}
+
+}  // namespace cf

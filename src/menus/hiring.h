@@ -1,0 +1,61 @@
+#pragma once
+// The interview screen: opened by a bought recruitment method, it draws applicants of the
+// method's levels from the roster, shows them one at a time on the agent card, and its HIRE
+// button takes the applicant shown into the lowest free staff slot for the applicant's fee.
+// Closing it returns the applicants not hired to the roster and brings the new agents in.
+
+#include <array>
+#include <functional>
+
+#include "menus/widgets.h"
+
+namespace cf {
+
+inline constexpr int kMaxApplicants = 6;
+using ApplicantList = std::array<double, kMaxApplicants>;  // roster rows, -1 for an empty entry
+
+// One purchase's draw: for each attempt, while fewer than the method's most are listed, a roll
+// of 1..100 gives the level and a second roll one row of that level's block; a free row joins
+// the list (status 2), a taken one yields nothing. `roll(a, b)` is a whole number from a to b.
+// Returns how many were listed.
+int draw_applicants(Table& ga_worker, const Table& ga_hiring_pre, int method, ApplicantList& list,
+                    const std::function<int(int, int)>& roll);
+
+// Opens the interview screen for a bought method at the room centre.
+class hiring;
+hiring& open_interviews(Game& g, int method);
+
+class hiring final : public Screen, public Pager {
+ public:
+  static constexpr TypeInfo kType{"hiring"};
+  static constexpr int kDrawAlarm = 0;
+  hiring() : Screen(kType) { image_speed = 0; }
+
+  double hr = 0;  // the recruitment method bought
+  ApplicantList a_hiring{-1, -1, -1, -1, -1, -1};
+  double interviewing = 0;
+
+  // The roster row of the entry in view, or -1 when it is empty.
+  int applicant_in_view() const;
+  // Whether the applicants have been drawn (one frame after creation).
+  bool applicants_drawn() const { return alarm[kDrawAlarm] < 0; }
+
+  void on_create() override;
+  void on_destroy() override;
+  void on_alarm(int n) override;
+  void begin_step() override;
+  void draw(Canvas& canvas) override;
+  void dump_fields(FieldSink& out) const override;
+};
+
+// The HIRE button between the interview screen's arrows.
+class button final : public Widget {
+ public:
+  static constexpr TypeInfo kType{"button"};
+  button() : Widget(kType) { image_speed = 0; }
+  void on_create() override;
+  void on_press() override;
+  void draw(Canvas& canvas) override;
+};
+
+}  // namespace cf

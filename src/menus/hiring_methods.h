@@ -1,0 +1,47 @@
+#pragma once
+// The recruitment screen: the methods the current office allows, three to a page, each with its
+// price. Buying one pays its price and opens the interview screen for it.
+
+#include <vector>
+
+#include "menus/widgets.h"
+
+namespace cf {
+
+inline constexpr int kMethodsPerPage = 3;
+
+// The methods offered at an office level, in row order (the rows whose lowest office level is at
+// or below it).
+std::vector<int> methods_offered(const Table& ga_hiring_pre, double office_level);
+
+class hiring_pre final : public Screen, public Pager {
+ public:
+  static constexpr TypeInfo kType{"hiring_pre"};
+  hiring_pre() : Screen(kType) { image_speed = 0; }
+
+  double available = 0;             // how many methods are offered
+  std::vector<double> a_available;  // their rows, in row order
+
+  void on_create() override;
+  void begin_step() override;
+  void draw(Canvas& canvas) override;
+  void dump_fields(FieldSink& out) const override;
+};
+
+// One method button: slot `num` (0..2) of the page shows offered method num + 3 x viewing.
+class option_HR final : public Widget {
+ public:
+  static constexpr TypeInfo kType{"option_HR"};
+  option_HR() : Widget(kType) { image_speed = 0; }
+  double num = 0;
+
+  // The method shown, or -1 when the slot is empty on this page.
+  int method() const;
+  void begin_step() override;
+  void on_press() override;
+  void draw(Canvas& canvas) override;
+  void dump_fields(FieldSink& out) const override;
+  void refresh_look();
+};
+
+}  // namespace cf
