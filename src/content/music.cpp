@@ -10,7 +10,6 @@ namespace cf::music {
 
 namespace {
 
-using synth::Adsr;
 using synth::Osc;
 using synth::Wave;
 
@@ -28,6 +27,8 @@ struct Hit {
   char drum = 'K';
   bool soft = false;
 };
+
+constexpr float kSoftHit = 0.45f;  // a drum written in lower case
 
 Notes chord_notes(std::string_view text) {
   Notes n;
@@ -295,7 +296,7 @@ std::vector<float> render(const Song& song) {
   for (const Hit& h : read_hits(song)) {
     auto [it, fresh] = drums.try_emplace(h.drum);
     if (fresh) it->second = render_drum(song.drums, h.drum);
-    synth::mix_looped(loop, it->second, step_sample(song, h.step), h.soft ? 0.45f : 1.0f);
+    synth::mix_looped(loop, it->second, step_sample(song, h.step), h.soft ? kSoftHit : 1.0f);
   }
   synth::mix_looped(loop, std::span<const float>(out).subspan(length), 0);
   out.resize(length);

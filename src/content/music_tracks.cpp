@@ -559,9 +559,10 @@ constexpr Song kLuxury{
 // snd_music07, the space station: A minor, slow pads and a running arpeggio with echoes,
 // a sine lead that floats in, and a quiet breakdown before it starts again.
 
+// Voiced in four notes about middle C, some without their root: the bass or the arpeggio has it.
 constexpr Chord kSpaceChords[] = {
-    {"Am9", "A3 C4 E4 G4 B4"}, {"Fmaj7", "F3 A3 C4 E4 G4"}, {"Cmaj7", "C4 E4 G4 B4"}, {"G6", "G3 B3 D4 E4"},
-    {"Dm9", "D3 F3 A3 C4 E4"}, {"E7sus", "E3 A3 B3 D4"},    {"E7", "E3 G#3 B3 D4"},   {"Em7", "E3 G3 B3 D4"},
+    {"Am9", "A3 C4 E4 B4"}, {"Fmaj7", "A3 C4 E4 G4"}, {"Cmaj7", "C4 E4 G4 B4"}, {"G6", "G3 B3 D4 E4"},
+    {"Dm9", "F3 A3 C4 E4"}, {"E7sus", "E3 A3 B3 D4"}, {"E7", "E3 G#3 B3 D4"},   {"Em7", "E3 G3 B3 D4"},
 };
 
 constexpr std::string_view kSpaceArpHome =

@@ -96,13 +96,16 @@ void run_osc(std::span<float> out, const Osc& o, float gain, Shape shape, Block 
   }
 }
 
+struct NothingMoves {
+  void operator()() const {}
+};
+
 template <typename Shape>
 void run_osc(std::span<float> out, const Osc& o, float gain, Shape shape) {
-  run_osc(
-      out, o, gain, shape, [] {}, false);
+  run_osc(out, o, gain, shape, NothingMoves{}, false);
 }
 
-// Multiplies buf by base + level × factor^k for k = 0, 1, 2, ... and returns level × factor^n
+// Multiplies buf by base + level * factor^k for k = 0, 1, 2, ... and returns level * factor^n
 // (the falling part as the next sample would have it).
 float apply_fall(std::span<float> buf, float base, float level, float factor) {
   std::array<float, kBlock> powers{};
@@ -143,7 +146,7 @@ float mean_of(std::span<const float> buf) {
 // The bits of a positive float order like the float itself.
 inline std::uint32_t magnitude_bits(float v) { return std::bit_cast<std::uint32_t>(v) & 0x7fffffffu; }
 
-inline float bend(float s, float knee, float room, std::uint32_t knee_bits) {
+inline float soft_knee(float s, float knee, float room, std::uint32_t knee_bits) {
   const std::uint32_t bits = std::bit_cast<std::uint32_t>(s);
   const std::uint32_t mag = bits & 0x7fffffffu;
   const float y = (std::bit_cast<float>(mag > knee_bits ? mag : knee_bits) - knee) / room;
@@ -202,13 +205,13 @@ void add_osc(std::span<float> out, const Osc& o, float gain) {
       // carrier's times the ratio), the depth dying away block by block.
       const auto ratio = static_cast<std::uint32_t>(o.fm_ratio);
       const float fall = o.fm_decay_s > 0.0f ? std::pow(per_sample_factor(o.fm_decay_s), kBlock) : 1.0f;
-      // The depth in phase units, held under half a cycle so it fits a signed 32-bit bend.
+      // The depth in phase units, held under half a cycle so it fits a signed 32-bit push.
       float now = std::min(o.fm_index, 3.0f) / kTwoPi * static_cast<float>(kCycle) / fall;
       run_osc(
           out, o, gain,
           [&now, ratio](std::uint32_t phase, std::uint32_t, float) {
-            const auto bend = static_cast<std::int32_t>(now * sine_of(phase * ratio));
-            return sine_of(phase + static_cast<std::uint32_t>(bend));
+            const auto push = static_cast<std::int32_t>(now * sine_of(phase * ratio));
+            return sine_of(phase + static_cast<std::uint32_t>(push));
           },
           [&now, fall] { now *= fall; }, true);
       break;
@@ -413,7 +416,7 @@ void soft_clip(std::span<float> buf, float knee) {
   // steep as the straight line where they meet and never reaching 1.
   const float room = 1.0f - knee;
   const std::uint32_t knee_bits = std::bit_cast<std::uint32_t>(knee);
-  for (float& s : buf) s = bend(s, knee, room, knee_bits);
+  for (float& s : buf) s = soft_knee(s, knee, room, knee_bits);
 }
 
 float peak(std::span<const float> buf) {
@@ -446,7 +449,7 @@ std::vector<std::int16_t> master(std::span<const float> buf, float knee, float t
   // soft_clip takes a peak of 1 to knee + room / 2.
   const float scale = target_peak / (knee + room * 0.5f) * 32767.0f;
   for (std::size_t i = 0; i < buf.size(); ++i)
-    out[i] = pcm_sample(bend((buf[i] - mean) * in, knee, room, knee_bits) * scale);
+    out[i] = pcm_sample(soft_knee((buf[i] - mean) * in, knee, room, knee_bits) * scale);
   return out;
 }
 
