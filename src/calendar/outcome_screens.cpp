@@ -1,14 +1,28 @@
 #include "calendar/outcome_screens.h"
 
+#include "calendar/camp_fail.h"
+#include "calendar/camp_success.h"
+#include "calendar/yearly_report.h"
 #include "core/game.h"
 
 namespace cf {
 
-// The success and failure screens and the yearly report are drawn with the management menus;
-// until they exist, an ended campaign and a due report only hold the pause the clock set.
-void open_success_screen(Game& /*g*/, int /*row*/, double /*sales_money*/, double /*bonus*/) {}
-void open_failure_screen(Game& /*g*/, const std::string& /*reason*/) {}
-bool outcome_screen_open(const Game& /*g*/) { return false; }
-void open_yearly_report(Game& /*g*/) {}
+void open_success_screen(Game& g, int row, double sales_money, double bonus) {
+  camp_success& s = g.world.create<camp_success>(kRoomCentreX, kRoomCentreY);
+  s.camp = row;
+  s.moneyEarnedSale = sales_money;
+  s.moneyEarnedBonus = bonus;
+}
+
+void open_failure_screen(Game& g, const std::string& reason) {
+  camp_fail& f = g.world.create<camp_fail>(kRoomCentreX, kRoomCentreY);
+  f.text = reason;
+}
+
+bool outcome_screen_open(const Game& g) {
+  return g.world.exists<camp_success>() || g.world.exists<camp_fail>();
+}
+
+void open_yearly_report(Game& g) { g.world.create<yearly_report>(kRoomCentreX, kRoomCentreY); }
 
 }  // namespace cf

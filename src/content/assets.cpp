@@ -5,6 +5,7 @@
 #include "content/fonts_art.h"
 #include "content/menu_placeholders.h"
 #include "content/office_art.h"
+#include "content/outcome_placeholders.h"
 #include "content/placeholder_art.h"
 #include "content/sounds.h"
 
@@ -20,6 +21,7 @@ Assets build_assets() {
   add_cast_placeholders(a.sprites);
   add_cast_sprites(a.sprites);
   add_office_sprites(a.sprites);
+  add_outcome_placeholders(a.sprites);
   add_sounds(a.sounds);
   return a;
 }

@@ -1,0 +1,25 @@
+#pragma once
+// The failure screen: after a lost campaign it says why the campaign ended. Nothing is paid.
+
+#include <string>
+
+#include "menus/widgets.h"
+
+namespace cf {
+
+class camp_fail final : public Screen {
+ public:
+  static constexpr TypeInfo kType{"camp_fail"};
+  static constexpr int kWaitFrames = 90;  // before the OK button
+  camp_fail() : Screen(kType) { image_speed = 0; }
+
+  std::string text;  // the reason
+
+  void on_create() override;
+  void begin_step() override;
+  void on_alarm(int n) override;
+  void draw(Canvas& canvas) override;
+  void dump_fields(FieldSink& out) const override;
+};
+
+}  // namespace cf

@@ -1,0 +1,26 @@
+#pragma once
+// The OK button that closes a campaign's outcome screen, and what both outcome screens share.
+
+#include "menus/widgets.h"
+
+namespace cf {
+
+// Outcome screens and the yearly report stand over the floor, the top bar and the menu.
+inline constexpr double kOutcomeDepth = -2000;
+
+class camp_ok final : public Widget {
+ public:
+  static constexpr TypeInfo kType{"camp_ok"};
+  camp_ok() : Widget(kType) { image_speed = 0; }
+  void on_create() override;
+  void on_alarm(int n) override;
+  void on_press() override;
+};
+
+// Places the OK button at the foot of its screen's panel, owned by the screen.
+camp_ok& place_camp_ok(Game& g, Instance& owner);
+
+// Ends every call on the floor; each call's own removal settles its agent.
+void end_all_calls(Game& g);
+
+}  // namespace cf

@@ -1,0 +1,156 @@
+#include "calendar/yearly_report.h"
+
+#include <algorithm>
+#include <array>
+
+#include "calendar/camp_ok.h"
+#include "calendar/campaign.h"
+#include "core/company.h"
+#include "core/staff.h"
+#include "menus/palette.h"
+#include "platform/canvas.h"
+
+namespace cf {
+
+namespace {
+
+constexpr double kIncomeSteps = 5;  // income counts up in about 5 frames
+constexpr double kCostSteps = 20;   // every other figure in about 20
+constexpr double kLineSpacing = 15;
+constexpr double kFigureRight = 60;  // "$" and the figure, right of the label
+constexpr double kLabelInset = 20;   // the labels, right of the panel's left edge
+constexpr double kLinesLower = 6;    // the lines sit a little low, clear of the panel's heading
+constexpr double kReportTimerFull = 12;
+
+std::string whole(double v) { return std::to_string(static_cast<long long>(v)); }
+
+double figure(const Game& g, int index) { return g.ga_yr_report.num(index); }
+
+// One frame of a figure's count towards its amount, by a step of the amount's sign.
+void move_towards(double& shown, double amount, double step) {
+  shown = amount >= 0 ? std::min(shown + step, amount) : std::max(shown + step, amount);
+}
+
+}  // namespace
+
+double wages_all(const Game& g) {
+  const Table& s = g.ga_staff;
+  double skills = 0;
+  for (int slot = 0; slot < staff::kSlots; ++slot)
+    if (slot_filled(s, slot))
+      skills += s.num(slot, staff::intro) + s.num(slot, staff::pitch) + s.num(slot, staff::close);
+  return round_half_even(BASE_WAGE * skills / 100);
+}
+
+void yearly_report::on_create() {
+  Game& g = game();
+  sprite_index = g.spr("spr_yearly_report");
+  depth = kOutcomeDepth;
+  g.ga_yr_report.set(yr_report::wages, wages_all(g));
+  totalEnd = figure(g, yr_report::income) - figure(g, yr_report::rent) - figure(g, yr_report::wages) -
+             figure(g, yr_report::training) - figure(g, yr_report::misc);
+  image_index = totalEnd < 0 ? 1 : 0;  // a losing year shows its own panel
+  hold_pause();
+  alarm[0] = kWaitFrames;
+}
+
+void yearly_report::begin_step() { hold_pause(); }
+
+void yearly_report::on_alarm(int n) {
+  if (n == 0) beginReport = 1;
+}
+
+void yearly_report::place_cross() {
+  if (!game().world.exists<red_cross>()) make_cross(game(), *this);
+}
+
+void yearly_report::on_press() {
+  if (beginReport != 1) return;
+  const Game& g = game();
+  showIncome = figure(g, yr_report::income);
+  showRent = figure(g, yr_report::rent);
+  showWages = figure(g, yr_report::wages);
+  showTraining = figure(g, yr_report::training);
+  showMisc = figure(g, yr_report::misc);
+  showTotal = totalEnd;
+  place_cross();
+}
+
+void yearly_report::on_destroy() {
+  Screen::on_destroy();
+  Game& g = game();
+  for (int i : {yr_report::income, yr_report::rent, yr_report::wages, yr_report::training, yr_report::misc})
+    g.ga_yr_report.set(i, 0);
+  if (campaign* k = the_campaign(g)) k->reportTimer = kReportTimerFull;
+}
+
+// One step a frame, each figure in turn once the one before is complete. A step that rounds to
+// 0 leaves its figure where it is until a click completes the report.
+void yearly_report::count_up() {
+  Game& g = game();
+  const double income = figure(g, yr_report::income), rent = figure(g, yr_report::rent);
+  const double wages = figure(g, yr_report::wages), training = figure(g, yr_report::training);
+  const double misc = figure(g, yr_report::misc);
+  if (showIncome < income)
+    move_towards(showIncome, income, round_half_even(income / kIncomeSteps));
+  else if (showRent < rent)
+    move_towards(showRent, rent, round_half_even(rent / kCostSteps));
+  else if (showWages < wages)
+    move_towards(showWages, wages, round_half_even(wages / kCostSteps));
+  else if (showTraining < training)
+    move_towards(showTraining, training, round_half_even(training / kCostSteps));
+  else if (showMisc < misc)
+    move_towards(showMisc, misc, round_half_even(misc / kCostSteps));
+  else if (showTotal != totalEnd)
+    move_towards(showTotal, totalEnd, round_half_even(totalEnd / kCostSteps));
+  else
+    return;
+  g.world.audio().play_sound(g.snd("snd_money_inc"));
+}
+
+void yearly_report::draw(Canvas& canvas) {
+  Game& g = game();
+  if (beginReport != 1) return;
+  draw_self(canvas);
+  count_up();
+  if (showTotal == totalEnd) place_cross();
+
+  struct Line {
+    const char* label;
+    double shown;
+    Rgb colour;
+  };
+  const std::array<Line, 6> lines{{
+      {"Income:", showIncome, colour::desc_black},
+      {"Rent:", showRent, colour::red},
+      {"Wages:", showWages, colour::red},
+      {"Training:", showTraining, colour::red},
+      {"Misc:", showMisc, colour::red},
+      {"Total:", showTotal, totalEnd >= 0 ? colour::desc_black : colour::red},
+  }};
+  canvas.set_font(g.fnt("fnt_mario"));
+  canvas.set_halign(HAlign::left);
+  canvas.set_valign(VAlign::middle);
+  const double lx = x - drawn_width(*this) / 2 + kLabelInset;
+  const double top = y + kLinesLower - kLineSpacing * (static_cast<double>(lines.size()) - 1) / 2;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const double ly = top + static_cast<double>(i) * kLineSpacing;
+    desc_black(canvas);
+    canvas.draw_text(lx, ly, lines[i].label);
+    canvas.set_color(lines[i].colour);
+    canvas.draw_text(lx + kFigureRight, ly, "$" + whole(lines[i].shown));
+  }
+}
+
+void yearly_report::dump_fields(FieldSink& out) const {
+  out.field("totalEnd", totalEnd);
+  out.field("showIncome", showIncome);
+  out.field("showRent", showRent);
+  out.field("showWages", showWages);
+  out.field("showTraining", showTraining);
+  out.field("showMisc", showMisc);
+  out.field("showTotal", showTotal);
+  out.field("beginReport", beginReport);
+}
+
+}  // namespace cf

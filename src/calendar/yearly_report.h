@@ -1,0 +1,43 @@
+#pragma once
+// The yearly report: once a year it sums up the company's income and costs, counts the figures
+// up one after another, and when it is closed the year's figures start again from zero.
+
+#include "menus/widgets.h"
+
+namespace cf {
+
+inline constexpr double BASE_WAGE = 50;  // wages per 100 points of skill, a year
+
+// The year's wages: half the summed introduction, pitch and close skills of everyone employed.
+double wages_all(const Game& g);
+
+class yearly_report final : public Screen {
+ public:
+  static constexpr TypeInfo kType{"yearly_report"};
+  static constexpr int kWaitFrames = 60;  // before the figures show
+  yearly_report() : Screen(kType) { image_speed = 0; }
+
+  double totalEnd = 0;
+  // The figures as shown: income, rent, wages, training, misc, and the total.
+  double showIncome = 0;
+  double showRent = 0;
+  double showWages = 0;
+  double showTraining = 0;
+  double showMisc = 0;
+  double showTotal = 0;
+  double beginReport = 0;
+
+  void on_create() override;
+  void on_destroy() override;
+  void begin_step() override;
+  void on_alarm(int n) override;
+  void on_press() override;
+  void draw(Canvas& canvas) override;
+  void dump_fields(FieldSink& out) const override;
+
+ private:
+  void count_up();
+  void place_cross();
+};
+
+}  // namespace cf
