@@ -141,9 +141,9 @@ constexpr std::array<Wood, 3> kShedBoards{{
     {'d', 'B', 'b', 'd', 'd'},
 }};
 constexpr std::array<Wood, 3> kShedFloorBoards{{
-    {'d', 'B', 'b', 'b', 'd'},
-    {'d', 'b', 'b', 'd', 'd'},
-    {'d', 'B', 'b', 'd', 'd'},
+    {'k', 'b', 'd', 'd', 'K'},
+    {'k', 'B', 'b', 'd', 'd'},
+    {'k', 'b', 'd', 'd', 'b'},
 }};
 
 Image bare_bulb() {
