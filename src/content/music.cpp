@@ -216,14 +216,16 @@ std::vector<float> render_drum(const DrumKit& k, char drum) {
     }
     case 'R': {
       buf.assign(synth::samples(k.ride_decay + 0.05), 0.0f);
+      // Mostly wash, a little clang, and the faint ping of the bell.
       noise.seed = 41;
-      synth::add_osc(buf, noise, 0.3f);
-      add_metal(buf, 3.1f, 1.0f);
+      synth::add_osc(buf, noise, 0.6f);
+      add_metal(buf, 5.3f, 0.5f);
+      synth::highpass(buf, 4500.0f);
+      synth::highpass(buf, 4500.0f);
+      synth::lowpass(buf, 12000.0f);
       Osc bell;
       bell.hz = 2793.0f;
-      synth::add_osc(buf, bell, 0.12f);
-      synth::highpass(buf, 3000.0f);
-      synth::lowpass(buf, 9000.0f);
+      synth::add_osc(buf, bell, 0.04f);
       synth::apply_adsr(buf, {0.001f, k.ride_decay, 0.0f, 0.0f}, buf.size());
       for (float& s : buf) s *= k.ride;
       break;

@@ -417,7 +417,7 @@ constexpr Song kOffice{
 
 // ---------------------------------------------------------------------------------------
 // snd_music03, the luxury office: F major, swung and unhurried. Vibes over electric piano,
-// walking bass and a ride cymbal; a muted horn takes the middle eight.
+// a walking bass and a ride cymbal; a muted horn takes the middle eight.
 
 constexpr Chord kLuxuryChords[] = {
     {"Fmaj9", "A3 C4 E4 G4"}, {"Am7", "G3 C4 E4 A4"},    {"D9", "F#3 C4 E4 A4"},   {"Gm9", "Bb3 D4 F4 A4"},
@@ -543,7 +543,13 @@ constexpr Song kLuxury{
                .partial = 0.25f,
                .partial_decay_s = 0.05f,
                .strum_s = 0.006f},
-    .bass = {.env = {0.001f, 0.1f, 1.0f, 0.06f}, .gain = 1.0f, .pluck = true, .brightness = 0.15f},
+    .bass = {.wave = Wave::Triangle,
+             .env = {0.004f, 0.5f, 0.35f, 0.08f},
+             .gain = 0.25f,
+             .lowpass_hz = 900.0f,
+             .partial_ratio = 2,
+             .partial = 0.5f,
+             .partial_decay_s = 0.05f},
     .drums = {.kick = 0.5f,
               .snare = 0.3f,
               .snare_lowpass = 3000.0f,
