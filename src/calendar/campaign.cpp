@@ -154,7 +154,9 @@ void campaign::end_step() {
   Game& g = game();
   if (reportTimer != 0) return;
   g.g.g_pause = 1;
-  if (sale_popup_on_floor(g)) return;  // the report waits for the last pop-up
+  // The report waits for the last pop-up, and for an outcome screen to be closed: the report's
+  // close routine would take that screen's OK button with it and leave it stuck.
+  if (sale_popup_on_floor(g) || outcome_screen_open(g)) return;
   reportTimer = -1;
   open_yearly_report(g);
 }

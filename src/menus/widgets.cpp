@@ -15,8 +15,8 @@ namespace {
 
 // The kinds of widget the close routine removes, in its order.
 constexpr std::array<std::string_view, 12> kWidgetKinds{
-    "red_cross",    "arrow",  "button",    "button_camp",        "option_HR",    "button_train",
-    "button_fire",  "button_office", "confirm", "confirm_fire_yesno", "train_option", "camp_ok"};
+    "red_cross",   "arrow",         "button",  "button_camp",        "option_HR",    "button_train",
+    "button_fire", "button_office", "confirm", "confirm_fire_yesno", "train_option", "camp_ok"};
 
 constexpr int kEntries = 4;
 constexpr double kTopBarHeight = 49;
@@ -106,13 +106,20 @@ void option::on_press() {
   snd_button(g);
   if (ready != 1 || !enabled()) return;
   switch (entry()) {
-    case 0: open_hiring_methods(g); break;
-    case 1: open_campaign_chooser(g); break;
+    case 0:
+      open_hiring_methods(g);
+      break;
+    case 1:
+      open_campaign_chooser(g);
+      break;
     case 2:
       if (g.ga_player.num(player::staff_count) > 0) open_staff_screen(g);
       break;
-    case 3: open_office_screen(g); break;
-    default: break;
+    case 3:
+      open_office_screen(g);
+      break;
+    default:
+      break;
   }
 }
 
@@ -208,8 +215,8 @@ void info::draw(Canvas& canvas) {
   const std::string& msg = g.ga_info.text(0, static_cast<int>(message));
   const double w = drawn_width(*this);
   const double h = drawn_height(*this);
-  const double th = canvas.string_height_ext(msg, static_cast<int>(kInfoLineSpacing),
-                                             static_cast<int>(w - kInfoMargin));
+  const double th =
+      canvas.string_height_ext(msg, static_cast<int>(kInfoLineSpacing), static_cast<int>(w - kInfoMargin));
   // The panel grows over a few frames until the message fits.
   if (h > 0 && th > h) image_yscale += (th / h) / 10 + 0.2;
   draw_self(canvas);

@@ -2,6 +2,7 @@
 
 #include "calendar/campaign.h"
 #include "calendar/catalogue.h"
+#include "calendar/outcome_screens.h"
 #include "core/company.h"
 #include "menus/training_plans.h"
 #include "platform/canvas.h"
@@ -273,6 +274,24 @@ TEST(Campaign, TheLastRowIsACampaignLikeAnyOther) {
   EXPECT_FALSE(k.c.running());
   EXPECT_EQ(k.g().ga_camp.num(33, camp::available_again), k.c.total_days_passed + 300)
       << "the win holds the pause, so the clock stood still in that frame";
+}
+
+}  // namespace
+}  // namespace cf
+
+namespace cf {
+namespace {
+
+TEST(Clock, TheYearlyReportWaitsForAnOutcomeScreenToClose) {
+  Clock k;
+  k.c.take(10);
+  k.c.a_tempCamp[0] = 10;  // won in the next frame
+  k.c.reportTimer = 0;     // and the report due in the same frame
+  k.t.run(1);
+  EXPECT_TRUE(outcome_screen_open(k.g()));
+  EXPECT_EQ(k.c.reportTimer, 0) << "the report waits";
+  k.t.run(30);
+  EXPECT_EQ(k.c.reportTimer, 0);
 }
 
 }  // namespace
