@@ -3,6 +3,7 @@
 #include "content/cast_art.h"
 #include "content/cast_placeholder.h"
 #include "content/fonts_art.h"
+#include "content/frontend_placeholders.h"
 #include "content/menu_placeholders.h"
 #include "content/office_art.h"
 #include "content/outcome_placeholders.h"
@@ -20,6 +21,7 @@ Assets build_assets() {
   add_font_sheets(a.sprites);
   add_cast_placeholders(a.sprites);
   add_cast_sprites(a.sprites);
+  add_frontend_placeholders(a.sprites);
   add_office_sprites(a.sprites);
   add_outcome_placeholders(a.sprites);
   add_sounds(a.sounds);

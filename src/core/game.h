@@ -42,6 +42,10 @@ struct GameOptions {
   std::optional<std::uint64_t> seed;
   // The advertising identifier: a setting, empty by default (the desktop has no service).
   std::string ad_id;
+  // Starts straight in play in the first office, as the floor's tests want: no title screen,
+  // and the tutorial switched off so that no guide's page holds the pause. The game itself
+  // always opens on the title screen.
+  bool skip_title = false;
 };
 
 class Game {

@@ -8,6 +8,7 @@
 #include "core/control.h"
 #include "core/game.h"
 #include "floor/office_layout.h"
+#include "frontend/title_screen.h"
 
 namespace cf {
 
@@ -33,6 +34,7 @@ void add_rooms(Game& g) {
     if (!w.exists<control>()) w.create<control>(0, 0);
     // The clock reads the catalogue, which the controller has just built.
     if (!w.exists<campaign>()) w.create<campaign>(0, 0);
+    start_title_screen(g);
     w.goto_room(kOfficeRooms[0]);
   };
   g.world.add_room(std::move(title));

@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "core/staff.h"
 #include "floor/call_steps.h"
+#include "frontend/tutorial.h"
 #include "menus/hiring_table.h"
 #include "menus/training_plans.h"
 
@@ -27,6 +28,7 @@ void build_all_tables(Game& g) {
   g.ga_hiring_pre = make_hiring_pre_table();
   g.ga_info = make_info_table();
   g.ga_player = make_player_table();
+  g.ga_tutorial = make_tutorial_table();
 }
 
 }  // namespace cf

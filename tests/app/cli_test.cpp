@@ -97,7 +97,9 @@ TEST_F(Cli, DumpHoldsTheStartState) {
 }
 
 TEST_F(Cli, SameSeedAndScriptGiveTheSameDumpByteForByte) {
-  write("s.txt", "# a comment\n3 click 20 57\n5 key 49   # trailing comment\n5 key 27\n\n8 click 100 200\n");
+  write("s.txt",
+        "# a comment\n2 click 128 217  # new game\n3 click 20 57\n5 key 49   # trailing comment\n"
+        "5 key 27\n\n8 click 100 200\n");
   Outcome a = run("--headless --frames 40 --seed 7 --script s.txt --dump a.json", dir_);
   Outcome b = run("--headless --frames 40 --seed 7 --script s.txt --dump b.json", dir_);
   ASSERT_EQ(a.code, 0) << a.output;

@@ -18,10 +18,12 @@ std::filesystem::path fresh_dir() {
 }
 }  // namespace
 
-TestGame::TestGame(std::uint64_t seed, bool start) : dir_(fresh_dir()), audio_(shared_assets().sounds) {
+TestGame::TestGame(std::uint64_t seed, bool start, bool with_title)
+    : dir_(fresh_dir()), audio_(shared_assets().sounds) {
   storage_ = std::make_unique<IniStorage>(dir_);
   GameOptions o;
   o.seed = seed;
+  o.skip_title = !with_title;
   game_ = std::make_unique<Game>(shared_assets(), audio_, *storage_, ads_, o);
   if (start) game_->start();
 }

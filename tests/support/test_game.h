@@ -15,7 +15,8 @@ namespace cf::test {
 
 class TestGame {
  public:
-  explicit TestGame(std::uint64_t seed = 1, bool start = true);
+  // Without with_title the game starts straight in play (no title screen, no tutorial guide).
+  explicit TestGame(std::uint64_t seed = 1, bool start = true, bool with_title = false);
   ~TestGame();
 
   Game& game() { return *game_; }

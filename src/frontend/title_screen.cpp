@@ -1,0 +1,151 @@
+#include "frontend/title_screen.h"
+
+#include "core/control.h"
+#include "core/new_game.h"
+#include "floor/bubble.h"
+#include "floor/call.h"
+#include "floor/worker.h"
+#include "frontend/credits.h"
+#include "frontend/settings.h"
+#include "frontend/title_hooks.h"
+#include "menus/palette.h"
+#include "persist/save_file.h"
+#include "platform/canvas.h"
+
+namespace cf {
+
+namespace {
+
+constexpr Rgb kGreyedOut{128, 128, 128};  // the load slot while there is no save to load
+constexpr std::string_view kFirstOffice = "rm_00";
+
+// The settings open around the slot that was pressed.
+constexpr double kTutorialRowAbove = 60;
+constexpr double kSettingsBackBelow = 75;
+
+// Calls, agents and speech bubbles: what a new game or a load sweeps off the floor first.
+void clear_floor(Game& g) {
+  g.world.destroy_all<cx>();
+  g.world.destroy_all<worker>();
+  g.world.destroy_all<text>();
+}
+
+double slot_height(const Game& g) {
+  const Sprite* s = g.assets.sprites.get("spr_title_options");
+  return s ? s->height : 0;
+}
+
+}  // namespace
+
+title_screen::title_screen() : Screen(kType) {
+  persistent = true;
+  image_speed = 0;
+  depth = kTitleDepth;
+}
+
+void title_screen::on_create() {
+  sprite_index = game().spr("spr_title_screen");
+  // The game stops the moment the screen comes up, not a frame later.
+  hold_pause();
+  create_title_slots(game());
+}
+
+void title_screen::begin_step() { hold_pause(); }
+
+void title_screen::on_key(int code) {
+  if (code != kKeyEscape && code != kKeyBackspace) return;
+  // Only the title menu itself ends the run, not the settings or the credits. The settings' back
+  // button was made after this screen, so a Backspace that closes the settings reaches it only
+  // after this handler has seen no slots.
+  Game& g = game();
+  if (g.world.exists<title_button>()) g.world.end_run();
+}
+
+title_button::title_button() : GameInstance(kType) {
+  persistent = true;
+  image_speed = 0;
+  depth = kTitleSlotDepth;
+}
+
+void title_button::on_press() {
+  Game& g = game();
+  snd_button(g);
+  switch (role()) {
+    case title_slot::continue_game:
+      if (g.g.g_continue != 1) return;
+      close_title_screen(g);
+      g.g.g_pause = 0;
+      return;
+    case title_slot::new_game:
+      clear_floor(g);
+      new_game_reset(g);
+      g.world.goto_room(kFirstOffice);
+      close_title_screen(g);
+      g.g.g_pause = 0;
+      return;
+    case title_slot::load:
+      // With nothing saved there is nothing to load, and the game in memory is left as it is.
+      if (!save_exists(g)) return;
+      clear_floor(g);
+      g.g.g_pause = 0;
+      loadgame(g);
+      close_title_screen(g);
+      return;
+    case title_slot::settings: {
+      if (!g.world.exists<control>()) return;
+      const double sx = x, sy = y;
+      destroy_title_slots(g);
+      open_settings(g, sx, sy - kTutorialRowAbove, sy, sy + kSettingsBackBelow);
+      return;
+    }
+    case title_slot::credits:
+      destroy_title_slots(g);
+      open_credits(g);
+      return;
+    default:
+      return;
+  }
+}
+
+void title_button::draw(Canvas& canvas) {
+  Game& g = game();
+  switch (role()) {
+    case title_slot::continue_game:
+      if (g.g.g_continue == 1) draw_self(canvas);
+      return;
+    case title_slot::load:
+      if (save_exists(g))
+        draw_self(canvas);
+      else
+        canvas.draw_sprite_ext(sprite_index, image_index, x, y, image_xscale, image_yscale, image_angle,
+                               kGreyedOut, image_alpha);
+      return;
+    case title_slot::none:
+      return;
+    default:
+      draw_self(canvas);
+      return;
+  }
+}
+
+void create_title_slots(Game& g) {
+  const int spr = g.spr("spr_title_options");
+  const double h = slot_height(g);
+  for (int f = 0; f < kTitleSlots; ++f) {
+    title_button& b = g.world.create<title_button>(kTitleSlotX, kTitleSlotTop + f * h);
+    b.set_sprite(spr, f);
+  }
+}
+
+void destroy_title_slots(Game& g) { g.world.destroy_all<title_button>(); }
+
+void start_title_screen(Game& g) {
+  if (g.options.skip_title) {
+    // Straight into play, as though a game were under way: no title screen and no guide.
+    g.g.g_setting_tutorial = 0;
+    return;
+  }
+  open_title_screen(g);
+}
+
+}  // namespace cf

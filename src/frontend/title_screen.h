@@ -1,0 +1,58 @@
+#pragma once
+// The title screen: drawn over the first office, it holds the pause and offers six slots in a
+// column — continue, new game, load, settings, credits and an empty sixth. Escape or Backspace
+// on the title menu ends the run.
+
+#include "core/game_instance.h"
+#include "menus/widgets.h"
+
+namespace cf {
+
+// The column of title slots: the first stands at (112, 184), each next one the height of
+// spr_title_options lower.
+inline constexpr double kTitleSlotX = 112;
+inline constexpr double kTitleSlotTop = 184;
+inline constexpr int kTitleSlots = 6;
+
+// What each title slot does, by its picture frame.
+namespace title_slot {
+inline constexpr int continue_game = 0;
+inline constexpr int new_game = 1;
+inline constexpr int load = 2;
+inline constexpr int settings = 3;
+inline constexpr int credits = 4;
+inline constexpr int none = 5;
+}  // namespace title_slot
+
+// Everything of the front end stands over the floor, the menus and the tutorial page.
+inline constexpr double kTitleDepth = -4000;
+inline constexpr double kTitleSlotDepth = -4010;
+
+class title_screen final : public Screen {
+ public:
+  static constexpr TypeInfo kType{"title_screen"};
+  title_screen();
+  void on_create() override;
+  void begin_step() override;
+  void on_key(int code) override;
+};
+
+class title_button final : public GameInstance {
+ public:
+  static constexpr TypeInfo kType{"title_button"};
+  title_button();
+  int role() const { return static_cast<int>(image_index); }
+  void on_press() override;
+  void draw(Canvas& canvas) override;
+};
+
+// The six slots at their places (made by the title screen, and again by the back buttons of the
+// settings and the credits).
+void create_title_slots(Game& g);
+void destroy_title_slots(Game& g);
+
+// The first room's start: the title screen over the game, unless the game is set to start
+// straight in play.
+void start_title_screen(Game& g);
+
+}  // namespace cf

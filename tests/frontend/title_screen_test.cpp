@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/dump.h"
+#include "calendar/campaign.h"
+#include "floor/bubble.h"
+#include "floor/call.h"
+#include "floor/worker.h"
+#include "frontend/credits.h"
+#include "frontend/front_fixture.h"
+#include "frontend/settings.h"
+#include "frontend/title_hooks.h"
+#include "menus/training_plans.h"
+#include "persist/save_file.h"
+
+namespace cf {
+namespace {
+
+using test::FrontGame;
+
+TEST(TitleScreen, FirstStartOffersNewGameLoadSettingsAndCreditsButNotContinue) {
+  FrontGame t;
+  Game& g = t.game();
+  EXPECT_EQ(t.world().room_name(), "rm_00") << "the title room passes on at once";
+  EXPECT_TRUE(title_screen_open(g));
+  EXPECT_EQ(g.g.g_pause, 1);
+  EXPECT_TRUE(t.playing("snd_INTRO"));
+  EXPECT_FALSE(t.playing("snd_music06"));
+
+  const double h = g.assets.sprites.get("spr_title_options")->height;
+  std::vector<double> ys;
+  t.world().each<title_button>([&](title_button& b) {
+    EXPECT_EQ(b.x, kTitleSlotX);
+    ys.push_back(b.y);
+  });
+  ASSERT_EQ(ys.size(), 6u);
+  for (int f = 0; f < 6; ++f) EXPECT_EQ(ys[static_cast<std::size_t>(f)], kTitleSlotTop + f * h) << f;
+  EXPECT_EQ(t.title_frames_drawn(), (std::vector<int>{1, 2, 3, 4}));
+
+  // With no save the load slot is greyed; the others are drawn as they are.
+  for (const DrawSpriteCmd& s : t.sprites_drawn("spr_title_options"))
+    EXPECT_EQ(s.blend == (Rgb{128, 128, 128}), s.frame == title_slot::load) << s.frame;
+
+  // The hidden continue slot and the empty sixth only click.
+  for (int role : {title_slot::continue_game, title_slot::none}) {
+    const int before = t.times_played("snd_button_00");
+    t.click_slot(role);
+    EXPECT_EQ(t.times_played("snd_button_00"), before + 1);
+    EXPECT_TRUE(title_screen_open(g));
+    EXPECT_EQ(t.world().count<title_button>(), 6);
+  }
+  t.run(1);
+  EXPECT_EQ(g.g.g_pause, 1);
+}
+
+TEST(TitleScreen, EscapeDuringPlayThenContinueResumesTheSameGame) {
+  FrontGame t;
+  Game& g = t.game();
+  t.play_new_game();
+  ASSERT_FALSE(title_screen_open(g));
+  ASSERT_EQ(g.g.g_pause, 0);
+  t.hire(0);
+  the_campaign(g)->take(0);
+  ASSERT_TRUE(
+      t.run_until([&] { return agent_of_slot(g, 0) && agent_of_slot(g, 0)->state == kWorking; }, 600));
+  g.ga_player.set(player::money, 777);
+
+  const campaign& k = *the_campaign(g);
+  const int agent = agent_of_slot(g, 0)->id;
+  const double timer = k.campTimer, day = k.day;
+  const auto temp = k.a_tempCamp;
+  t.key(kKeyEscape);
+  t.run(1);
+  EXPECT_TRUE(title_screen_open(g));
+  EXPECT_EQ(g.g.g_continue, 1);
+  EXPECT_EQ(g.g.g_pause, 1) << "play stops with the screen";
+  t.run(40);
+  EXPECT_EQ(t.title_frames_drawn(), (std::vector<int>{0, 1, 2, 3, 4}));
+  EXPECT_TRUE(t.playing("snd_INTRO"));
+  EXPECT_EQ(k.campTimer, timer);
+  EXPECT_EQ(k.day, day);
+
+  t.click_slot(title_slot::continue_game);
+  EXPECT_FALSE(title_screen_open(g));
+  EXPECT_EQ(t.world().count<title_button>(), 0);
+  EXPECT_EQ(g.g.g_pause, 0);
+  EXPECT_TRUE(t.playing("snd_music06")) << "the office track is back";
+  EXPECT_FALSE(t.playing("snd_INTRO"));
+  EXPECT_EQ(g.money(), 777);
+  EXPECT_TRUE(k.running());
+  EXPECT_EQ(k.a_tempCamp, temp);
+  EXPECT_EQ(k.campTimer, timer - 1) << "the clock runs again from the frame of the press";
+  ASSERT_NE(agent_of_slot(g, 0), nullptr);
+  EXPECT_EQ(agent_of_slot(g, 0)->id, agent) << "the same agent, not a new one";
+}
+
+TEST(TitleScreen, NewGameAfterAGameDiscardsItAndResetsEverythingButTheSettings) {
+  FrontGame t;
+  Game& g = t.game();
+  t.play_new_game();
+  t.hire(0);
+  t.hire(9);
+  the_campaign(g)->take(0);
+  ASSERT_TRUE(t.run_until([&] { return t.world().count<cx>() > 0; }, 2000));
+  say(g, *agent_of_slot(g, 0), "Hello!", 1, 40, 200);
+  ASSERT_GT(t.world().count<text>(), 0);
+  g.ga_player.set(player::money, 12345);
+  g.g.g_stage = 4;
+  g.g.g_success = 3;
+  g.g.g_fail = 2;
+  g.g.g_critFail = 1;
+  g.ga_training.set(0, training::unlocked, 1);
+  g.g.g_setting_music = 0;
+  the_campaign(g)->month = 9;
+  the_campaign(g)->year = 2001;
+
+  t.key(kKeyEscape);
+  t.run(1);
+  t.click_slot(title_slot::new_game);
+  EXPECT_EQ(t.world().count<cx>(), 0);
+  EXPECT_EQ(t.world().count<worker>(), 0);
+  EXPECT_EQ(t.world().count<text>(), 0);
+  EXPECT_FALSE(title_screen_open(g));
+  EXPECT_EQ(t.world().count<title_button>(), 0);
+  EXPECT_EQ(g.g.g_pause, 0);
+  EXPECT_EQ(g.g.g_continue, 0);
+  t.run(2);
+
+  EXPECT_EQ(t.world().room_name(), "rm_00");
+  EXPECT_EQ(g.money(), 500);
+  EXPECT_EQ(g.ga_player.num(player::staff_count), 0);
+  EXPECT_EQ(filled_slot_count(g.ga_staff), 0);
+  for (int r = 0; r < roster::kRows; ++r)
+    EXPECT_EQ(g.ga_worker.num(r, staff::status), roster::status_free) << r;
+  for (int p = 0; p < training::kPlans; ++p) EXPECT_EQ(g.ga_training.num(p, training::unlocked), 0) << p;
+  const campaign& k = *the_campaign(g);
+  EXPECT_FALSE(k.running());
+  EXPECT_EQ(k.camp, k.noCamp);
+  EXPECT_EQ(k.week, 1);
+  EXPECT_EQ(k.month, 4);
+  EXPECT_EQ(k.year, 1999);
+  EXPECT_EQ(g.g.g_stage, 0);
+  EXPECT_EQ(g.g.g_success + g.g.g_fail + g.g.g_critFail + g.g.g_critSuccess, 0);
+  EXPECT_EQ(g.g.g_setting_music, 0) << "the settings stay";
+  EXPECT_EQ(g.g.g_setting_tutorial, 1);
+  EXPECT_EQ(t.world().count<mrTutorial>(), 1);
+  EXPECT_EQ(t.world().count<worker>(), 0) << "nobody to bring in";
+}
+
+// Escape and Backspace end the run from the title menu only; Backspace also leaves the settings.
+TEST(TitleScreen, KeysOnTheFrontEnd) {
+  enum class Where { menu, settings, credits };
+  struct Case {
+    Where where;
+    int key;
+    bool ends;
+    int slots_after;
+  };
+  for (Case c : {Case{Where::menu, kKeyEscape, true, 6}, Case{Where::menu, kKeyBackspace, true, 6},
+                 Case{Where::settings, kKeyEscape, false, 0}, Case{Where::settings, kKeyBackspace, false, 6},
+                 Case{Where::credits, kKeyEscape, false, 0}, Case{Where::credits, kKeyBackspace, false, 0}}) {
+    FrontGame t;
+    if (c.where == Where::settings) t.click_slot(title_slot::settings);
+    if (c.where == Where::credits) t.click_slot(title_slot::credits);
+    const int clicks = t.times_played("snd_button_00");
+    t.key(c.key);
+    t.run(1);
+    const int where = static_cast<int>(c.where);
+    EXPECT_EQ(t.world().ended(), c.ends) << where << " " << c.key;
+    EXPECT_EQ(t.world().count<title_button>(), c.slots_after) << where << " " << c.key;
+    EXPECT_TRUE(title_screen_open(t.game()));
+    if (c.where == Where::settings) {
+      EXPECT_EQ(t.world().exists<settings_back>(), c.key != kKeyBackspace);
+      EXPECT_EQ(t.times_played("snd_button_00"), clicks + (c.key == kKeyBackspace ? 1 : 0));
+    }
+    if (c.where == Where::credits) {
+      EXPECT_TRUE(t.world().exists<CREDIT_MANAGER>());
+    }
+  }
+}
+
+TEST(TitleScreen, LoadWithoutASaveLeavesTheGameAsItIs) {
+  FrontGame t;
+  Game& g = t.game();
+  t.play_new_game();
+  t.hire(0);
+  ASSERT_TRUE(t.run_until([&] { return agent_of_slot(g, 0) != nullptr; }, 300));
+  const int agent = agent_of_slot(g, 0)->id;
+  t.key(kKeyEscape);
+  t.run(1);
+  const int clicks = t.times_played("snd_button_00");
+  t.click_slot(title_slot::load);
+  EXPECT_EQ(t.times_played("snd_button_00"), clicks + 1);
+  EXPECT_TRUE(title_screen_open(g));
+  EXPECT_EQ(t.world().count<title_button>(), 6);
+  EXPECT_TRUE(t.world().exists(agent)) << "no agent is sent away for a load that cannot happen";
+  t.run(1);
+  EXPECT_EQ(g.g.g_pause, 1);
+}
+
+TEST(TitleScreen, LoadWithASaveClearsTheFloorAndClosesTheScreen) {
+  FrontGame t;
+  Game& g = t.game();
+  t.play_new_game();
+  t.hire(0);
+  ASSERT_TRUE(t.run_until([&] { return agent_of_slot(g, 0) != nullptr; }, 300));
+  const int agent = agent_of_slot(g, 0)->id;
+  IniStorage& ini = t.world().storage();
+  ini.open(kSaveFile);
+  ini.write_real("Player", "money", 500);
+  ini.close();
+  t.key(kKeyEscape);
+  t.run(1);
+  for (const DrawSpriteCmd& s : t.sprites_drawn("spr_title_options"))
+    EXPECT_EQ(s.blend, (Rgb{255, 255, 255})) << "load is offered now, frame " << s.frame;
+  t.click_slot(title_slot::load);
+  EXPECT_FALSE(title_screen_open(g));
+  EXPECT_EQ(t.world().count<title_button>(), 0);
+  EXPECT_FALSE(t.world().exists(agent));
+}
+
+TEST(TitleScreen, TheFrontEndsFieldsAppearInTheDump) {
+  FrontGame t;
+  t.click_slot(title_slot::settings);
+  auto fields_of = [&](std::string_view object) {
+    const auto d = nlohmann::json::parse(make_dump(t.game(), t.audio()));
+    std::vector<nlohmann::json> out;
+    for (const auto& i : d["instances"])
+      if (i["object"] == object) out.push_back(i["fields"]);
+    return out;
+  };
+  const auto guide = fields_of("mrTutorial");
+  ASSERT_EQ(guide.size(), 1u);
+  EXPECT_EQ(guide[0]["tutorialOn"], 1);
+  EXPECT_EQ(guide[0]["viewing"], 0);
+  EXPECT_EQ(guide[0]["maxVal"], 13);
+  const auto cross = fields_of("TUT_red_cross");
+  ASSERT_EQ(cross.size(), 1u);
+  EXPECT_EQ(cross[0]["owner"], t.guide()->id);
+  for (const char* button : {"on", "off"}) {
+    const auto b = fields_of(button);
+    ASSERT_EQ(b.size(), 2u) << button;
+    EXPECT_EQ(b[0]["value"], "TUT");
+    EXPECT_EQ(b[1]["value"], "MUS");
+  }
+  t.key(kKeyBackspace);
+  t.run(1);
+  t.click_slot(title_slot::credits);
+  const auto line = fields_of("credit_00");
+  ASSERT_EQ(line.size(), 1u);
+  EXPECT_EQ(line[0]["END_POINT"], 30);
+  EXPECT_EQ(line[0]["spawnedNext"], 0);
+}
+
+}  // namespace
+}  // namespace cf
