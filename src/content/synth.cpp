@@ -146,13 +146,16 @@ float mean_of(std::span<const float> buf) {
 // The bits of a positive float order like the float itself.
 inline std::uint32_t magnitude_bits(float v) { return std::bit_cast<std::uint32_t>(v) & 0x7fffffffu; }
 
+// Above the knee, |x| becomes knee + room * over / (room + over), over being how far past
+// the knee it is: as steep as the straight line where they meet and never reaching 1.
 inline float soft_knee(float s, float knee, float room, std::uint32_t knee_bits) {
   const std::uint32_t bits = std::bit_cast<std::uint32_t>(s);
   const std::uint32_t mag = bits & 0x7fffffffu;
-  const float y = (std::bit_cast<float>(mag > knee_bits ? mag : knee_bits) - knee) / room;
-  const float shaped = knee + room * y / (1.0f + y);
-  const std::uint32_t out = std::bit_cast<std::uint32_t>(shaped) | (bits & 0x80000000u);
-  return std::bit_cast<float>(mag > knee_bits ? out : bits);
+  const float over = std::bit_cast<float>(mag > knee_bits ? mag : knee_bits) - knee;
+  const float shaped = knee + room * over / (room + over);
+  const std::uint32_t bent = std::bit_cast<std::uint32_t>(shaped) | (bits & 0x80000000u);
+  const std::uint32_t past = 0u - static_cast<std::uint32_t>(mag > knee_bits);
+  return std::bit_cast<float>((bent & past) | (bits & ~past));
 }
 
 inline std::int16_t pcm_sample(float v) {
@@ -412,8 +415,6 @@ void echo(std::span<float> buf, std::size_t delay, float level, float feedback) 
 }
 
 void soft_clip(std::span<float> buf, float knee) {
-  // Above the knee, |x| becomes knee + room * y / (1 + y) with y = (|x| - knee) / room: as
-  // steep as the straight line where they meet and never reaching 1.
   const float room = 1.0f - knee;
   const std::uint32_t knee_bits = std::bit_cast<std::uint32_t>(knee);
   for (float& s : buf) s = soft_knee(s, knee, room, knee_bits);
