@@ -40,9 +40,9 @@ constexpr std::array<DecorItem, 4> kOfficeDecor{{{Decor::water_dispenser, 226, 1
                                                  {Decor::wall, 128, 267},
                                                  {Decor::chair, 30, 180}}};
 constexpr std::array<DecorItem, 3> kLuxuryDecor{
-    {{Decor::water_dispenser, 236, 128}, {Decor::chair, 20, 140}, {Decor::chair, 236, 290}}};
+    {{Decor::water_dispenser, 214, 150}, {Decor::chair, 46, 150}, {Decor::chair, 216, 288}}};
 constexpr std::array<DecorItem, 3> kStationDecor{
-    {{Decor::space_rocket, 236, 160}, {Decor::wall, 72, 207}, {Decor::wall, 184, 207}}};
+    {{Decor::space_rocket, 224, 160}, {Decor::wall, 72, 207}, {Decor::wall, 184, 207}}};
 
 std::span<const Point> desks_of(int office) {
   switch (office) {
