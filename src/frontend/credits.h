@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/game_instance.h"
+#include "menus/palette.h"
 
 namespace cf {
 
@@ -22,19 +23,15 @@ struct CreditRow {
   std::string_view contact;  // the body font, 16 pixels under the name
 };
 
-inline constexpr Rgb kCreditBlue{27, 117, 167};
-inline constexpr Rgb kCreditYellow{235, 246, 30};
-inline constexpr Rgb kCreditRed{148, 26, 37};
-
 // clang-format off
 inline constexpr std::array<CreditRow, 6> kCreditRows{{
-    //  object      y    speed  heading        colour         cast  name                     contact
-    {"credit_00",  60,  2,     "PROGRAMMING", kCreditBlue,   3,    "The Callfloor Team",    ""},
-    {"credit_01",  130, 2,     "GRAPHICS",    kCreditYellow, 12,   "Callfloor Studio Art",  ""},
-    {"credit_02",  200, 3,     "MUSIC",       kCreditRed,    21,   "Callfloor Sound Desk",  ""},
-    {"credit_03",  240, 3,     "",            kCreditRed,    7,    "Callfloor Studio",      "team@callfloor.example"},
-    {"credit_04",  280, 3,     "",            kCreditRed,    26,   "Callfloor Playtesters", ""},
-    {"credit_05",  320, 3,     "",            kCreditRed,    16,   "",                      ""},
+    //  object      y    speed  heading        colour          cast  name                     contact
+    {"credit_00",  60,  2,     "PROGRAMMING", colour::blue,   3,    "The Callfloor Team",    ""},
+    {"credit_01",  130, 2,     "GRAPHICS",    colour::yellow, 12,   "Callfloor Studio Art",  ""},
+    {"credit_02",  200, 3,     "MUSIC",       colour::red,    21,   "Callfloor Sound Desk",  ""},
+    {"credit_03",  240, 3,     "",            colour::red,    7,    "Callfloor Studio",      "team@callfloor.example"},
+    {"credit_04",  280, 3,     "",            colour::red,    26,   "Callfloor Playtesters", ""},
+    {"credit_05",  320, 3,     "",            colour::red,    16,   "",                      ""},
 }};
 // clang-format on
 
