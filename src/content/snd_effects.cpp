@@ -226,18 +226,22 @@ std::vector<float> training_progress() {
 }
 
 std::vector<float> talk(int voice) {
-  // Short enough to end before the next letter even at the faster speed, and dark enough
-  // not to tire: a soft buzz with the top rolled off.
+  // Short enough to end before the next letter even at the faster speed, and soft enough not
+  // to tire: mostly a rounded triangle, a little buzz for the voice, the top rolled off.
   const bool high = voice != 0;
   const double seconds = high ? 0.026 : 0.036;
+  const float from = high ? 262.0f : 196.0f;
+  const float to = high ? 236.0f : 172.0f;
   std::vector<float> buf = silence(seconds);
-  add_part(buf, 0.0, seconds, {0.003f, static_cast<float>(seconds), 0.0f, 0.0f}, [high](std::span<float> p) {
-    Osc o = high ? tone(Wave::Square, 262.0f, 236.0f, 0.03f) : tone(Wave::Square, 196.0f, 172.0f, 0.03f);
-    o.duty = 0.35f;
-    synth::add_osc(p, o);
-    synth::lowpass(p, high ? 1800.0f : 1400.0f);
-    synth::lowpass(p, high ? 2400.0f : 1900.0f);
-  });
+  add_part(buf, 0.0, seconds, {0.003f, static_cast<float>(seconds), 0.0f, 0.0f},
+           [high, from, to](std::span<float> p) {
+             synth::add_osc(p, tone(Wave::Triangle, from, to, 0.03f));
+             Osc buzz = tone(Wave::Square, from, to, 0.03f);
+             buzz.duty = 0.35f;
+             synth::add_osc(p, buzz, 0.3f);
+             synth::lowpass(p, high ? 1800.0f : 1400.0f);
+             synth::lowpass(p, high ? 2400.0f : 1900.0f);
+           });
   return buf;
 }
 

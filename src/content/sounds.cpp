@@ -39,8 +39,8 @@ constexpr std::array<Effect, 16> kEffects{{
     {"snd_pop3", [] { return snd::pop(2); }, -7.0f},
     {"snd_pop4", [] { return snd::pop(3); }, -7.0f},
     {"snd_training_progress", [] { return snd::training_progress(); }, -8.0f},
-    {"snd_talk_00", [] { return snd::talk(0); }, -9.0f},
-    {"snd_talk_01", [] { return snd::talk(1); }, -9.0f},
+    {"snd_talk_00", [] { return snd::talk(0); }, -10.0f},
+    {"snd_talk_01", [] { return snd::talk(1); }, -10.0f},
 }};
 
 // The music sits under the effects.

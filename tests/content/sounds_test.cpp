@@ -67,7 +67,7 @@ TEST(Sounds, EveryTrackIsALoopOfHalfAMinuteOrMore) {
 TEST(Sounds, LevelsLeaveHeadroomAndTheMusicSitsUnderTheEffects) {
   for (std::string_view name : kEffects) {
     const SoundData& s = sound(name);
-    EXPECT_GE(peak_dbfs(s), -10.0) << name;
+    EXPECT_GE(peak_dbfs(s), -10.5) << name;
     EXPECT_LE(peak_dbfs(s), -5.5) << name;
     EXPECT_LT(std::abs(mean(s)), 0.005 * 32767) << name << " has a DC offset";
   }
