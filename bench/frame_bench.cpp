@@ -21,9 +21,16 @@ struct BenchGame {
   cf::IniStorage storage{std::filesystem::temp_directory_path()};
   cf::NullAdService ads;
   cf::Game game;
-  BenchGame() : game(cf::shared_assets(), audio, storage, ads, cf::GameOptions{1, ""}) {
+  BenchGame() : game(cf::shared_assets(), audio, storage, ads, options()) {
     game.start();
     game.world.frame(false);  // into the shed
+  }
+  // Straight into play: the benchmarks measure the floor, not the title screen.
+  static cf::GameOptions options() {
+    cf::GameOptions o;
+    o.seed = 1;
+    o.skip_title = true;
+    return o;
   }
   void frame(bool record) {
     game.world.frame(record);
@@ -49,6 +56,7 @@ void fill_the_station(BenchGame& b) {
   c.take(32);
   c.campTimer = c.campTimerDivide = 1e12;
   c.a_tempCamp[2] = c.a_tempCamp[3] = 1e12;
+  c.reportTimer = 1e9;                            // no yearly report to hold the floor still
   for (int i = 0; i < 2000; ++i) b.frame(false);  // everyone in and working
 }
 

@@ -14,6 +14,14 @@ Game::Game(const Assets& a, Audio& audio, IniStorage& storage, AdService& ads, G
 
 void Game::start() { world.start(kFirstRoom); }
 
+int Game::remembered(const char* name, bool sprite) const {
+  auto& ids = sprite ? sprite_ids_ : sound_ids_;
+  if (auto it = ids.find(name); it != ids.end()) return it->second;
+  const int id = sprite ? assets.sprites.find(name) : assets.sounds.find(name);
+  ids.emplace(name, id);
+  return id;
+}
+
 std::vector<const Table*> Game::tables() const {
   return {&ga_staff,      &ga_worker, &ga_cx,   &ga_camp,   &ga_training,  &ga_office,
           &ga_hiring_pre, &ga_txt,    &ga_info, &ga_player, &ga_yr_report, &ga_tutorial};

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -91,7 +92,15 @@ class Game {
   Random& rng() { return world.random(); }
   int spr(std::string_view name) const { return assets.sprites.find(name); }
   int snd(std::string_view name) const { return assets.sounds.find(name); }
+  // The same for a name written in the code: looked up once, then remembered by the text's
+  // address (the rules ask for the same few pictures every frame).
+  int spr(const char* name) const { return remembered(name, true); }
+  int snd(const char* name) const { return remembered(name, false); }
   int fnt(std::string_view name) const { return world.fonts().find(name); }
+
+ private:
+  int remembered(const char* name, bool sprite) const;
+  mutable std::unordered_map<const char*, int> sprite_ids_, sound_ids_;
 };
 
 inline Game& game_of(const World& w) { return *static_cast<Game*>(w.context()); }

@@ -71,7 +71,8 @@ void empty_slot(Table& t, Table& ga_worker, int slot) {
 void refresh_from_roster(Table& t, const Table& ga_worker, int slot) {
   const int row = static_cast<int>(t.num(slot, staff::roster_row));
   if (row < 0 || row >= ga_worker.rows()) return;
-  for (int c : staff::kRefreshed) t.set(slot, c, ga_worker.at(row, c));
+  for (int c : staff::kRefreshed)
+    if (!(t.at(slot, c) == ga_worker.at(row, c))) t.set(slot, c, ga_worker.at(row, c));
 }
 
 }  // namespace cf
