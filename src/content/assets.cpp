@@ -4,6 +4,7 @@
 #include "content/cast_placeholder.h"
 #include "content/fonts_art.h"
 #include "content/frontend_placeholders.h"
+#include "content/management_placeholders.h"
 #include "content/menu_placeholders.h"
 #include "content/office_art.h"
 #include "content/outcome_placeholders.h"
@@ -18,6 +19,7 @@ Assets build_assets() {
   // replaces them by name.
   add_placeholder_sprites(a.sprites);
   add_menu_placeholders(a.sprites);
+  add_management_placeholders(a.sprites);
   add_font_sheets(a.sprites);
   add_cast_placeholders(a.sprites);
   add_cast_sprites(a.sprites);

@@ -1,0 +1,104 @@
+#include "menus/fire_confirm.h"
+
+#include "core/game.h"
+#include "core/roster.h"
+#include "core/staff.h"
+#include "floor/bubble.h"
+#include "floor/desk.h"
+#include "floor/worker.h"
+#include "menus/palette.h"
+#include "menus/staff_screen.h"
+#include "platform/canvas.h"
+
+namespace cf {
+
+namespace {
+
+constexpr double kDepth = -2000;  // over the floor, the top bar and the MENU button
+constexpr double kYesNoDx = 40, kYesNoDy = 55;
+constexpr double kQuestionDy = 6;
+constexpr int kQuestionWrap = 180;
+constexpr int kQuestionLineSpacing = 16;
+
+}  // namespace
+
+fire_confirm& open_fire_confirm(Game& g, int slot) {
+  fire_confirm& f = g.world.create<fire_confirm>(kRoomCentreX, kRoomCentreY);
+  f.viewing = slot;
+  return f;
+}
+
+void fire_agent(Game& g, int slot) {
+  if (!slot_filled(g.ga_staff, slot)) return;
+  g.world.destroy_all<text>();
+  if (worker* w = agent_of_slot(g, slot)) {
+    w->end_call();
+    // Its desk is free again, as when an agent walks out.
+    if (desk* d = g.world.find_as<desk>(static_cast<int>(w->desk_id))) d->occupied = 0;
+    g.world.destroy(*w);
+  }
+  const int row = static_cast<int>(g.ga_staff.num(slot, staff::roster_row));
+  empty_slot(g.ga_staff, g.ga_worker, slot);
+  // The copy back carried the slot's on-list status; the row is free to be drawn again, and an
+  // agent drawn again comes back with its training.
+  if (row >= 0 && row < g.ga_worker.rows()) g.ga_worker.set(row, staff::status, roster::status_free);
+  g.ga_player.set(player::staff_count, g.ga_player.num(player::staff_count) - 1);
+}
+
+void fire_confirm::on_create() {
+  sprite_index = game().spr("spr_fire_confirm_bk");
+  depth = kDepth;
+  alarm[kWidgetAlarm] = 1;
+}
+
+void fire_confirm::on_alarm(int n) {
+  if (n != kWidgetAlarm) return;
+  Game& g = game();
+  hold_pause();
+  for (int frame = 0; frame < 2; ++frame) {
+    confirm_fire_yesno& b =
+        g.world.create<confirm_fire_yesno>(x + (frame == 0 ? -kYesNoDx : kYesNoDx), y + kYesNoDy);
+    b.image_index = frame;
+    b.owner = id;
+    b.viewing = viewing;
+    b.depth = depth - 1;
+  }
+}
+
+void fire_confirm::begin_step() { hold_pause(); }
+
+void fire_confirm::draw(Canvas& canvas) {
+  Game& g = game();
+  canvas.draw_sprite(g.spr("spr_bk_trans"), 0, 0, 0);
+  draw_self(canvas);
+  canvas.set_font(g.fnt("fnt_mario"));
+  desc_black(canvas);
+  canvas.set_halign(HAlign::center);
+  canvas.set_valign(VAlign::middle);
+  canvas.draw_text_ext(x, y + kQuestionDy, kFireQuestion, kQuestionLineSpacing, kQuestionWrap);
+}
+
+void fire_confirm::dump_fields(FieldSink& out) const { out.field("viewing", viewing); }
+
+void confirm_fire_yesno::on_create() { sprite_index = game().spr("spr_confirm_fire_yesno"); }
+
+void confirm_fire_yesno::on_destroy() { game().g.g_pause = 0; }
+
+void confirm_fire_yesno::on_press() {
+  Game& g = game();
+  snd_button(g);
+  if (yes()) {
+    fire_agent(g, static_cast<int>(viewing));
+    destroy_objects(g, owner);
+  } else {
+    destroy_objects(g, owner);
+    open_staff_train(g);
+  }
+}
+
+void confirm_fire_yesno::dump_fields(FieldSink& out) const {
+  out.field("owner", owner);
+  out.field("viewing", viewing);
+}
+
+}  // namespace cf

@@ -1,0 +1,50 @@
+#pragma once
+// "Fire this agent?": yes takes the agent off the floor and frees its staff slot; no goes back to
+// the staff screen at its first agent.
+
+#include "menus/widgets.h"
+
+namespace cf {
+
+inline constexpr const char* kFireQuestion = "Fire this agent?";
+
+class fire_confirm;
+fire_confirm& open_fire_confirm(Game& g, int slot);
+
+// Fires the agent of a staff slot: every speech bubble goes, the agent and its call leave the
+// floor, the slot's record is written back into its roster row, which is free to be drawn again
+// with the skills the agent had, the slot is cleared and the staff count lowered. An agent that
+// is not on the floor is fired all the same.
+void fire_agent(Game& g, int slot);
+
+class fire_confirm final : public Screen {
+ public:
+  static constexpr TypeInfo kType{"fire_confirm"};
+  static constexpr int kWidgetAlarm = 0;
+  fire_confirm() : Screen(kType) { image_speed = 0; }
+
+  double viewing = 0;  // the staff slot to fire
+
+  void on_create() override;
+  void on_alarm(int n) override;
+  void begin_step() override;
+  void draw(Canvas& canvas) override;
+  void dump_fields(FieldSink& out) const override;
+};
+
+// Yes (frame 0) or no (frame 1).
+class confirm_fire_yesno final : public Widget {
+ public:
+  static constexpr TypeInfo kType{"confirm_fire_yesno"};
+  confirm_fire_yesno() : Widget(kType) { image_speed = 0; }
+
+  double viewing = 0;  // the staff slot to fire
+  bool yes() const { return static_cast<int>(image_index) == 0; }
+
+  void on_create() override;
+  void on_destroy() override;
+  void on_press() override;
+  void dump_fields(FieldSink& out) const override;
+};
+
+}  // namespace cf

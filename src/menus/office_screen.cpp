@@ -1,0 +1,211 @@
+#include "menus/office_screen.h"
+
+#include <array>
+#include <string_view>
+
+#include "core/company.h"
+#include "core/control.h"
+#include "core/game.h"
+#include "menus/agent_card.h"
+#include "menus/palette.h"
+#include "menus/screens.h"
+#include "platform/canvas.h"
+
+namespace cf {
+
+namespace {
+
+constexpr double kDepth = -2000;  // over the floor, the top bar and the MENU button
+constexpr std::array<std::string_view, office::kRows> kOfficeRooms{"rm_00", "rm_01", "rm_02", "rm_03"};
+
+// The office screen's layout, in pixels from the panel's top edge, bottom edge and centre.
+constexpr double kNameTop = 8;
+constexpr double kViewTop = 24;
+constexpr double kDescriptionTop = 102;
+constexpr int kDescriptionWrap = 172;
+constexpr int kDescriptionLineSpacing = 16;
+constexpr double kDepositUp = 50, kRentUp = 34, kPotentialUp = 18;  // lines, up from the bottom
+constexpr double kColumnDx = 88;  // labels left-aligned this far left, values right-aligned right
+constexpr double kButtonGap = 4;  // between the panel and the RENT button
+constexpr double kArrowDx = 44;   // the arrows either side of the RENT button
+
+// The confirmation: its text, and the yes and no buttons below it.
+constexpr int kConfirmWrap = 180;
+constexpr int kConfirmLineSpacing = 16;
+constexpr double kConfirmTextDy = -10;
+constexpr double kYesNoDx = 40, kYesNoDy = 28;
+
+double panel_top(const Instance& i) { return i.y - drawn_height(i) / 2; }
+double panel_bottom(const Instance& i) { return i.y + drawn_height(i) / 2; }
+
+}  // namespace
+
+office_browse& open_office_browse(Game& g) {
+  return g.world.create<office_browse>(kRoomCentreX, kRoomCentreY);
+}
+
+void open_office_screen(Game& g) { open_office_browse(g); }
+
+void move_to_office(Game& g, int v) {
+  if (v < 0 || v >= office::kRows) return;
+  g.ga_player.set(player::office, v);
+  mark_offices_after_move(g.ga_office, v);
+  g.world.goto_room(kOfficeRooms[static_cast<std::size_t>(v)]);
+  // The desks are bound once the new room stands; its agents then come in through its door.
+  if (control* c = g.world.first<control>()) c->alarm[control::kDeskAlarm] = kDesksAfterMove;
+}
+
+// The office screen.
+void office_browse::on_create() {
+  sprite_index = game().spr("spr_office_bk");
+  depth = kDepth;
+  viewing = 0;
+  maxVal = office::kRows;
+  alarm[kWidgetAlarm] = 1;
+}
+
+// The widgets wait a frame, so that the close routine of the press that opened this screen
+// cannot take them.
+void office_browse::on_alarm(int n) {
+  if (n != kWidgetAlarm) return;
+  Game& g = game();
+  make_cross(g, *this);
+  const Sprite* rent = g.assets.sprites.get("spr_button_office");
+  const double by = panel_bottom(*this) + kButtonGap + (rent ? rent->yorigin : 0);
+  button_office& b = g.world.create<button_office>(x, by);
+  b.owner = id;
+  b.depth = depth - 1;
+  make_arrow(g, *this, -1, x - kArrowDx, by);
+  make_arrow(g, *this, 1, x + kArrowDx, by);
+  hold_pause();
+}
+
+void office_browse::begin_step() {
+  if (widgets_placed()) hold_pause();
+}
+
+void office_browse::draw(Canvas& canvas) {
+  Game& g = game();
+  const Table& o = g.ga_office;
+  const int v = office_in_view();
+  canvas.draw_sprite(g.spr("spr_bk_trans"), 0, 0, 0);
+  draw_self(canvas);
+
+  const double top = panel_top(*this), bottom = panel_bottom(*this);
+  const bool offered = o.num(v, office::available) == 1;
+  const Sprite* view = g.assets.sprites.get("spr_office_rmView");
+  const double view_y = top + kViewTop + (view ? view->yorigin : 0);
+  canvas.draw_sprite(g.spr("spr_office_rmView"), v, x, view_y);
+  if (!offered) canvas.draw_sprite(g.spr("spr_office_unavailable"), 0, x, view_y);
+
+  canvas.set_halign(HAlign::center);
+  canvas.set_valign(VAlign::top);
+  canvas.set_font(g.fnt("fnt_luigi"));
+  title_brown(canvas);
+  canvas.draw_text(x, top + kNameTop, o.text(v, office::name));
+  canvas.set_font(g.fnt("fnt_mario"));
+  desc_black(canvas);
+  canvas.draw_text_ext(x, top + kDescriptionTop,
+                       offered ? o.text(v, office::description) : kOfficeUnavailable, kDescriptionLineSpacing,
+                       kDescriptionWrap);
+
+  const double left = x - kColumnDx, right = x + kColumnDx;
+  canvas.set_valign(VAlign::middle);
+  canvas.set_halign(HAlign::left);
+  pink(canvas);
+  canvas.draw_text(left, bottom - kDepositUp, "Deposit:");
+  canvas.draw_text(left, bottom - kRentUp, "Rent:");
+  white(canvas);
+  canvas.draw_text(left, bottom - kPotentialUp, "Potential");
+
+  const double deposit = o.num(v, office::deposit), rent = o.num(v, office::rent);
+  canvas.set_halign(HAlign::right);
+  canvas.set_color(deposit > g.money() ? colour::red : colour::white);
+  canvas.draw_text(right, bottom - kDepositUp, "$" + number_text(deposit));
+  canvas.set_color(rent > g.money() ? colour::pure_red : colour::white);
+  canvas.draw_text(right, bottom - kRentUp, "$" + number_text(rent));
+
+  const Sprite* hr = g.assets.sprites.get("spr_office_HR");
+  canvas.draw_sprite(g.spr("spr_office_HR"), o.num(v, office::hr_rating), right - (hr ? hr->width : 0),
+                     bottom - kPotentialUp);
+}
+
+void office_browse::dump_fields(FieldSink& out) const {
+  out.field("viewing", viewing);
+  out.field("maxVal", maxVal);
+}
+
+// The RENT button.
+void button_office::on_create() { sprite_index = game().spr("spr_button_office"); }
+
+void button_office::on_press() {
+  Game& g = game();
+  snd_button(g);
+  const auto* screen = dynamic_cast<const office_browse*>(owner_instance());
+  if (!screen) return;
+  const int v = screen->office_in_view();
+  if (g.ga_office.num(v, office::available) != 1 || g.money() < g.ga_office.num(v, office::deposit)) return;
+  office_confirmation& c = g.world.create<office_confirmation>(kRoomCentreX, kRoomCentreY);
+  c.viewing = v;
+  destroy_objects(g, owner);
+}
+
+// The confirmation.
+void office_confirmation::on_create() {
+  sprite_index = game().spr("spr_office_confirmation_bk");
+  depth = kDepth;
+  alarm[kWidgetAlarm] = 1;
+}
+
+void office_confirmation::on_alarm(int n) {
+  if (n != kWidgetAlarm) return;
+  Game& g = game();
+  hold_pause();
+  for (int frame = 0; frame < 2; ++frame) {
+    confirm& b = g.world.create<confirm>(x + (frame == 0 ? -kYesNoDx : kYesNoDx), y + kYesNoDy);
+    b.image_index = frame;
+    b.owner = id;
+    b.viewing = viewing;
+    b.depth = depth - 1;
+  }
+}
+
+void office_confirmation::draw(Canvas& canvas) {
+  Game& g = game();
+  canvas.draw_sprite(g.spr("spr_bk_trans"), 0, 0, 0);
+  draw_self(canvas);
+  canvas.set_font(g.fnt("fnt_mario"));
+  desc_black(canvas);
+  canvas.set_halign(HAlign::center);
+  canvas.set_valign(VAlign::middle);
+  canvas.draw_text_ext(x, y + kConfirmTextDy, kConfirmMove, kConfirmLineSpacing, kConfirmWrap);
+}
+
+void office_confirmation::dump_fields(FieldSink& out) const { out.field("viewing", viewing); }
+
+// Yes and no.
+void confirm::on_create() { sprite_index = game().spr("spr_confirm"); }
+
+void confirm::on_press() {
+  Game& g = game();
+  snd_button(g);
+  const int v = static_cast<int>(viewing);
+  if (yes()) {
+    const double deposit = g.ga_office.num(v, office::deposit);
+    g.ga_player.set(player::money, g.money() - deposit);
+    g.ga_yr_report.set(yr_report::misc, g.ga_yr_report.num(yr_report::misc) + deposit);
+    destroy_objects(g, owner);
+    g.g.g_pause = 0;
+    move_to_office(g, v);
+  } else {
+    destroy_objects(g, owner);
+    open_office_browse(g);
+  }
+}
+
+void confirm::dump_fields(FieldSink& out) const {
+  out.field("owner", owner);
+  out.field("viewing", viewing);
+}
+
+}  // namespace cf

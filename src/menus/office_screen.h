@@ -1,0 +1,78 @@
+#pragma once
+// The office screen: shows the four offices one at a time with their deposit, rent and
+// recruitment rating. Its RENT button asks to confirm a move to the office in view, if that
+// office is offered and the deposit can be paid; yes pays the deposit and moves the company into
+// the new room, where the agents come in again at their new desks. Moving goes one way only: the
+// new office and every cheaper one are no longer offered.
+
+#include "menus/widgets.h"
+
+namespace cf {
+
+inline constexpr const char* kOfficeUnavailable = "This office is unavailable at this time.";
+inline constexpr const char* kConfirmMove = "Confirm you want to move to the new premises.";
+// After a move the controller binds the new room's desks this many frames later.
+inline constexpr int kDesksAfterMove = 5;
+
+class office_browse;
+office_browse& open_office_browse(Game& g);
+
+// Moves the company into office v, its deposit paid: v is the current office from now on, it and
+// every cheaper office are no longer offered, and the game goes to its room.
+void move_to_office(Game& g, int v);
+
+class office_browse final : public Screen, public Pager {
+ public:
+  static constexpr TypeInfo kType{"office_browse"};
+  static constexpr int kWidgetAlarm = 0;
+  office_browse() : Screen(kType) { image_speed = 0; }
+
+  int office_in_view() const { return static_cast<int>(viewing); }
+  bool widgets_placed() const { return alarm[kWidgetAlarm] < 0; }
+
+  void on_create() override;
+  void on_alarm(int n) override;
+  void begin_step() override;
+  void draw(Canvas& canvas) override;
+  void dump_fields(FieldSink& out) const override;
+};
+
+// The RENT button under the office screen.
+class button_office final : public Widget {
+ public:
+  static constexpr TypeInfo kType{"button_office"};
+  button_office() : Widget(kType) { image_speed = 0; }
+  void on_create() override;
+  void on_press() override;
+};
+
+// "Confirm you want to move to the new premises." with a yes and a no button.
+class office_confirmation final : public Screen {
+ public:
+  static constexpr TypeInfo kType{"office_confirmation"};
+  static constexpr int kWidgetAlarm = 0;
+  office_confirmation() : Screen(kType) { image_speed = 0; }
+
+  double viewing = 0;  // the office chosen
+
+  void on_create() override;
+  void on_alarm(int n) override;
+  void draw(Canvas& canvas) override;
+  void dump_fields(FieldSink& out) const override;
+};
+
+// Yes (frame 0) or no (frame 1) on the move's confirmation.
+class confirm final : public Widget {
+ public:
+  static constexpr TypeInfo kType{"confirm"};
+  confirm() : Widget(kType) { image_speed = 0; }
+
+  double viewing = 0;  // the office chosen
+  bool yes() const { return static_cast<int>(image_index) == 0; }
+
+  void on_create() override;
+  void on_press() override;
+  void dump_fields(FieldSink& out) const override;
+};
+
+}  // namespace cf

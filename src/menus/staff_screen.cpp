@@ -1,0 +1,119 @@
+#include "menus/staff_screen.h"
+
+#include "core/game.h"
+#include "core/staff.h"
+#include "menus/agent_card.h"
+#include "menus/fire_confirm.h"
+#include "menus/screens.h"
+#include "menus/train_screen.h"
+#include "platform/canvas.h"
+
+namespace cf {
+
+namespace {
+
+constexpr double kDepth = -2000;  // over the floor, the top bar and the MENU button
+constexpr double kButtonGap = 4;  // between the panel and the TRAIN button
+constexpr double kFireBelow = 8;  // FIRE stands TRAIN's height and this much lower
+constexpr double kArrowDx = 44;   // the arrows either side of the TRAIN button
+
+double energy_of(const Game& g, int slot) { return g.ga_staff.num(slot, staff::energy); }
+
+}  // namespace
+
+int nth_filled_slot(const Table& ga_staff, int n) {
+  for (int s = 0; s < staff::kSlots; ++s)
+    if (slot_filled(ga_staff, s) && n-- == 0) return s;
+  return -1;
+}
+
+staff_train& open_staff_train(Game& g) { return g.world.create<staff_train>(kRoomCentreX, kRoomCentreY); }
+
+void open_staff_screen(Game& g) { open_staff_train(g); }
+
+int staff_train::slot_shown() const { return nth_filled_slot(game().ga_staff, static_cast<int>(viewing)); }
+
+void staff_train::on_create() {
+  Game& g = game();
+  sprite_index = g.spr("spr_staff_bk");
+  depth = kDepth;
+  viewing = 0;
+  maxVal = filled_slot_count(g.ga_staff);
+  hold_pause();
+  alarm[kWidgetAlarm] = kWidgetDelay;
+}
+
+void staff_train::on_alarm(int n) {
+  if (n != kWidgetAlarm) return;
+  Game& g = game();
+  const Sprite* train = g.assets.sprites.get("spr_button_options_on");
+  const double th = train ? train->height : 0;
+  const double ty = y + drawn_height(*this) / 2 + kButtonGap + (train ? train->yorigin : 0);
+  make_arrow(g, *this, -1, x - kArrowDx, ty);
+  make_arrow(g, *this, 1, x + kArrowDx, ty);
+  make_cross(g, *this);
+  button_train& t = g.world.create<button_train>(x, ty);
+  t.owner = id;
+  t.depth = depth - 1;
+  t.begin_step();
+  button_fire& f = g.world.create<button_fire>(x, ty + th + kFireBelow);
+  f.owner = id;
+  f.depth = depth - 1;
+}
+
+void staff_train::begin_step() { hold_pause(); }
+
+void staff_train::draw(Canvas& canvas) {
+  const int slot = slot_shown();
+  if (slot < 0) return;
+  Game& g = game();
+  canvas.draw_sprite(g.spr("spr_bk_trans"), 0, 0, 0);
+  draw_self(canvas);
+  draw_agent_card(canvas, g, g.ga_staff, slot, energy_of(g, slot) > 0 ? kReadyToTrain : kTooTired, x, y);
+}
+
+void staff_train::dump_fields(FieldSink& out) const {
+  out.field("viewing", viewing);
+  out.field("maxVal", maxVal);
+}
+
+// TRAIN.
+void button_train::on_create() { sprite_index = game().spr("spr_button_options_on"); }
+
+bool button_train::looks_enabled() const { return sprite_index == game().spr("spr_button_options_on"); }
+
+void button_train::begin_step() {
+  Game& g = game();
+  const auto* screen = dynamic_cast<const staff_train*>(owner_instance());
+  const int slot = screen ? screen->slot_shown() : -1;
+  const bool can = slot >= 0 && g.money() >= kCheapestPlan && energy_of(g, slot) >= 1;
+  sprite_index = g.spr(can ? "spr_button_options_on" : "spr_button_options_off");
+  image_index = kFrame;
+}
+
+// The press asks less than the look: with too little money the training screen still opens,
+// where every plan then shows as not affordable.
+void button_train::on_press() {
+  Game& g = game();
+  snd_button(g);
+  const auto* screen = dynamic_cast<const staff_train*>(owner_instance());
+  const int slot = screen ? screen->slot_shown() : -1;
+  if (slot < 0 || g.g.g_stage <= 0 || energy_of(g, slot) <= 0) return;
+  open_train_screen(g, slot);
+  destroy_objects(g, owner);
+}
+
+// FIRE.
+void button_fire::on_create() { sprite_index = game().spr("spr_button_fire"); }
+
+void button_fire::on_press() {
+  Game& g = game();
+  snd_button(g);
+  const auto* screen = dynamic_cast<const staff_train*>(owner_instance());
+  const int slot = screen ? screen->slot_shown() : -1;
+  if (slot < 0) return;
+  open_fire_confirm(g, slot);
+  destroy_objects(g, owner);
+}
+
+}  // namespace cf
