@@ -89,8 +89,10 @@ void control::on_create() {
 }
 
 void apply_money_floor(Game& g) {
+  // The interview screen makes its close cross one frame after it opens: in that frame it is a
+  // screen with a cross all the same, or buying a method would pay for itself.
   if (g.ga_player.num(player::money) < kMoneyFloorBelow && g.ga_player.num(player::staff_count) == 0 &&
-      !g.world.exists<red_cross>())
+      !g.world.exists<red_cross>() && !g.world.exists_named("hiring"))
     g.ga_player.set(player::money, kMoneyFloorGrant);
 }
 

@@ -117,6 +117,12 @@ class World {
     return first<T>() != nullptr;
   }
   bool exists(int id) const { return find(id) != nullptr; }
+  // Whether an instance of the type with this game name lives (for rules that only know a name).
+  bool exists_named(std::string_view object) const {
+    for (const auto& p : instances_)
+      if (p->alive_ && p->type().name == object) return true;
+    return false;
+  }
   // Calls f for each live instance of type T, in creation order; instances created meanwhile
   // are not visited, destroyed ones are skipped.
   template <typename T, typename F>

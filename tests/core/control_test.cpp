@@ -136,3 +136,28 @@ TEST(Control, SameSeedSameRun) {
 
 }  // namespace
 }  // namespace cf
+
+namespace cf {
+namespace {
+
+TEST(Control, BuyingAMethodNeverPaysForItself) {
+  test::TestGame t;
+  t.run(2);
+  Game& g = t.game();
+  g.ga_player.set(player::money, 300);
+  BBox b;
+  ASSERT_TRUE(t.world().first<main>()->bbox(b));
+  t.press(b.left + 2, b.top + 2);  // MENU
+  t.run(2);
+  t.press(70, 56);  // Hire
+  t.run(2);
+  t.press(116, 148 + 20);  // Posters, the second method ($200)
+  for (int i = 0; i < 5; ++i) {
+    t.run(1);
+    EXPECT_EQ(g.money(), 100) << "frame " << i << " after the purchase";
+  }
+  EXPECT_TRUE(t.world().exists_named("hiring"));
+}
+
+}  // namespace
+}  // namespace cf
