@@ -34,7 +34,9 @@ class manWithDog final : public GameInstance {
   static constexpr int kWalkFrames = 90;  // walking before he stops to look around
   static constexpr int kLookFrames = 60;
   static constexpr double kLookAnimation = 0.025;  // images per frame
-  static constexpr int kLookAlarm = 0, kWalkOnAlarm = 1;
+  // The alarms count down in index order: the look's end is the lower one, so that the look
+  // set from the walk's end is not counted in the frame it begins.
+  static constexpr int kLookAlarm = 1, kWalkOnAlarm = 0;
   manWithDog();
 
   std::string state = "WALKING";

@@ -1,0 +1,134 @@
+#include "menus/office_screen.h"
+
+#include <gtest/gtest.h>
+
+#include "calendar/campaign.h"
+#include "core/company.h"
+#include "floor/desk.h"
+#include "menus/agent_card.h"
+#include "menus/management_fixture.h"
+#include "menus/palette.h"
+
+namespace cf {
+namespace {
+
+struct Offices : test::ManagementGame {
+  office_browse& open(int office) {
+    office_browse& s = open_office_browse(game());
+    run(1);
+    while (s.viewing != office) click(arrow_by(1));
+    return s;
+  }
+  // RENT on the office in view, then yes or no once the confirmation's buttons stand.
+  void rent(bool yes) {
+    click(only<button_office>());
+    if (!world().exists<office_confirmation>()) return;
+    run(1);
+    for (confirm* b : all<confirm>())
+      if (b->yes() == yes) return click(*b);
+  }
+  void move_to(int office, double money) {
+    open(office);
+    set_money(money);
+    rent(true);
+  }
+  std::vector<double> offered() {
+    std::vector<double> out;
+    for (int r = 0; r < office::kRows; ++r) out.push_back(game().ga_office.num(r, office::available));
+    return out;
+  }
+};
+
+TEST(OfficeScreen, MovingPaysTheDepositAndLeavesNoCheaperOfficeOnOffer) {
+  Offices t;
+  Game& g = t.game();
+  t.move_to(2, 60000);
+  EXPECT_EQ(t.money(), 50000);
+  EXPECT_EQ(g.ga_yr_report.num(yr_report::misc), 10000);
+  EXPECT_EQ(g.ga_player.num(player::office), 2);
+  EXPECT_EQ(t.offered(), (std::vector<double>{0, 0, 0, 1}));
+  EXPECT_EQ(t.world().room_name(), "rm_02");
+  EXPECT_EQ(t.world().first<control>()->alarm[control::kDeskAlarm], kDesksAfterMove);
+  EXPECT_EQ(g.g.g_pause, 0);
+  EXPECT_EQ(g.g.maxStaff, 6);
+  EXPECT_EQ(t.world().count<office_confirmation>() + t.world().count<confirm>(), 0);
+
+  t.move_to(3, 50000);
+  EXPECT_EQ(t.money(), 0);
+  EXPECT_EQ(t.offered(), (std::vector<double>{0, 0, 0, 0}));
+  EXPECT_EQ(t.world().room_name(), "rm_03");
+}
+
+TEST(OfficeScreen, AnOfficeNotOfferedOrADepositAboveTheMoneyRefusesTheMove) {
+  struct Case {
+    int office;
+    double money;
+    Rgb deposit, rent;
+  };
+  for (const Case& c :
+       {Case{1, 2499, colour::red, colour::white}, Case{1, 200, colour::red, colour::pure_red},
+        Case{0, 5000, colour::white, colour::white}}) {
+    Offices t;
+    Game& g = t.game();
+    t.open(c.office);
+    t.set_money(c.money);
+    t.run(1);
+    const std::string deposit = "$" + number_text(g.ga_office.num(c.office, office::deposit));
+    const std::string rent = "$" + number_text(g.ga_office.num(c.office, office::rent));
+    ASSERT_TRUE(t.text(deposit) && t.text(rent));
+    EXPECT_EQ(t.text(deposit)->color, c.deposit) << c.office << " " << c.money;
+    EXPECT_EQ(t.text(rent)->color, c.rent) << c.office << " " << c.money;
+    EXPECT_EQ(t.text("Deposit:")->color, colour::pink);
+    EXPECT_EQ(t.text(kOfficeUnavailable).has_value(), c.office == 0);
+    EXPECT_EQ(t.sprites_drawn("spr_office_unavailable").size(), c.office == 0 ? 1u : 0u);
+    const int sounds = t.times_played("snd_button_00");
+    t.rent(true);
+    EXPECT_EQ(t.times_played("snd_button_00"), sounds + 1);
+    EXPECT_EQ(t.world().count<office_confirmation>(), 0);
+    EXPECT_EQ(t.world().count<office_browse>(), 1);
+    EXPECT_EQ(t.money(), c.money);
+    EXPECT_EQ(t.world().room_name(), "rm_00");
+  }
+}
+
+TEST(OfficeScreen, NoReopensTheScreenAtTheFirstOffice) {
+  Offices t;
+  t.open(2);
+  t.set_money(20000);
+  t.rent(false);
+  EXPECT_EQ(t.world().count<office_confirmation>() + t.world().count<confirm>(), 0);
+  ASSERT_EQ(t.world().count<office_browse>(), 1);
+  EXPECT_EQ(t.world().first<office_browse>()->viewing, 0);
+  EXPECT_EQ(t.money(), 20000);
+  EXPECT_EQ(t.offered(), (std::vector<double>{0, 1, 1, 1}));
+  t.run(1);
+  EXPECT_EQ(t.game().g.g_pause, 1);
+}
+
+TEST(OfficeScreen, TheAgentsWalkInOnTheNewFloorToItsDesksAndTheCampaignCarriesOn) {
+  Offices t;
+  Game& g = t.game();
+  t.hire({0, 1});
+  ASSERT_TRUE(t.seat_everyone());
+  campaign& clock = *the_campaign(g);
+  clock.take(9);
+  t.run(10);
+  const double left = clock.campTimer;
+  t.move_to(1, 3000);
+  EXPECT_EQ(t.world().count<worker>(), 0) << "the old floor has gone";
+  t.run(kDesksAfterMove);
+  std::vector<double> desks;
+  t.world().each<desk>([&](desk& d) { desks.push_back(d.id); });
+  ASSERT_EQ(desks.size(), 4u);
+  EXPECT_EQ(t.staff(0, staff::desk), desks[0]);
+  EXPECT_EQ(t.staff(1, staff::desk), desks[1]);
+  ASSERT_TRUE(t.seat_everyone());
+  EXPECT_EQ(agent_of_slot(g, 0)->desk_id, desks[0]);
+  EXPECT_EQ(agent_of_slot(g, 1)->desk_id, desks[1]);
+  EXPECT_TRUE(clock.running());
+  EXPECT_EQ(clock.row(), 9);
+  EXPECT_LT(clock.campTimer, left);
+}
+
+}  // namespace
+}  // namespace cf
