@@ -10,6 +10,7 @@
 #include "content/outcome_placeholders.h"
 #include "content/placeholder_art.h"
 #include "content/sounds.h"
+#include "content/ui_art.h"
 
 namespace cf {
 
@@ -26,6 +27,7 @@ Assets build_assets() {
   add_frontend_placeholders(a.sprites);
   add_office_sprites(a.sprites);
   add_outcome_placeholders(a.sprites);
+  add_interface_sprites(a.sprites);  // last: the interface replaces every stand-in of its names
   add_sounds(a.sounds);
   return a;
 }
