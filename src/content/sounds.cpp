@@ -32,7 +32,8 @@ constexpr std::array<Effect, 16> kEffects{{
     {"snd_turn_page_03", [] { return snd::turn_page(3); }, -8.0f},
     {"snd_turn_page_04", [] { return snd::turn_page(4); }, -8.0f},
     {"snd_stamp", [] { return snd::stamp(); }, -6.0f},
-    {"snd_money_inc", [] { return snd::money_inc(); }, -9.0f},
+    // Ticked once a frame while a figure counts up, so two copies always overlap: it sits low.
+    {"snd_money_inc", [] { return snd::money_inc(); }, -15.0f},
     {"snd_stat_gain", [] { return snd::stat_gain(); }, -7.0f},
     {"snd_pop", [] { return snd::pop(0); }, -7.0f},
     {"snd_pop2", [] { return snd::pop(1); }, -7.0f},

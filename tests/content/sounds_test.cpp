@@ -67,8 +67,10 @@ TEST(Sounds, EveryTrackIsALoopOfHalfAMinuteOrMore) {
 TEST(Sounds, LevelsLeaveHeadroomAndTheMusicSitsUnderTheEffects) {
   for (std::string_view name : kEffects) {
     const SoundData& s = sound(name);
-    EXPECT_GE(peak_dbfs(s), -10.5) << name;
-    EXPECT_LE(peak_dbfs(s), -5.5) << name;
+    // The money tick plays every frame of a count-up, its copies overlapping over the music.
+    const bool every_frame = name == "snd_money_inc";
+    EXPECT_GE(peak_dbfs(s), every_frame ? -16.0 : -10.5) << name;
+    EXPECT_LE(peak_dbfs(s), every_frame ? -13.0 : -5.5) << name;
     EXPECT_LT(std::abs(mean(s)), 0.005 * 32767) << name << " has a DC offset";
   }
   for (std::string_view name : kTracks) {
