@@ -139,6 +139,9 @@ bool save_screenshot(const World& world, const std::string& path, int scale, std
     error = "cannot take the screenshot: " + error;
     return false;
   }
+  // The room is opaque: blending over it leaves the alpha channel short of full, which is not a
+  // property of the picture.
+  for (std::uint32_t& p : frame.pixels) p |= 0xFF000000u;
   return write_png(scaled(frame, scale), path, error);
 }
 
