@@ -68,14 +68,7 @@ void fire_confirm::on_alarm(int n) {
 void fire_confirm::begin_step() { hold_pause(); }
 
 void fire_confirm::draw(Canvas& canvas) {
-  Game& g = game();
-  canvas.draw_sprite(g.spr("spr_bk_trans"), 0, 0, 0);
-  draw_self(canvas);
-  canvas.set_font(g.fnt("fnt_mario"));
-  desc_black(canvas);
-  canvas.set_halign(HAlign::center);
-  canvas.set_valign(VAlign::middle);
-  canvas.draw_text_ext(x, y + kQuestionDy, kFireQuestion, kQuestionLineSpacing, kQuestionWrap);
+  draw_question_panel(game(), *this, canvas, kFireQuestion, kQuestionDy, kQuestionLineSpacing, kQuestionWrap);
 }
 
 void fire_confirm::dump_fields(FieldSink& out) const { out.field("viewing", viewing); }

@@ -171,14 +171,7 @@ void office_confirmation::on_alarm(int n) {
 }
 
 void office_confirmation::draw(Canvas& canvas) {
-  Game& g = game();
-  canvas.draw_sprite(g.spr("spr_bk_trans"), 0, 0, 0);
-  draw_self(canvas);
-  canvas.set_font(g.fnt("fnt_mario"));
-  desc_black(canvas);
-  canvas.set_halign(HAlign::center);
-  canvas.set_valign(VAlign::middle);
-  canvas.draw_text_ext(x, y + kConfirmTextDy, kConfirmMove, kConfirmLineSpacing, kConfirmWrap);
+  draw_question_panel(game(), *this, canvas, kConfirmMove, kConfirmTextDy, kConfirmLineSpacing, kConfirmWrap);
 }
 
 void office_confirmation::dump_fields(FieldSink& out) const { out.field("viewing", viewing); }

@@ -53,6 +53,17 @@ void pager_step(Game& g, Instance* owner, int step) {
   if (p->viewing < 0) p->viewing = p->maxVal - 1;
 }
 
+void draw_question_panel(Game& g, const Instance& panel, Canvas& canvas, std::string_view question,
+                         double below, int line_spacing, int wrap_width) {
+  canvas.draw_sprite(g.spr("spr_bk_trans"), 0, 0, 0);
+  panel.draw_self(canvas);
+  canvas.set_font(g.fnt("fnt_mario"));
+  desc_black(canvas);
+  canvas.set_halign(HAlign::center);
+  canvas.set_valign(VAlign::middle);
+  canvas.draw_text_ext(panel.x, panel.y + below, question, line_spacing, wrap_width);
+}
+
 double drawn_width(const Instance& i) { return i.sprite_width() * std::abs(i.image_xscale); }
 double drawn_height(const Instance& i) { return i.sprite_height() * std::abs(i.image_yscale); }
 

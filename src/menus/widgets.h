@@ -118,6 +118,11 @@ info& show_info(Game& g, int message, double x = kRoomCentreX, double y = kRoomC
 arrow& make_arrow(Game& g, Instance& owner, int val, double x, double y);
 red_cross& make_cross(Game& g, Instance& owner);
 
+// A yes-or-no panel's look: the dimming layer, the panel, and the question in the body font,
+// centred `below` pixels under the panel's centre and wrapped.
+void draw_question_panel(Game& g, const Instance& panel, Canvas& canvas, std::string_view question,
+                         double below, int line_spacing, int wrap_width);
+
 // The size of an instance's picture as drawn.
 double drawn_width(const Instance& i);
 double drawn_height(const Instance& i);
