@@ -9,6 +9,7 @@
 #include "content/office_art.h"
 #include "content/outcome_placeholders.h"
 #include "content/placeholder_art.h"
+#include "content/screens_art.h"
 #include "content/sounds.h"
 #include "content/ui_art.h"
 
@@ -28,6 +29,7 @@ Assets build_assets() {
   add_office_sprites(a.sprites);
   add_outcome_placeholders(a.sprites);
   add_interface_sprites(a.sprites);  // last: the interface replaces every stand-in of its names
+  add_screen_sprites(a.sprites);     // and the screens theirs, after it
   add_sounds(a.sounds);
   return a;
 }
