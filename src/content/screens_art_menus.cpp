@@ -269,9 +269,7 @@ Image hired_stamp(const Lettering& heading) {
   outline_box(img, 1, 1, w - 2, h - 2, ink);
   outline_box(img, 4, 4, w - 8, h - 8, ink);
   round_corners(img, 0, 0, w, h, 2);
-  // The word in bold: the heading font pressed twice, a pixel apart.
   heading.stamp_centred(img, "HIRED", w / 2, 11, ink);
-  heading.stamp_centred(img, "HIRED", w / 2 + 1, 11, ink);
   // Where the stamp missed the paper, the ink is thin.
   for (int i = 0; i < w * h; i += 7) {
     const int x = (i * 13) % w, y = (i * 5) % h;
