@@ -1,64 +1,24 @@
-// Frames per second of the headless simulation: an empty shed, and the space station with eight
-// agents working a campaign (calls, pop-ups and speech bubbles on the floor), drawing recorded.
+// Frames of the game: an empty shed and the full space station simulated headless with the
+// drawing recorded, the station drawn as well by SDL's software renderer, and a whole year of
+// the station run headless.
 
 #include <benchmark/benchmark.h>
 
-#include "calendar/campaign.h"
-#include "core/assets.h"
-#include "core/control.h"
-#include "core/game.h"
-#include "core/roster.h"
-#include "core/staff.h"
-#include "floor/worker.h"
-#include "platform/ads.h"
-#include "platform/headless/recording_audio.h"
-#include "platform/ini_storage.h"
+#include <algorithm>
+#include <chrono>
+#include <cstddef>
+#include <vector>
+
+#include "bench_game.h"
+#include "platform/sdl/sdl_backend.h"
 
 namespace {
 
-struct BenchGame {
-  cf::RecordingAudio audio{cf::shared_assets().sounds};
-  cf::IniStorage storage{std::filesystem::temp_directory_path()};
-  cf::NullAdService ads;
-  cf::Game game;
-  BenchGame() : game(cf::shared_assets(), audio, storage, ads, options()) {
-    game.start();
-    game.world.frame(false);  // into the shed
-  }
-  // Straight into play: the benchmarks measure the floor, not the title screen.
-  static cf::GameOptions options() {
-    cf::GameOptions o;
-    o.seed = 1;
-    o.skip_title = true;
-    return o;
-  }
-  void frame(bool record) {
-    game.world.frame(record);
-    audio.forget_played();
-  }
-};
+using cf::bench::BenchGame;
+using cf::bench::fill_the_station;
 
-// The space station, all eight desks taken, a campaign that never ends, agents that never tire.
-void fill_the_station(BenchGame& b) {
-  cf::Game& g = b.game;
-  g.world.goto_room("rm_03");
-  b.frame(false);
-  for (int row = 24; row < 32; ++row) {
-    const int slot = cf::fill_slot(g.ga_staff, g.ga_worker, row);
-    g.ga_staff.set(slot, cf::staff::energy, 1e9);
-    g.ga_staff.set(slot, cf::staff::energy_max, 1e9);
-    g.ga_worker.set(row, cf::staff::status, cf::roster::status_hired);
-  }
-  g.ga_player.set(cf::player::staff_count, 8);
-  g.ga_player.set(cf::player::money, 1e9);
-  g.world.first<cf::control>()->alarm[cf::control::kDeskAlarm] = 1;
-  cf::campaign& c = *cf::the_campaign(g);
-  c.take(32);
-  c.campTimer = c.campTimerDivide = 1e12;
-  c.a_tempCamp[2] = c.a_tempCamp[3] = 1e12;
-  c.reportTimer = 1e9;                            // no yearly report to hold the floor still
-  for (int i = 0; i < 2000; ++i) b.frame(false);  // everyone in and working
-}
+// A game year: twelve months of four weeks of 299 frames.
+constexpr int kYearFrames = 14352;
 
 void BM_EmptyRoomFrame(benchmark::State& state) {
   BenchGame b;
@@ -78,6 +38,52 @@ void BM_FullOfficeFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_FullOfficeFrame)->Repetitions(5)->ReportAggregatesOnly(true);
 
-}  // namespace
+// The value below which the given share of the samples lie.
+double percentile(std::vector<double> samples, double share) {
+  if (samples.empty()) return 0;
+  const auto k = static_cast<std::size_t>(share * static_cast<double>(samples.size() - 1));
+  std::nth_element(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(k), samples.end());
+  return samples[k];
+}
 
-BENCHMARK_MAIN();
+// A frame as the window makes it: simulated, then drawn at 1x into an offscreen picture.
+void BM_DrawnFrame(benchmark::State& state) {
+  BenchGame b;
+  fill_the_station(b);
+  cf::sdl::OffscreenRenderer drawer(b.game.world.sprites(), b.game.world.room_width(),
+                                    b.game.world.room_height());
+  if (!drawer.ok()) {
+    state.SkipWithError(drawer.error().c_str());
+    return;
+  }
+  for (int i = 0; i < 60; ++i) {  // every texture made once before the clock runs
+    b.frame(true);
+    drawer.render(b.game.world);
+  }
+  std::vector<double> frame_us;
+  frame_us.reserve(1 << 16);
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    b.frame(true);
+    drawer.render(b.game.world);
+    frame_us.push_back(
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+  }
+  state.counters["p50_us"] = percentile(frame_us, 0.50);
+  state.counters["p99_us"] = percentile(frame_us, 0.99);
+  state.counters["commands"] = static_cast<double>(b.game.world.canvas().commands().size());
+}
+BENCHMARK(BM_DrawnFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A year of the full station without drawing, as a test or a long headless run plays it.
+void BM_YearHeadless(benchmark::State& state) {
+  BenchGame b;
+  fill_the_station(b);
+  for (auto _ : state)
+    for (int f = 0; f < kYearFrames; ++f) b.frame(false);
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * kYearFrames, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_YearHeadless)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace

@@ -11,6 +11,7 @@
 #include "platform/sdl/sdl_backend.h"
 
 int main(int argc, char** argv) {
+  cf::StartupClock timings;
   CLI::App app{"Callfloor: found a telesales company in a garden shed and take it to space."};
   app.set_version_flag("--version", std::string("callfloor ") + CALLFLOOR_VERSION);
 
@@ -31,6 +32,9 @@ int main(int argc, char** argv) {
   app.add_flag("--fullscreen", fullscreen, "Start in desktop fullscreen");
   app.add_option("--ad-id", ad_id,
                  "Identifier for an advertising service (none on the desktop; empty by default)");
+  app.add_flag(
+      "--timings", timings.print,
+      "Print how long each part of the start-up took; in a window, quit once the first frame is shown");
   app.add_option("--export-assets", export_dir, "Write every sprite as PNG and every sound as WAV into DIR");
 
   CLI11_PARSE(app, argc, argv);
@@ -57,6 +61,7 @@ int main(int argc, char** argv) {
     o.dump = dump;
     o.screenshot = screenshot;
     o.ad_id = ad_id;
+    o.timings = timings;
     return cf::run_headless(o);
   }
   if (frames >= 0 || !script.empty() || !dump.empty() || !screenshot.empty()) {
@@ -68,5 +73,6 @@ int main(int argc, char** argv) {
   o.scale = scale;
   o.fullscreen = fullscreen;
   o.ad_id = ad_id;
+  o.timings = timings;
   return cf::run_windowed(o);
 }

@@ -2,11 +2,19 @@
 // The two ways to run the game: headless, a fixed number of frames with an input script, a
 // dump and a screenshot; and in a window.
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
 
 namespace cf {
+
+// With --timings the runners print how long each part of the start-up took, counted from this
+// moment (main takes it first thing).
+struct StartupClock {
+  bool print = false;
+  std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+};
 
 struct HeadlessOptions {
   long long frames = 0;
@@ -16,6 +24,7 @@ struct HeadlessOptions {
   std::string screenshot;  // empty: none
   std::string save_dir = ".";
   std::string ad_id;
+  StartupClock timings;
 };
 
 struct WindowRunOptions {
@@ -24,6 +33,9 @@ struct WindowRunOptions {
   bool fullscreen = false;
   std::string save_dir = ".";
   std::string ad_id;
+  // With timings.print the run ends once the first frame is on the screen, so the start-up can
+  // be timed from outside too.
+  StartupClock timings;
 };
 
 // Both return the process exit code and print their own errors to stderr.

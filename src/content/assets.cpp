@@ -1,5 +1,8 @@
 #include "core/assets.h"
 
+#include <chrono>
+#include <thread>
+
 #include "content/cast_art.h"
 #include "content/cast_placeholder.h"
 #include "content/fonts_art.h"
@@ -15,14 +18,33 @@
 
 namespace cf {
 
+namespace {
+
+double ms_since(std::chrono::steady_clock::time_point t0) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+}  // namespace
+
 Assets build_assets() {
   Assets a;
+  // The sounds and the art share nothing: the sounds render beside the art.
+  std::thread sounds([&a] {
+    const auto t = std::chrono::steady_clock::now();
+    add_sounds(a.sounds);
+    a.times.sounds_ms = ms_since(t);
+  });
+  auto t0 = std::chrono::steady_clock::now();
   // Placeholders first: they fix the ids of the names they cover, and the real art below
   // replaces them by name.
   add_placeholder_sprites(a.sprites);
   add_menu_placeholders(a.sprites);
   add_management_placeholders(a.sprites);
+  a.times.art_ms += ms_since(t0);
+  t0 = std::chrono::steady_clock::now();
   add_font_sheets(a.sprites);
+  a.times.fonts_ms = ms_since(t0);
+  t0 = std::chrono::steady_clock::now();
   add_cast_placeholders(a.sprites);
   add_cast_sprites(a.sprites);
   add_frontend_placeholders(a.sprites);
@@ -30,7 +52,8 @@ Assets build_assets() {
   add_outcome_placeholders(a.sprites);
   add_interface_sprites(a.sprites);  // last: the interface replaces every stand-in of its names
   add_screen_sprites(a.sprites);     // and the screens theirs, after it
-  add_sounds(a.sounds);
+  a.times.art_ms += ms_since(t0);
+  sounds.join();
   return a;
 }
 

@@ -7,9 +7,17 @@
 
 namespace cf {
 
+// How long each part of the build took, in milliseconds of wall time (for --timings).
+struct AssetBuildTimes {
+  double art_ms = 0;
+  double fonts_ms = 0;
+  double sounds_ms = 0;
+};
+
 struct Assets {
   SpriteRegistry sprites;
   SoundRegistry sounds;
+  AssetBuildTimes times;
 };
 
 // Builds the whole set: the art, the fonts' glyph sheets, the sounds and the music.

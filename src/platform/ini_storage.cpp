@@ -99,7 +99,7 @@ bool IniStorage::close() {
     }
     done += static_cast<std::size_t>(n);
   }
-  if (::fsync(fd) != 0) {
+  if (!skip_fsync_ && ::fsync(fd) != 0) {
     ::close(fd);
     return fail("cannot flush " + tmp.string());
   }
@@ -110,7 +110,7 @@ bool IniStorage::close() {
   const int dfd = ::open(impl->path.parent_path().empty() ? "." : impl->path.parent_path().c_str(),
                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dfd >= 0) {
-    ::fsync(dfd);
+    if (!skip_fsync_) ::fsync(dfd);
     ::close(dfd);
   }
   return true;

@@ -36,6 +36,9 @@ class IniStorage {
   // Called between writing the new file beside the old one and putting it in its place (tests
   // use it to stop a save half-way).
   void set_before_replace(std::function<void()> hook) { before_replace_ = std::move(hook); }
+  // Leaves out the flushes to the disk, so the rest of a save can be timed on its own. Only the
+  // benchmarks set it: a save of the game always waits for the disk.
+  void set_skip_fsync(bool skip) { skip_fsync_ = skip; }
 
   void write_real(std::string_view section, std::string_view key, double value);
   void write_string(std::string_view section, std::string_view key, std::string_view value);
@@ -64,6 +67,7 @@ class IniStorage {
   std::unique_ptr<Impl> impl_;
   std::string last_error_;
   std::function<void()> before_replace_;
+  bool skip_fsync_ = false;
 };
 
 }  // namespace cf

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <iostream>
 #include <memory>
@@ -95,17 +96,48 @@ int fail(const std::string& what) {
   return 1;
 }
 
+bool failed(const std::string& what) {
+  fail(what);
+  return false;
+}
+
+using Clock = std::chrono::steady_clock;
+
+double ms_since(Clock::time_point t) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
+
 }  // namespace
 
-int run_window(World& world, const WindowOptions& options) {
+struct WindowSession::Impl {
+  WindowOptions options;
+  Window win;
+  double open_ms = 0;
+  std::function<bool(double)> on_first_present;
+};
+
+WindowSession::WindowSession(WindowOptions options) : impl_(std::make_unique<Impl>()) {
+  impl_->options = std::move(options);
+}
+
+WindowSession::~WindowSession() = default;
+
+double WindowSession::open_ms() const { return impl_->open_ms; }
+
+void WindowSession::set_on_first_present(std::function<bool(double)> hook) {
+  impl_->on_first_present = std::move(hook);
+}
+
+bool WindowSession::open(int rw, int rh) {
+  const Clock::time_point video_start = Clock::now();
+  const WindowOptions& options = impl_->options;
+  Window& win = impl_->win;
   SDL_SetMainReady();
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   // The first click on a window that is not focused still counts as a press.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("cannot start the video");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return failed("cannot start the video");
 
-  Window win;
-  const int rw = world.room_width(), rh = world.room_height();
   int scale = options.scale;
   if (scale <= 0) {
     SDL_Rect usable{0, 0, rw, rh};
@@ -115,18 +147,34 @@ int run_window(World& world, const WindowOptions& options) {
   const Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   win.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 rw * scale, rh * scale, flags);
-  if (!win.window) return fail("cannot open the window");
+  if (!win.window) return failed("cannot open the window");
   SDL_SetWindowMinimumSize(win.window, rw, rh);
   win.renderer = SDL_CreateRenderer(
       win.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
   if (!win.renderer) win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_TARGETTEXTURE);
-  if (!win.renderer) return fail("cannot draw into the window");
-  if (!win.ensure_room_texture(rw, rh)) return fail("cannot make the room's picture");
+  if (!win.renderer) return failed("cannot draw into the window");
+  if (!win.ensure_room_texture(rw, rh)) return failed("cannot make the room's picture");
+  impl_->open_ms = ms_since(video_start);
+  return true;
+}
+
+int run_window(World& world, const WindowOptions& options) {
+  WindowSession session(options);
+  if (!session.open(world.room_width(), world.room_height())) return 1;
+  return session.run(world);
+}
+
+int WindowSession::run(World& world) {
+  Window& win = impl_->win;
+  if (!win.renderer) return 1;
   win.drawer = std::make_unique<DrawListRenderer>(win.renderer, world.sprites());
+  const Clock::time_point first_frame_start = Clock::now();
+  bool first_presented = false;
 
   const double ticks_per_second = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
-  double owed = 0;  // seconds of game time not yet run
+  // The first frame is due at once: the window shows the game, not its background, when it opens.
+  double owed = kFrameSeconds;  // seconds of game time not yet run
   bool redraw = true;
   while (true) {
     SDL_Event e;
@@ -181,6 +229,13 @@ int run_window(World& world, const WindowOptions& options) {
         return fail("cannot make the room's picture");
       win.present(world);
       redraw = false;
+      if (!first_presented && ran > 0) {
+        first_presented = true;
+        if (impl_->on_first_present && !impl_->on_first_present(ms_since(first_frame_start))) {
+          world.end_run();
+          return 0;
+        }
+      }
     } else {
       // Ahead of the clock: sleep until the next game frame is due rather than spin.
       const double wait_ms = (kFrameSeconds - owed) * 1000;

@@ -1,0 +1,65 @@
+#pragma once
+// The game the benchmarks run: headless, seeded, straight into play; and the busiest floor there
+// is, the space station with every desk taken.
+
+#include <filesystem>
+
+#include "calendar/campaign.h"
+#include "core/assets.h"
+#include "core/control.h"
+#include "core/game.h"
+#include "core/roster.h"
+#include "core/staff.h"
+#include "floor/worker.h"
+#include "platform/ads.h"
+#include "platform/headless/recording_audio.h"
+#include "platform/ini_storage.h"
+
+namespace cf::bench {
+
+struct BenchGame {
+  cf::RecordingAudio audio{cf::shared_assets().sounds};
+  cf::IniStorage storage;
+  cf::NullAdService ads;
+  cf::Game game;
+  explicit BenchGame(const std::filesystem::path& save_dir = std::filesystem::temp_directory_path())
+      : storage(save_dir), game(cf::shared_assets(), audio, storage, ads, options()) {
+    game.start();
+    game.world.frame(false);  // into the shed
+  }
+  // Straight into play: the benchmarks measure the floor, not the title screen.
+  static cf::GameOptions options() {
+    cf::GameOptions o;
+    o.seed = 1;
+    o.skip_title = true;
+    return o;
+  }
+  void frame(bool record) {
+    game.world.frame(record);
+    audio.forget_played();
+  }
+};
+
+// The space station, all eight desks taken, a campaign that never ends, agents that never tire.
+inline void fill_the_station(BenchGame& b) {
+  cf::Game& g = b.game;
+  g.world.goto_room("rm_03");
+  b.frame(false);
+  for (int row = 24; row < 32; ++row) {
+    const int slot = cf::fill_slot(g.ga_staff, g.ga_worker, row);
+    g.ga_staff.set(slot, cf::staff::energy, 1e9);
+    g.ga_staff.set(slot, cf::staff::energy_max, 1e9);
+    g.ga_worker.set(row, cf::staff::status, cf::roster::status_hired);
+  }
+  g.ga_player.set(cf::player::staff_count, 8);
+  g.ga_player.set(cf::player::money, 1e9);
+  g.world.first<cf::control>()->alarm[cf::control::kDeskAlarm] = 1;
+  cf::campaign& c = *cf::the_campaign(g);
+  c.take(32);
+  c.campTimer = c.campTimerDivide = 1e12;
+  c.a_tempCamp[2] = c.a_tempCamp[3] = 1e12;
+  c.reportTimer = 1e9;                            // no yearly report to hold the floor still
+  for (int i = 0; i < 2000; ++i) b.frame(false);  // everyone in and working
+}
+
+}  // namespace cf::bench
