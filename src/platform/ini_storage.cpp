@@ -15,16 +15,93 @@
 #include <limits>
 #include <sstream>
 #include <system_error>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace cf {
 
+namespace {
+
+std::string lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+// A file started afresh, kept as its lines will be written: sections and keys in the order they
+// were first written, a key written again keeping its place, names matched without regard to
+// case. It lays out exactly as the INI library does, at a fraction of the cost of its sorted
+// trees (a save writes over a thousand keys).
+class FreshFile {
+ public:
+  void set(std::string_view section, std::string_view key, std::string value) {
+    auto [s, new_section] = sections_.try_emplace(lower(section), order_.size());
+    if (new_section) order_.push_back(Section{std::string(section), {}, {}});
+    Section& sec = order_[s->second];
+    auto [k, new_key] = sec.index.try_emplace(lower(key), sec.entries.size());
+    if (new_key)
+      sec.entries.emplace_back(std::string(key), std::move(value));
+    else
+      sec.entries[k->second].second = std::move(value);
+  }
+  const char* get(std::string_view section, std::string_view key) const {
+    const auto s = sections_.find(lower(section));
+    if (s == sections_.end()) return nullptr;
+    const Section& sec = order_[s->second];
+    const auto k = sec.index.find(lower(key));
+    return k == sec.index.end() ? nullptr : sec.entries[k->second].second.c_str();
+  }
+  std::string layout() const {
+    std::string out;
+    for (const Section& sec : order_) {
+      if (!out.empty()) out += "\n\n";
+      out += '[';
+      out += sec.name;
+      out += "]\n";
+      for (const auto& [key, value] : sec.entries) {
+        out += key;
+        out += " = ";
+        out += value;
+        out += '\n';
+      }
+    }
+    return out;
+  }
+
+ private:
+  struct Section {
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> entries;
+    std::unordered_map<std::string, std::size_t> index;
+  };
+  std::vector<Section> order_;
+  std::unordered_map<std::string, std::size_t> sections_;
+};
+
+}  // namespace
+
 struct IniStorage::Impl {
   CSimpleIniA ini{/*isUtf8=*/true, /*multiKey=*/false, /*multiLine=*/false};
+  std::optional<FreshFile> fresh;  // set by open_new: nothing is read from the disk
   std::filesystem::path path;
   bool dirty = false;
+
+  void set(std::string_view section, std::string_view key, std::string value) {
+    if (fresh)
+      fresh->set(section, key, std::move(value));
+    else
+      ini.SetValue(std::string(section).c_str(), std::string(key).c_str(), value.c_str());
+    dirty = true;
+  }
+  const char* get(std::string_view section, std::string_view key) const {
+    if (fresh) return fresh->get(section, key);
+    return ini.GetValue(std::string(section).c_str(), std::string(key).c_str(), nullptr);
+  }
 };
 
 IniStorage::IniStorage(std::filesystem::path directory) : dir_(std::move(directory)) {}
@@ -48,6 +125,7 @@ bool IniStorage::remove(std::string_view file) {
 
 void IniStorage::open_new(std::string_view file) {
   impl_ = std::make_unique<Impl>();
+  impl_->fresh.emplace();
   impl_->path = resolve(file);
 }
 
@@ -75,7 +153,9 @@ bool IniStorage::close() {
   std::unique_ptr<Impl> impl = std::move(impl_);
   if (!impl->dirty) return true;
   std::string data;
-  if (impl->ini.Save(data) < 0) {
+  if (impl->fresh)
+    data = impl->fresh->layout();
+  else if (impl->ini.Save(data) < 0) {
     last_error_ = "could not lay out the file";
     return false;
   }
@@ -107,10 +187,11 @@ bool IniStorage::close() {
   if (before_replace_) before_replace_();
   if (::rename(tmp.c_str(), impl->path.c_str()) != 0) return fail("cannot replace " + impl->path.string());
   // Make the rename itself durable.
+  if (skip_fsync_) return true;
   const int dfd = ::open(impl->path.parent_path().empty() ? "." : impl->path.parent_path().c_str(),
                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dfd >= 0) {
-    if (!skip_fsync_) ::fsync(dfd);
+    ::fsync(dfd);
     ::close(dfd);
   }
   return true;
@@ -164,24 +245,22 @@ std::string IniStorage::unquote(std::string_view s) {
 
 void IniStorage::write_real(std::string_view section, std::string_view key, double value) {
   if (!impl_) return;
-  impl_->ini.SetValue(std::string(section).c_str(), std::string(key).c_str(), format_real(value).c_str());
-  impl_->dirty = true;
+  impl_->set(section, key, format_real(value));
 }
 
 void IniStorage::write_string(std::string_view section, std::string_view key, std::string_view value) {
   if (!impl_) return;
-  impl_->ini.SetValue(std::string(section).c_str(), std::string(key).c_str(), quote(value).c_str());
-  impl_->dirty = true;
+  impl_->set(section, key, quote(value));
 }
 
 bool IniStorage::has_key(std::string_view section, std::string_view key) const {
   if (!impl_) return false;
-  return impl_->ini.GetValue(std::string(section).c_str(), std::string(key).c_str(), nullptr) != nullptr;
+  return impl_->get(section, key) != nullptr;
 }
 
 double IniStorage::read_real(std::string_view section, std::string_view key, double def) const {
   if (!impl_) return def;
-  const char* v = impl_->ini.GetValue(std::string(section).c_str(), std::string(key).c_str(), nullptr);
+  const char* v = impl_->get(section, key);
   if (!v) return def;
   std::string s = unquote(v);
   double out = 0;
@@ -211,7 +290,7 @@ std::optional<std::string> IniStorage::read_text(std::string_view section, std::
 std::string IniStorage::read_string(std::string_view section, std::string_view key,
                                     std::string_view def) const {
   if (!impl_) return std::string(def);
-  const char* v = impl_->ini.GetValue(std::string(section).c_str(), std::string(key).c_str(), nullptr);
+  const char* v = impl_->get(section, key);
   if (!v) return std::string(def);
   return unquote(v);
 }
