@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, runs every test; then builds and runs them again under
-# AddressSanitizer and UndefinedBehaviorSanitizer; then checks the formatting of every source.
+# Installs what is missing, builds, runs every test and one short pass of the benchmarks; then
+# builds and runs the tests again under AddressSanitizer and UndefinedBehaviorSanitizer; then
+# checks the formatting of every source.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 cd "$here"
@@ -13,6 +14,10 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j"$jobs"
 echo "== tests"
 ctest --test-dir build --output-on-failure -j"$jobs"
+if [[ -x build/bench/callfloor_bench ]]; then
+  echo "== benchmarks (one short pass, so they keep running; times are not checked)"
+  (cd build && bench/callfloor_bench --benchmark_min_time=0.01 --benchmark_repetitions=1 >/dev/null)
+fi
 
 echo "== build (AddressSanitizer + UndefinedBehaviorSanitizer)"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
