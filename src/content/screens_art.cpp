@@ -75,8 +75,11 @@ void dark_well(Image& img, int x, int y, int w, int h) {
   img.fill_rect(x + 1, y + h - 2, w - 2, 1, px(lighter(board, 0.12)));
   outline_box(img, x, y, w, h, px(kInk));
   for (auto [cx, cy] :
-       {std::pair{x, y}, std::pair{x + w - 1, y}, std::pair{x, y + h - 1}, std::pair{x + w - 1, y + h - 1}})
-    img.set(cx, cy, img.at(cx == x ? cx - 1 : cx + 1, cy));
+       {std::pair{x, y}, std::pair{x + w - 1, y}, std::pair{x, y + h - 1}, std::pair{x + w - 1, y + h - 1}}) {
+    // The corners take what lies beside the well, or nothing where the well meets the picture's edge.
+    const int ox = cx == x ? cx - 1 : cx + 1;
+    img.set(cx, cy, img.contains(ox, cy) ? img.at(ox, cy) : 0u);
+  }
 }
 
 void pale_well(Image& img, int x, int y, int w, int h) {

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -16,11 +16,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+bool name_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
 // Every whole string literal "spr_..." or "snd_..." in the sources (not the start of a name the
 // code builds, "spr_bird_0" + kind).
 std::set<std::string> names_in_sources(const std::string& prefix) {
   const fs::path src = fs::path(CALLFLOOR_FIXTURES) / ".." / ".." / "src";
-  const std::regex literal("\"(" + prefix + "[A-Za-z0-9_]*[A-Za-z0-9])\"(?!\\s*\\+)");
   std::set<std::string> out;
   for (const auto& entry : fs::recursive_directory_iterator(src)) {
     if (!entry.is_regular_file()) continue;
@@ -30,9 +31,16 @@ std::set<std::string> names_in_sources(const std::string& prefix) {
     std::stringstream s;
     s << f.rdbuf();
     const std::string text = s.str();
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), literal); it != std::sregex_iterator();
-         ++it)
-      out.insert((*it)[1].str());
+    const std::string open = "\"" + prefix;
+    for (std::size_t at = text.find(open); at != std::string::npos; at = text.find(open, at + 1)) {
+      std::size_t end = at + 1;
+      while (end < text.size() && name_char(text[end])) ++end;
+      if (end >= text.size() || text[end] != '"' || text[end - 1] == '_') continue;
+      std::size_t after = end + 1;
+      while (after < text.size() && text[after] == ' ') ++after;
+      if (after < text.size() && text[after] == '+') continue;
+      out.insert(text.substr(at + 1, end - at - 1));
+    }
   }
   return out;
 }
