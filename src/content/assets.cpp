@@ -5,6 +5,7 @@
 
 #include "content/cast_art.h"
 #include "content/cast_placeholder.h"
+#include "content/disabled_looks.h"
 #include "content/fonts_art.h"
 #include "content/frontend_placeholders.h"
 #include "content/management_placeholders.h"
@@ -52,6 +53,7 @@ Assets build_assets() {
   add_outcome_placeholders(a.sprites);
   add_interface_sprites(a.sprites);  // last: the interface replaces every stand-in of its names
   add_screen_sprites(a.sprites);     // and the screens theirs, after it
+  add_disabled_looks(a.sprites);     // the disabled looks hatched, over the finished art
   a.times.art_ms += ms_since(t0);
   sounds.join();
   return a;

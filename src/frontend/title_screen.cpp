@@ -16,7 +16,6 @@ namespace cf {
 
 namespace {
 
-constexpr Rgb kGreyedOut{128, 128, 128};  // the load slot while there is no save to load
 constexpr std::string_view kFirstOffice = "rm_00";
 
 // The settings open around the slot that was pressed.
@@ -114,11 +113,11 @@ void title_button::draw(Canvas& canvas) {
       if (g.g.g_continue == 1) draw_self(canvas);
       return;
     case title_slot::load:
+      // With nothing saved the slot is drawn greyed and hatched.
       if (save_exists(g))
         draw_self(canvas);
       else
-        canvas.draw_sprite_ext(sprite_index, image_index, x, y, image_xscale, image_yscale, image_angle,
-                               kGreyedOut, image_alpha);
+        canvas.draw_sprite(g.spr("spr_title_options_off"), image_index, x, y);
       return;
     case title_slot::none:
       return;

@@ -2,6 +2,7 @@
 // A game that opens on the title screen, as the real one does, with helpers to press what is
 // on the screen and to read what the last frame drew.
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -82,7 +83,10 @@ class FrontGame : public TestGame {
   }
   std::vector<int> title_frames_drawn() {
     std::vector<int> frames;
-    for (const DrawSpriteCmd& s : sprites_drawn("spr_title_options")) frames.push_back(s.frame);
+    // The load slot with nothing saved is drawn from the greyed set.
+    for (const char* set : {"spr_title_options", "spr_title_options_off"})
+      for (const DrawSpriteCmd& s : sprites_drawn(set)) frames.push_back(s.frame);
+    std::sort(frames.begin(), frames.end());
     return frames;
   }
   const DrawTextCmd* text_drawn(std::string_view text) {

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "content/disabled_looks.h"
+#include "core/assets.h"
+
+namespace cf {
+namespace {
+
+// How many opaque pixels on the hatching's diagonals are darker than the pixel beside them.
+int hatch_marks(const Image& img) {
+  int marks = 0;
+  for (int y = 1; y + 1 < img.height; ++y)
+    for (int x = 1; x + 1 < img.width; ++x)
+      if ((x + y) % 4 == 0 && alpha_of(img.at(x, y)) != 0 &&
+          (img.at(x, y) & 0xFFFFFF) < (img.at(x + 1, y) & 0xFFFFFF))
+        ++marks;
+  return marks;
+}
+
+TEST(DisabledLooks, AreHatchedNotOnlyGreyed) {
+  const SpriteRegistry& s = shared_assets().sprites;
+  struct Look {
+    const char* sprite;
+    int frame;
+  };
+  for (Look l : {Look{"spr_button_options_off", 0}, Look{"spr_button_options_off", 4},
+                 Look{"spr_hiring_methods_grey", 3}, Look{"spr_button_hire", 0}, Look{"spr_train_option", 1},
+                 Look{"spr_title_options_off", 2}}) {
+    const Sprite* sp = s.get(l.sprite);
+    ASSERT_NE(sp, nullptr) << l.sprite;
+    ASSERT_LT(l.frame, sp->frame_count()) << l.sprite;
+    const Image& img = sp->frames[static_cast<std::size_t>(l.frame)];
+    EXPECT_GT(hatch_marks(img), img.width * img.height / 40) << l.sprite << " frame " << l.frame;
+  }
+  // The looks one can press carry no hatching.
+  EXPECT_LT(hatch_marks(s.get("spr_button_hire")->frames[1]),
+            hatch_marks(s.get("spr_button_hire")->frames[0]) / 4);
+  EXPECT_EQ(s.get("spr_title_options_off")->frame_count(), s.get("spr_title_options")->frame_count());
+}
+
+}  // namespace
+}  // namespace cf
