@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/sprite_checks.h"
+
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -19,10 +21,7 @@ const Sprite& sprite(std::string_view name) {
 
 bool opaque(const Image& img, int x, int y) { return alpha_of(img.at(x, y)) != 0; }
 
-struct Expected {
-  std::string_view name;
-  int frames, width, height, xorigin, yorigin;
-};
+using Expected = test::ExpectedSprite;
 
 constexpr std::array<Expected, 19> kSprites{{
     {"spr_room_sky", 4, 256, 384, 0, 0},
@@ -48,15 +47,8 @@ constexpr std::array<Expected, 19> kSprites{{
 
 TEST(OfficeArt, EverySpriteHasItsFramesSizeAndOrigin) {
   for (const Expected& e : kSprites) {
-    const Sprite& s = sprite(e.name);
-    EXPECT_EQ(s.frame_count(), e.frames) << e.name;
-    EXPECT_EQ(s.width, e.width) << e.name;
-    EXPECT_EQ(s.height, e.height) << e.name;
-    EXPECT_EQ(s.xorigin, e.xorigin) << e.name;
-    EXPECT_EQ(s.yorigin, e.yorigin) << e.name;
-    for (const Image& f : s.frames) {
-      EXPECT_EQ(f.width, e.width) << e.name;
-      EXPECT_EQ(f.height, e.height) << e.name;
+    test::expect_sprite_as_expected(e);
+    for (const Image& f : sprite(e.name).frames) {
       EXPECT_TRUE(
           std::any_of(f.pixels.begin(), f.pixels.end(), [](std::uint32_t p) { return alpha_of(p) != 0; }))
           << e.name << " has an empty frame";

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/sprite_checks.h"
+
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -18,10 +20,7 @@ const Sprite& sprite(std::string_view name) {
   return s ? *s : kNone;
 }
 
-struct Expected {
-  std::string_view name;
-  int frames, width, height, xorigin, yorigin;
-};
+using Expected = test::ExpectedSprite;
 
 // What the code that draws and places each picture relies on.
 constexpr std::array<Expected, 26> kSprites{{
@@ -57,18 +56,7 @@ constexpr std::array<Expected, 26> kSprites{{
 }};
 
 TEST(InterfaceArt, EverySpriteHasItsFramesSizeAndOrigin) {
-  for (const Expected& e : kSprites) {
-    const Sprite& s = sprite(e.name);
-    EXPECT_EQ(s.frame_count(), e.frames) << e.name;
-    EXPECT_EQ(s.width, e.width) << e.name;
-    EXPECT_EQ(s.height, e.height) << e.name;
-    EXPECT_EQ(s.xorigin, e.xorigin) << e.name;
-    EXPECT_EQ(s.yorigin, e.yorigin) << e.name;
-    for (const Image& f : s.frames) {
-      EXPECT_EQ(f.width, e.width) << e.name;
-      EXPECT_EQ(f.height, e.height) << e.name;
-    }
-  }
+  for (const Expected& e : kSprites) test::expect_sprite_as_expected(e);
 }
 
 TEST(InterfaceArt, FramesThatMeanDifferentThingsLookDifferent) {
