@@ -147,6 +147,8 @@ std::span<const PoseFrame> pose_frames(Pose pose);
 bool pose_is_seated(Pose pose);
 
 Grid head_grid(HeadKind kind, Face face);
+// The plain standing body, front view, its head box left empty (rows 0-8).
+Grid stand_front_body();
 // Overlays in the head box; the back view is used when the figure faces away.
 Grid hair_grid(Hair hair, bool back);
 Grid accessory_grid(Acc acc, bool back);

@@ -1509,6 +1509,8 @@ std::span<const PoseFrame> pose_frames(Pose pose) {
 
 bool pose_is_seated(Pose pose) { return pose != Pose::in && pose != Pose::out && pose != Pose::train; }
 
+Grid stand_front_body() { return kStandFront; }
+
 Grid head_grid(HeadKind kind, Face face) {
   const auto i = static_cast<std::size_t>(face);
   switch (kind) {

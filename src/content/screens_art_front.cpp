@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "content/cast_parts.h"
 #include "content/screens_art_parts.h"
 
 namespace cf::ui::screens {
@@ -28,7 +29,8 @@ constexpr std::array<std::string_view, 12> kHandset{
 
 // The guide: a friendly manager in a blue suit, red tie and parted hair. Frame 0 stands, frame 1
 // (the one shown) waves.
-constexpr std::array<std::string_view, 24> kGuideStand{
+// Frame 0 wears the cast's own standing body under this head.
+constexpr std::array<std::string_view, 9> kGuideHead{
     "................",
     "................",
     "....oooooooo....",
@@ -38,21 +40,6 @@ constexpr std::array<std::string_view, 24> kGuideStand{
     "...osesssesso...",
     "...osmssssmso...",
     "...ossmmmmsso...",
-    "....oonnnnoo....",
-    "...oUcvttvcUo...",
-    "...oUccttccUo...",
-    "...olccttcclo...",
-    "...olcccccclo...",
-    "...osbbbbbbso...",
-    "...ooqqqqqqoo...",
-    "....oqqqqqqo....",
-    "....oqqooqqo....",
-    "....oqqooqqo....",
-    "....oqqooqqo....",
-    "....orroorro....",
-    "....orroorro....",
-    "...offfoofffo...",
-    "...oooo..oooo...",
 };
 constexpr std::array<std::string_view, 24> kGuideWave{
     "................",
@@ -104,6 +91,12 @@ const Palette& guide_palette() {
       {'f', px(Rgb{30, 28, 36})},
   };
   return kGuide;
+}
+
+Image guide_standing() {
+  Image img = image_from_grid(cast::stand_front_body(), guide_palette());
+  img.blit(image_from_grid(kGuideHead, guide_palette()), 0, 0);
+  return img;
 }
 
 // The title: the room dimmed a little, the name on a night-blue sign hung from the top bar with
@@ -190,9 +183,7 @@ void add_front_end_sprites(SpriteRegistry& sprites, const Lettering& heading, co
   sprites.add("spr_settings_back", {lettered_button(64, 20, kTitleBrown, "BACK", heading)}, 32, 10);
 
   sprites.add("spr_tut_page_00", {tutorial_page()}, 0, 0);
-  sprites.add("spr_mrTutorial",
-              {image_from_grid(kGuideStand, guide_palette()), image_from_grid(kGuideWave, guide_palette())},
-              8, 23);
+  sprites.add("spr_mrTutorial", {guide_standing(), image_from_grid(kGuideWave, guide_palette())}, 8, 23);
   if (const Sprite* cross = sprites.get("spr_red_cross"))
     sprites.add("spr_TUT_red_cross", cross->frames, cross->xorigin, cross->yorigin);
 }
