@@ -12,12 +12,7 @@
 namespace cf {
 namespace {
 
-const Sprite& sprite(std::string_view name) {
-  static const Sprite kNone;
-  const Sprite* s = shared_assets().sprites.get(name);
-  EXPECT_NE(s, nullptr) << name;
-  return s ? *s : kNone;
-}
+const Sprite& sprite(std::string_view name) { return test::registered_sprite(name); }
 
 bool opaque(const Image& img, int x, int y) { return alpha_of(img.at(x, y)) != 0; }
 
