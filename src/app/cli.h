@@ -1,0 +1,37 @@
+#pragma once
+// The command line: parsed into one plain struct, then run. The parser never touches a file or
+// the screen, so it can be fed any arguments (the fuzzer does) and tells what it did by its result.
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/runner.h"
+
+namespace cf {
+
+struct CommandLine {
+  bool headless = false;
+  long long frames = -1;
+  std::optional<std::uint64_t> seed;
+  std::string script, dump, screenshot, export_dir, ad_id;
+  int scale = 0;
+  bool fullscreen = false;
+  bool timings = false;
+};
+
+struct ParseResult {
+  bool run = false;   // true: go on and run `line`
+  int exit_code = 0;  // otherwise: end the process with this (0 after --help or --version)
+};
+
+// args[0] is the program's name. Help, version and errors are written to out and err.
+ParseResult parse_command_line(const std::vector<std::string>& args, CommandLine& line, std::ostream& out,
+                               std::ostream& err);
+
+// Runs a parsed command line; returns the exit code. `clock` was started first thing in main.
+int run_command_line(const CommandLine& line, const StartupClock& clock);
+
+}  // namespace cf
