@@ -2,13 +2,33 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
 #include <ostream>
+#include <system_error>
 
 #include "core/assets.h"
 #include "platform/sdl/sdl_backend.h"
 
 namespace cf {
+
+namespace {
+
+// The keys of a window session, for --help.
+constexpr const char* kKeysHelp = R"(Keys in the window:
+  Space, P         pause and resume (the game takes no input while paused)
+  F1, F2, F3       run at 1x, 2x or 4x
+  F11, Alt+Enter   toggle fullscreen
+  F5, F6           music volume down, up
+  F7, F8           effects volume down, up
+  M                mute everything, or sound again
+  F12              screenshot of the room at the current scale, as a PNG in the pictures folder
+  Escape, Backspace, 1 and the mouse are the game's own.
+
+The scale, fullscreen, volumes and speed are kept in callfloor.ini in $XDG_CONFIG_HOME/callfloor
+(else ~/.config/callfloor); the game's own save is Save.ini in the saves folder.)";
+
+}  // namespace
 
 ParseResult parse_command_line(const std::vector<std::string>& args, CommandLine& line, std::ostream& out,
                                std::ostream& err) {
@@ -17,7 +37,8 @@ ParseResult parse_command_line(const std::vector<std::string>& args, CommandLine
   app.set_version_flag("--version", std::string("callfloor ") + CALLFLOOR_VERSION);
 
   app.add_flag("--headless", line.headless, "Run without a window");
-  app.add_option("--frames", line.frames, "Frames to run headless")->check(CLI::NonNegativeNumber);
+  app.add_option("--frames", line.frames, "Frames to run headless (default with --script: to its end line)")
+      ->check(CLI::NonNegativeNumber);
   app.add_option("--seed", line.seed, "Seed of the random generator (default: the clock)");
   app.add_option("--script", line.script, "Input script: lines 'FRAME click X Y' or 'FRAME key CODE'");
   app.add_option("--dump", line.dump, "Write the state after the last frame as JSON");
@@ -32,6 +53,12 @@ ParseResult parse_command_line(const std::vector<std::string>& args, CommandLine
       "Print how long each part of the start-up took; in a window, quit once the first frame is shown");
   app.add_option("--export-assets", line.export_dir,
                  "Write every sprite as PNG and every sound as WAV into DIR");
+  app.add_option("--save-dir", line.save_dir,
+                 "Folder of the saved game, Save.ini (default: the working one)");
+  app.add_option("--record", line.record,
+                 "Write the seed and every key and click of the window session to FILE, as a --script");
+  app.add_flag("--mute-unfocused", line.mute_unfocused, "Silent while another window has the focus");
+  app.footer(kKeysHelp);
 
   // CLI11 wants the arguments without the program's name, last first.
   std::vector<std::string> rest(args.begin() + (args.empty() ? 0 : 1), args.end());
@@ -44,9 +71,17 @@ ParseResult parse_command_line(const std::vector<std::string>& args, CommandLine
   }
 
   if (!line.export_dir.empty()) return {true, 0};
+  if (line.save_dir.empty()) {
+    err << "callfloor: --save-dir needs a folder\n";
+    return {false, 2};
+  }
   if (line.headless) {
-    if (line.frames < 0) {
-      err << "callfloor: --headless needs --frames N (a whole number, 0 or more)\n";
+    if (line.frames < 0 && line.script.empty()) {
+      err << "callfloor: --headless needs --frames N (a whole number, 0 or more) or a --script\n";
+      return {false, 2};
+    }
+    if (!line.record.empty() || line.mute_unfocused) {
+      err << "callfloor: --record and --mute-unfocused are for a window session\n";
       return {false, 2};
     }
   } else if (line.frames >= 0 || !line.script.empty() || !line.dump.empty() || !line.screenshot.empty()) {
@@ -70,6 +105,15 @@ int run_command_line(const CommandLine& line, const StartupClock& clock) {
     return 0;
   }
 
+  // The saves folder is made if it is missing, so the first save does not fail on it.
+  std::error_code ec;
+  std::filesystem::create_directories(line.save_dir, ec);
+  if (!std::filesystem::is_directory(line.save_dir, ec)) {
+    std::cerr << "callfloor: the saves folder \"" << line.save_dir
+              << "\" is not a folder and cannot be made\n";
+    return 2;
+  }
+
   if (line.headless) {
     HeadlessOptions o;
     o.frames = line.frames;
@@ -78,6 +122,7 @@ int run_command_line(const CommandLine& line, const StartupClock& clock) {
     o.dump = line.dump;
     o.screenshot = line.screenshot;
     o.ad_id = line.ad_id;
+    o.save_dir = line.save_dir;
     o.timings = timings;
     return run_headless(o);
   }
@@ -86,6 +131,9 @@ int run_command_line(const CommandLine& line, const StartupClock& clock) {
   o.scale = line.scale;
   o.fullscreen = line.fullscreen;
   o.ad_id = line.ad_id;
+  o.save_dir = line.save_dir;
+  o.record = line.record;
+  o.mute_unfocused = line.mute_unfocused;
   o.timings = timings;
   return run_windowed(o);
 }

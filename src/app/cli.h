@@ -20,6 +20,9 @@ struct CommandLine {
   int scale = 0;
   bool fullscreen = false;
   bool timings = false;
+  std::string save_dir = ".";
+  std::string record;
+  bool mute_unfocused = false;
 };
 
 struct ParseResult {

@@ -3,11 +3,13 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <random>
 #include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "app/comfort_settings.h"
 #include "app/dump.h"
 #include "app/script.h"
 #include "core/assets.h"
@@ -72,6 +74,15 @@ int run_headless(const HeadlessOptions& o) {
       return 2;
     }
   }
+  long long frames = o.frames;
+  if (frames < 0) {
+    // A recorded session runs to the frame it was closed after.
+    if (script.end_frame <= 0 && script.events.empty()) {
+      std::cerr << "callfloor: the script has no \"FRAME end\" line: give --frames N\n";
+      return 2;
+    }
+    frames = script.end_frame > 0 ? script.end_frame : script.events.back().frame;
+  }
   const Assets& assets = shared_assets();
   report.add_assets(assets);
   report.restart();
@@ -86,7 +97,7 @@ int run_headless(const HeadlessOptions& o) {
   report.mark("game");
 
   std::size_t next = 0;
-  for (long long f = 1; f <= o.frames; ++f) {
+  for (long long f = 1; f <= frames; ++f) {
     while (next < script.events.size() && script.events[next].frame == f) {
       const ScriptEvent& e = script.events[next++];
       if (e.kind == ScriptEvent::Kind::click)
@@ -95,7 +106,7 @@ int run_headless(const HeadlessOptions& o) {
         game.world.queue_key(e.code);
     }
     // Only the last frame's drawing is kept: it is all the dump and the screenshot show.
-    game.world.frame(f == o.frames);
+    game.world.frame(f == frames);
     if (f == 1) {
       report.mark("first frame");
       report.print();
@@ -125,9 +136,34 @@ int run_headless(const HeadlessOptions& o) {
 
 int run_windowed(const WindowRunOptions& o) {
   StartupReport report(o.timings);
+  const EnvLookup env = process_environment();
+  const std::filesystem::path config_dir = comfort_config_dir(env);
+  const ComfortFile settings = load_comfort_file(config_dir);
+
+  // The recording needs the seed it ran with, so a session without one picks it here.
+  std::optional<std::uint64_t> seed = o.seed;
+  std::ofstream record_file;
+  std::optional<ScriptRecorder> recorder;
+  if (!o.record.empty()) {
+    record_file.open(o.record, std::ios::binary | std::ios::trunc);
+    if (!record_file) {
+      std::cerr << "callfloor: cannot write the recording \"" << o.record << "\"\n";
+      return 2;
+    }
+    if (!seed)
+      seed = std::random_device{}() ^ static_cast<std::uint64_t>(Clock::now().time_since_epoch().count());
+    recorder.emplace(record_file, *seed, std::filesystem::path(o.record).filename().string());
+  }
+
   sdl::WindowOptions wo;
-  wo.scale = o.scale;
-  wo.fullscreen = o.fullscreen;
+  // The command line wins over the settings file.
+  wo.scale = o.scale > 0 ? o.scale : settings.scale;
+  wo.fullscreen = o.fullscreen || settings.fullscreen;
+  wo.comforts = settings.comforts;
+  wo.mute_unfocused = o.mute_unfocused;
+  wo.screenshot_dir = pictures_dir(env).string();
+  wo.overlay_font = "fnt_mario";
+  wo.icon_sprite = "spr_icon";
   // The art and the sounds build on threads of their own while the window opens here, on the
   // main thread, where SDL wants its video.
   std::thread builder([] { shared_assets(); });
@@ -141,10 +177,11 @@ int run_windowed(const WindowRunOptions& o) {
   report.restart();
   sdl::SdlAudio audio(assets.sounds);
   report.mark("SDL audio");
+  window.set_audio(&audio);
   IniStorage storage(o.save_dir);
   NullAdService ads;
   GameOptions go;
-  go.seed = o.seed;
+  go.seed = seed;
   go.ad_id = o.ad_id;
   Game game(assets, audio, storage, ads, go);
   game.start();
@@ -155,7 +192,29 @@ int run_windowed(const WindowRunOptions& o) {
       report.print();
       return false;
     });
-  return window.run(game.world);
+  if (recorder) {
+    window.set_on_input([&recorder](long long frame, const sdl::WindowSession::GameInput& in) {
+      ScriptEvent e;
+      e.frame = frame;
+      e.kind = in.key ? ScriptEvent::Kind::key : ScriptEvent::Kind::click;
+      e.code = in.code;
+      e.x = in.x;
+      e.y = in.y;
+      recorder->event(e);
+    });
+    window.set_on_comfort(
+        [&recorder](long long frame, const std::string& change) { recorder->note(frame, change); });
+  }
+  const int rc = window.run(game.world);
+  if (recorder) {
+    recorder->end(game.world.frame_count());
+    if (!recorder->ok()) std::cerr << "callfloor: writing the recording \"" << o.record << "\" failed\n";
+  }
+  const sdl::WindowSession::Kept kept = window.kept();
+  std::string error;
+  if (!save_comfort_file(config_dir, ComfortFile{kept.comforts, kept.scale, kept.fullscreen}, error))
+    std::cerr << "callfloor: the settings were not kept: " << error << "\n";
+  return rc;
 }
 
 }  // namespace cf

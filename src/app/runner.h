@@ -17,7 +17,7 @@ struct StartupClock {
 };
 
 struct HeadlessOptions {
-  long long frames = 0;
+  long long frames = 0;  // below 0: to the script's end line
   std::optional<std::uint64_t> seed;
   std::string script;      // empty: none
   std::string dump;        // empty: none
@@ -33,6 +33,8 @@ struct WindowRunOptions {
   bool fullscreen = false;
   std::string save_dir = ".";
   std::string ad_id;
+  std::string record;  // empty: no recording
+  bool mute_unfocused = false;
   // With timings.print the run ends once the first frame is on the screen, so the start-up can
   // be timed from outside too.
   StartupClock timings;

@@ -52,9 +52,19 @@ ScriptResult parse_script(std::istream& in) {
       r.events.clear();
     };
     ScriptEvent ev;
-    if (!parse_number(words[0], ev.frame) || ev.frame < 1 || ev.frame > kMaxFrame) {
+    const bool is_end = words.size() >= 2 && words[1] == "end";
+    // A session can close before its first frame: it ends after frame 0.
+    if (!parse_number(words[0], ev.frame) || ev.frame < (is_end ? 0 : 1) || ev.frame > kMaxFrame) {
       fail("the frame must be a whole number from 1");
       return r;
+    }
+    if (is_end) {
+      if (words.size() != 2) {
+        fail("expected FRAME end");
+        return r;
+      }
+      r.end_frame = std::max(r.end_frame, ev.frame);
+      continue;
     }
     if (words.size() >= 2 && words[1] == "click") {
       if (words.size() != 4 || !parse_number(words[2], ev.x) || !parse_number(words[3], ev.y) ||
@@ -71,7 +81,7 @@ ScriptResult parse_script(std::istream& in) {
       }
       ev.kind = ScriptEvent::Kind::key;
     } else {
-      fail("expected \"click\" or \"key\" after the frame");
+      fail("expected \"click\", \"key\" or \"end\" after the frame");
       return r;
     }
     r.events.push_back(ev);
@@ -80,6 +90,32 @@ ScriptResult parse_script(std::istream& in) {
                    [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
   return r;
 }
+
+std::string format_script_event(const ScriptEvent& e) {
+  std::ostringstream s;
+  s << e.frame;
+  if (e.kind == ScriptEvent::Kind::key)
+    s << " key " << e.code;
+  else
+    s << " click " << e.x << ' ' << e.y;
+  return s.str();
+}
+
+ScriptRecorder::ScriptRecorder(std::ostream& out, std::uint64_t seed, std::string_view file_name)
+    : out_(out) {
+  out_ << "# A Callfloor session, recorded. Replay it with:\n"
+       << "#   callfloor --headless --seed " << seed << " --script " << file_name << " --dump state.json\n"
+       << "# seed " << seed << "\n"
+       << std::flush;
+}
+
+void ScriptRecorder::event(const ScriptEvent& e) { out_ << format_script_event(e) << '\n' << std::flush; }
+
+void ScriptRecorder::note(long long frame, std::string_view text) {
+  out_ << "# " << frame << ' ' << text << '\n' << std::flush;
+}
+
+void ScriptRecorder::end(long long frame) { out_ << frame << " end\n" << std::flush; }
 
 ScriptResult load_script(const std::string& path) {
   std::ifstream f(path);

@@ -8,6 +8,7 @@
 #include "content/disabled_looks.h"
 #include "content/fonts_art.h"
 #include "content/frontend_placeholders.h"
+#include "content/icon_art.h"
 #include "content/management_placeholders.h"
 #include "content/menu_placeholders.h"
 #include "content/office_art.h"
@@ -54,6 +55,7 @@ Assets build_assets() {
   add_interface_sprites(a.sprites);  // last: the interface replaces every stand-in of its names
   add_screen_sprites(a.sprites);     // and the screens theirs, after it
   add_disabled_looks(a.sprites);     // the disabled looks hatched, over the finished art
+  add_icon_sprite(a.sprites);
   a.times.art_ms += ms_since(t0);
   sounds.join();
   return a;

@@ -54,6 +54,12 @@ struct SdlAudio::Impl {
   std::vector<Pitched> pitched;
   std::vector<int> channel_sound;  // what each channel was last started with
   long long uses = 0;
+  int music_volume = MIX_MAX_VOLUME, effects_volume = MIX_MAX_VOLUME;
+
+  int volume_of(int sound) const {
+    const SoundData* snd = sounds.get(sound);
+    return snd && snd->music ? music_volume : effects_volume;
+  }
 
   Impl(const SoundRegistry& s, int channels)
       : sounds(s), channel_sound(static_cast<std::size_t>(channels), -1) {}
@@ -141,8 +147,19 @@ void SdlAudio::play(int sound, bool loop, double pitch) {
   Mix_Chunk* chunk = loop || key == 100 ? impl_->plain_chunk(*snd) : impl_->pitched_chunk(*snd, key);
   if (!chunk) return;
   const int ch = impl_->start(chunk, loop ? -1 : 0);
-  if (ch >= 0 && ch < static_cast<int>(impl_->channel_sound.size()))
+  if (ch >= 0 && ch < static_cast<int>(impl_->channel_sound.size())) {
     impl_->channel_sound[static_cast<std::size_t>(ch)] = sound;
+    Mix_Volume(ch, impl_->volume_of(sound));
+  }
+}
+
+void SdlAudio::set_volumes(int music_percent, int effects_percent) {
+  if (!ok_) return;
+  impl_->music_volume = mixer_volume(music_percent);
+  impl_->effects_volume = mixer_volume(effects_percent);
+  for (int ch = 0; ch < static_cast<int>(impl_->channel_sound.size()); ++ch)
+    if (const int sound = impl_->channel_sound[static_cast<std::size_t>(ch)]; sound >= 0)
+      Mix_Volume(ch, impl_->volume_of(sound));
 }
 
 void SdlAudio::stop(int sound) {

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -18,15 +20,6 @@
 namespace cf::sdl {
 
 namespace {
-
-constexpr double kFrameSeconds = 1.0 / 60;
-// After a stall (a slow frame, a dragged window) the game catches up this many frames at most
-// before it lets the lost time go, so one slow moment never snowballs.
-constexpr int kMostCatchUpFrames = 4;
-// A display frame this close to a game frame counts as exactly one: with vsync at 60 Hz the
-// clock jitters around 1/60 s, and taking it literally would now and then run two frames in
-// one display frame and none in the next.
-constexpr double kVsyncSnapSeconds = 0.0005;
 
 // Everything the window owns, released in the right order however the run ends.
 struct Window {
@@ -76,10 +69,11 @@ struct Window {
     return window_to_room(letterbox(), wx * sx, wy * sy);
   }
 
-  void present(const World& world) {
+  void present(const World& world, const std::vector<DrawCommand>& overlay) {
     SDL_SetRenderTarget(renderer, room);
     const Rgb background = world.room() ? world.room()->background : Rgb{0, 0, 0};
     drawer->render(world.canvas().commands(), world.fonts(), background);
+    if (!overlay.empty()) drawer->draw_over(overlay, world.fonts());
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -109,11 +103,145 @@ double ms_since(Clock::time_point t) {
 
 }  // namespace
 
+// How long a message such as a volume stays over the room.
+constexpr double kMessageSeconds = 1.5;
+
 struct WindowSession::Impl {
   WindowOptions options;
   Window win;
   double open_ms = 0;
   std::function<bool(double)> on_first_present;
+  std::function<void(long long, const GameInput&)> on_input;
+  std::function<void(long long, const std::string&)> on_comfort;
+  SdlAudio* audio = nullptr;
+
+  bool paused = false;
+  bool focused = true;
+  bool fullscreen = false;
+  int windowed_scale = 1;
+  std::string message;
+  Clock::time_point message_until{};
+
+  Comforts& comforts() { return options.comforts; }
+
+  void apply_volumes() {
+    if (!audio) return;
+    const bool silent = comforts().muted || (options.mute_unfocused && !focused);
+    audio->set_volumes(silent ? 0 : comforts().music_volume, silent ? 0 : comforts().effects_volume);
+  }
+
+  void show(std::string text) {
+    message = std::move(text);
+    message_until = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                       std::chrono::duration<double>(kMessageSeconds));
+  }
+
+  void note(const World& world, const std::string& change) {
+    if (on_comfort) on_comfort(world.frame_count() + 1, change);
+  }
+
+  void give_key(World& world, int code) {
+    world.queue_key(code);
+    if (on_input) on_input(world.frame_count() + 1, GameInput{true, code, 0, 0});
+  }
+
+  void give_press(World& world, const RoomPixel& p) {
+    world.queue_press(p.x, p.y);
+    if (on_input) on_input(world.frame_count() + 1, GameInput{false, 0, p.x, p.y});
+  }
+
+  void remember_scale() {
+    if (!fullscreen && win.renderer) windowed_scale = win.letterbox().scale;
+  }
+
+  void set_fullscreen(bool on) {
+    remember_scale();
+    if (SDL_SetWindowFullscreen(win.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+      std::cerr << "callfloor: cannot " << (on ? "enter" : "leave") << " fullscreen: " << SDL_GetError()
+                << "\n";
+      return;
+    }
+    fullscreen = on;
+  }
+
+  void screenshot(const World& world) {
+    namespace fs = std::filesystem;
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    fs::path path;
+    for (int repeat = 1;; ++repeat) {
+      path = fs::path(options.screenshot_dir) / screenshot_file_name(local, repeat);
+      std::error_code ec;
+      if (!fs::exists(path, ec) || repeat >= 1000) break;
+    }
+    std::string error;
+    if (save_screenshot(world, path.string(), win.letterbox().scale, error)) {
+      std::cout << "callfloor: screenshot " << path.string() << "\n" << std::flush;
+      show("SCREENSHOT SAVED");
+    } else {
+      std::cerr << "callfloor: " << error << "\n";
+      show("SCREENSHOT FAILED");
+    }
+  }
+
+  // A comfort key's work; false when the key is the game's.
+  bool comfort_key(World& world, const SDL_KeyboardEvent& key) {
+    const ComfortAction action = comfort_action(key.keysym.sym, key.keysym.mod);
+    switch (action) {
+      case ComfortAction::none:
+        return false;
+      case ComfortAction::pause:
+        paused = !paused;
+        note(world, paused ? "pause" : "resume");
+        return true;
+      case ComfortAction::speed_1:
+      case ComfortAction::speed_2:
+      case ComfortAction::speed_4:
+        comforts().speed = action == ComfortAction::speed_1 ? 1 : action == ComfortAction::speed_2 ? 2 : 4;
+        note(world, "speed " + std::to_string(comforts().speed));
+        return true;
+      case ComfortAction::fullscreen:
+        set_fullscreen(!fullscreen);
+        note(world, fullscreen ? "fullscreen on" : "fullscreen off");
+        return true;
+      case ComfortAction::music_down:
+      case ComfortAction::music_up:
+        comforts().music_volume =
+            stepped_volume(comforts().music_volume, action == ComfortAction::music_up ? 1 : -1);
+        comforts().muted = false;
+        apply_volumes();
+        show("MUSIC " + std::to_string(comforts().music_volume) + "%");
+        return true;
+      case ComfortAction::effects_down:
+      case ComfortAction::effects_up:
+        comforts().effects_volume =
+            stepped_volume(comforts().effects_volume, action == ComfortAction::effects_up ? 1 : -1);
+        comforts().muted = false;
+        apply_volumes();
+        show("EFFECTS " + std::to_string(comforts().effects_volume) + "%");
+        return true;
+      case ComfortAction::mute:
+        comforts().muted = !comforts().muted;
+        apply_volumes();
+        show(comforts().muted ? "MUTED" : "SOUND ON");
+        return true;
+      case ComfortAction::screenshot:
+        screenshot(world);
+        return true;
+    }
+    return true;
+  }
+
+  std::vector<DrawCommand> overlay(const World& world) const {
+    OverlayView view;
+    view.paused = paused;
+    view.speed = options.comforts.speed;
+    if (!message.empty() && Clock::now() < message_until) view.message = message;
+    const int font_id = options.overlay_font.empty() ? -1 : world.fonts().find(options.overlay_font);
+    return comfort_overlay(view, world.fonts().get(font_id), font_id, world.room_width(),
+                           world.room_height());
+  }
 };
 
 WindowSession::WindowSession(WindowOptions options) : impl_(std::make_unique<Impl>()) {
@@ -121,6 +249,24 @@ WindowSession::WindowSession(WindowOptions options) : impl_(std::make_unique<Imp
 }
 
 WindowSession::~WindowSession() = default;
+
+void WindowSession::set_audio(SdlAudio* audio) {
+  impl_->audio = audio;
+  impl_->apply_volumes();
+}
+
+void WindowSession::set_on_input(std::function<void(long long, const GameInput&)> hook) {
+  impl_->on_input = std::move(hook);
+}
+
+void WindowSession::set_on_comfort(std::function<void(long long, const std::string&)> hook) {
+  impl_->on_comfort = std::move(hook);
+}
+
+WindowSession::Kept WindowSession::kept() const {
+  impl_->remember_scale();
+  return Kept{impl_->options.comforts, impl_->fullscreen, impl_->windowed_scale};
+}
 
 double WindowSession::open_ms() const { return impl_->open_ms; }
 
@@ -154,6 +300,9 @@ bool WindowSession::open(int rw, int rh) {
   if (!win.renderer) win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_TARGETTEXTURE);
   if (!win.renderer) return failed("cannot draw into the window");
   if (!win.ensure_room_texture(rw, rh)) return failed("cannot make the room's picture");
+  impl_->fullscreen = options.fullscreen;
+  impl_->windowed_scale = scale;
+  if (!is_speed(impl_->options.comforts.speed)) impl_->options.comforts.speed = 1;
   impl_->open_ms = ms_since(video_start);
   return true;
 }
@@ -164,10 +313,31 @@ int run_window(World& world, const WindowOptions& options) {
   return session.run(world);
 }
 
+namespace {
+
+// The window's icon: the first frame of a sprite of the game's own art.
+void set_icon(SDL_Window* window, const SpriteRegistry& sprites, const std::string& name) {
+  if (name.empty()) return;
+  const Sprite* s = sprites.get(sprites.find(name));
+  if (!s || s->frame_count() == 0) return;
+  const Image& img = s->frames.front();
+  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(img.pixels.data()), img.width, img.height,
+                                         32, img.width * static_cast<int>(sizeof(std::uint32_t)),
+                                         SDL_PIXELFORMAT_ARGB8888),
+      &SDL_FreeSurface);
+  if (surface) SDL_SetWindowIcon(window, surface.get());
+}
+
+}  // namespace
+
 int WindowSession::run(World& world) {
-  Window& win = impl_->win;
+  Impl& s = *impl_;
+  Window& win = s.win;
   if (!win.renderer) return 1;
   win.drawer = std::make_unique<DrawListRenderer>(win.renderer, world.sprites());
+  set_icon(win.window, world.sprites(), s.options.icon_sprite);
+  s.apply_volumes();
   const Clock::time_point first_frame_start = Clock::now();
   bool first_presented = false;
 
@@ -184,22 +354,32 @@ int WindowSession::run(World& world) {
           world.end_run();
           return 0;
         case SDL_KEYDOWN:
-          if (e.key.repeat == 0)
-            if (const int code = game_key_code(e.key.keysym.sym); code >= 0) world.queue_key(code);
+          if (e.key.repeat != 0) break;
+          if (s.comfort_key(world, e.key)) {
+            redraw = true;
+          } else if (const int code = game_key_code(e.key.keysym.sym); code >= 0 && !s.paused) {
+            // While paused the game takes nothing: what it would do could not be seen.
+            s.give_key(world, code);
+          }
           break;
         case SDL_MOUSEBUTTONDOWN:
           // A touch arrives as a finger too; taking both would press twice.
-          if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-            if (auto p = win.room_pixel(e.button.x, e.button.y)) world.queue_press(p->x, p->y);
+          if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID && !s.paused)
+            if (auto p = win.room_pixel(e.button.x, e.button.y)) s.give_press(world, *p);
           break;
         case SDL_FINGERDOWN:
-          if (e.tfinger.touchId != SDL_MOUSE_TOUCHID) {
+          if (e.tfinger.touchId != SDL_MOUSE_TOUCHID && !s.paused) {
             int ww = 0, wh = 0;
             SDL_GetWindowSize(win.window, &ww, &wh);
-            if (auto p = win.room_pixel(e.tfinger.x * ww, e.tfinger.y * wh)) world.queue_press(p->x, p->y);
+            if (auto p = win.room_pixel(e.tfinger.x * ww, e.tfinger.y * wh)) s.give_press(world, *p);
           }
           break;
         case SDL_WINDOWEVENT:
+          if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+              e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            s.focused = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+            s.apply_volumes();
+          }
           redraw = true;
           break;
         case SDL_RENDER_TARGETS_RESET:
@@ -210,28 +390,32 @@ int WindowSession::run(World& world) {
           break;
       }
     }
+    if (!s.message.empty() && Clock::now() >= s.message_until) {
+      s.message.clear();
+      redraw = true;
+    }
 
     const Uint64 now = SDL_GetPerformanceCounter();
-    double elapsed = static_cast<double>(now - last) / ticks_per_second;
+    const double elapsed = static_cast<double>(now - last) / ticks_per_second;
     last = now;
-    if (std::fabs(elapsed - kFrameSeconds) < kVsyncSnapSeconds) elapsed = kFrameSeconds;
-    owed = std::min(owed + elapsed, kMostCatchUpFrames * kFrameSeconds);
+    const Pace pace = pace_frames(owed, elapsed, s.options.comforts.speed, s.paused);
+    owed = pace.owed;
     int ran = 0;
-    while (owed >= kFrameSeconds && ran < kMostCatchUpFrames && !world.ended()) {
-      world.frame(true);
-      owed -= kFrameSeconds;
+    while (ran < pace.frames && !world.ended()) {
       ++ran;
+      // Only the last frame of a pass is shown, so only its drawing is kept.
+      world.frame(ran == pace.frames);
     }
     if (world.ended()) return 0;
 
     if (ran > 0 || redraw) {
       if (!win.ensure_room_texture(world.room_width(), world.room_height()))
         return fail("cannot make the room's picture");
-      win.present(world);
+      win.present(world, s.overlay(world));
       redraw = false;
       if (!first_presented && ran > 0) {
         first_presented = true;
-        if (impl_->on_first_present && !impl_->on_first_present(ms_since(first_frame_start))) {
+        if (s.on_first_present && !s.on_first_present(ms_since(first_frame_start))) {
           world.end_run();
           return 0;
         }

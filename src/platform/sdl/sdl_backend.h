@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/audio.h"
+#include "platform/sdl/sdl_comforts.h"
 #include "platform/world.h"
 
 namespace cf::sdl {
@@ -16,6 +17,11 @@ struct WindowOptions {
   int scale = 0;  // 0: the largest whole scale that fits the screen
   bool fullscreen = false;
   std::string title = "Callfloor";
+  Comforts comforts;
+  bool mute_unfocused = false;       // silent while another window has the focus
+  std::string screenshot_dir = ".";  // where F12 writes its pictures
+  std::string overlay_font;          // the font of the marks over the room, by name in the world's fonts
+  std::string icon_sprite;           // the window's icon, by sprite name; empty: none
 };
 
 // The mixer: at least 32 channels; a one-shot sound's pitch is applied by resampling, with a
@@ -32,6 +38,9 @@ class SdlAudio final : public Audio {
   void stop(int sound) override;
   void stop_all() override;
   bool is_playing(int sound) const override;
+  // The loudness of the music and of the effects, 0 to 100 percent each, for the sounds playing
+  // now and those started later.
+  void set_volumes(int music_percent, int effects_percent);
 
  private:
   struct Impl;
@@ -55,8 +64,28 @@ class WindowSession {
   // Called once, right after the first game frame is on the screen, with the milliseconds spent
   // running and presenting it. Returning false ends the run there.
   void set_on_first_present(std::function<bool(double first_frame_ms)> hook);
+  // The mixer whose volumes the volume keys set (none: the keys only change the settings).
+  void set_audio(SdlAudio* audio);
+  // Called with every key and press handed to the game, numbered with the frame that takes it
+  // (the frame after the last one run), as the headless runner's script numbers them.
+  struct GameInput {
+    bool key = false;  // else a left press
+    int code = 0;
+    int x = 0, y = 0;  // room pixels
+  };
+  void set_on_input(std::function<void(long long frame, const GameInput& input)> hook);
+  // Called with each comfort change ("pause", "speed 4", "fullscreen on", ...), numbered as above.
+  void set_on_comfort(std::function<void(long long frame, const std::string& change)> hook);
   // Runs the world in the open window, as run_window does.
   int run(World& world);
+
+  // The settings as the player left them: comforts, fullscreen and the last windowed scale.
+  struct Kept {
+    Comforts comforts;
+    bool fullscreen = false;
+    int scale = 1;
+  };
+  Kept kept() const;
 
  private:
   struct Impl;
@@ -92,6 +121,10 @@ class OffscreenRenderer {
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
+
+// Writes a picture as a PNG, each pixel as a square of scale by scale. False with a message in
+// `error` when it fails.
+bool save_png(const Image& image, const std::string& path, int scale, std::string& error);
 
 // Writes every sprite as a PNG strip of its frames and every sound as a 16-bit WAV, each named
 // by its asset name, plus a contact sheet of all sprites (contact_sheet.png).

@@ -145,6 +145,14 @@ bool save_screenshot(const World& world, const std::string& path, int scale, std
   return write_png(scaled(frame, scale), path, error);
 }
 
+bool save_png(const Image& image, const std::string& path, int scale, std::string& error) {
+  if (scale < 1) {
+    error = "the picture's scale must be 1 or more";
+    return false;
+  }
+  return write_png(scaled(image, scale), path, error);
+}
+
 bool export_assets(const SpriteRegistry& sprites, const SoundRegistry& sounds, const std::string& dir,
                    std::string& error) {
   const fs::path root(dir);

@@ -89,6 +89,10 @@ void DrawListRenderer::render(const std::vector<DrawCommand>& commands, const Fo
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
   SDL_RenderClear(renderer_);
+  draw_over(commands, fonts);
+}
+
+void DrawListRenderer::draw_over(const std::vector<DrawCommand>& commands, const FontRegistry& fonts) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   for (const DrawCommand& cmd : commands) {
     if (const auto* sp = std::get_if<DrawSpriteCmd>(&cmd))

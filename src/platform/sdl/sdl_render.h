@@ -24,6 +24,8 @@ class DrawListRenderer {
   // Clears the current target to the background and draws the commands in order, in room
   // pixels from the target's top-left corner.
   void render(const std::vector<DrawCommand>& commands, const FontRegistry& fonts, Rgb background);
+  // Draws the commands over what the target holds.
+  void draw_over(const std::vector<DrawCommand>& commands, const FontRegistry& fonts);
 
  private:
   // One texture per sprite: its frames side by side, wrapping into rows only when a strip

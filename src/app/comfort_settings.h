@@ -1,0 +1,41 @@
+#pragma once
+// The player's own files outside the saves: the comfort settings file (window scale,
+// fullscreen, volumes, speed) in the user's config folder, and the folder screenshots go to.
+// The game's own settings stay in its save; nothing here is read by a rule of the game.
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/sdl/sdl_comforts.h"
+
+namespace cf {
+
+// A variable of the environment, or nothing when it is unset.
+using EnvLookup = std::function<std::optional<std::string>(const char* name)>;
+EnvLookup process_environment();
+
+// $XDG_CONFIG_HOME/callfloor, else $HOME/.config/callfloor; empty when neither is known. A
+// relative XDG_CONFIG_HOME is ignored, as the base directory rules ask.
+std::filesystem::path comfort_config_dir(const EnvLookup& env);
+
+// The user's pictures folder: $XDG_PICTURES_DIR, else the one named in user-dirs.dirs of the
+// config home; used only when it exists. Otherwise the working directory (".").
+std::filesystem::path pictures_dir(const EnvLookup& env);
+
+inline constexpr const char* kComfortFileName = "callfloor.ini";
+
+struct ComfortFile {
+  sdl::Comforts comforts;
+  int scale = 0;  // 0: the largest that fits
+  bool fullscreen = false;
+};
+
+// A missing file, a missing key or a value out of range gives the default of that setting.
+ComfortFile load_comfort_file(const std::filesystem::path& dir);
+// Writes the file atomically (the old one stays whole if writing fails), making the folder
+// first. False with the reason in `error`.
+bool save_comfort_file(const std::filesystem::path& dir, const ComfortFile& file, std::string& error);
+
+}  // namespace cf
