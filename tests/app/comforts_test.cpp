@@ -1,0 +1,437 @@
+// The window's comforts without a window: the keys, the pacing of game frames at each speed and
+// in the pause, the volumes, the marks over the room, the settings file and the folders it
+// finds, and a recorded session replayed headless to the same state.
+
+#include <SDL_keycode.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/comfort_settings.h"
+#include "app/dump.h"
+#include "app/script.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_comforts.h"
+#include "support/test_game.h"
+
+namespace cf {
+namespace {
+
+namespace fs = std::filesystem;
+using sdl::ComfortAction;
+
+fs::path fresh_dir(const std::string& name) {
+  const fs::path d = fs::temp_directory_path() / ("callfloor-comforts-" + name);
+  fs::remove_all(d);
+  fs::create_directories(d);
+  return d;
+}
+
+std::string slurp(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+TEST(ComfortKeys, EachKeyHasOneMeaningAndTheGameKeepsItsOwn) {
+  struct Case {
+    std::int32_t key;
+    std::uint16_t mods;
+    ComfortAction action;
+  };
+  for (const Case& c : {
+           Case{SDLK_SPACE, 0, ComfortAction::pause},
+           Case{SDLK_p, 0, ComfortAction::pause},
+           Case{SDLK_F1, 0, ComfortAction::speed_1},
+           Case{SDLK_F2, 0, ComfortAction::speed_2},
+           Case{SDLK_F3, 0, ComfortAction::speed_4},
+           Case{SDLK_F11, 0, ComfortAction::fullscreen},
+           Case{SDLK_RETURN, KMOD_LALT, ComfortAction::fullscreen},
+           Case{SDLK_RETURN, KMOD_RALT, ComfortAction::fullscreen},
+           Case{SDLK_F5, 0, ComfortAction::music_down},
+           Case{SDLK_F6, 0, ComfortAction::music_up},
+           Case{SDLK_F7, 0, ComfortAction::effects_down},
+           Case{SDLK_F8, 0, ComfortAction::effects_up},
+           Case{SDLK_m, 0, ComfortAction::mute},
+           Case{SDLK_F12, 0, ComfortAction::screenshot},
+           // The game's keys pass through untouched.
+           Case{SDLK_RETURN, 0, ComfortAction::none},
+           Case{SDLK_ESCAPE, 0, ComfortAction::none},
+           Case{SDLK_BACKSPACE, 0, ComfortAction::none},
+           Case{SDLK_1, 0, ComfortAction::none},
+           Case{SDLK_KP_1, 0, ComfortAction::none},
+       })
+    EXPECT_EQ(sdl::comfort_action(c.key, c.mods), c.action) << "key " << c.key << " mods " << c.mods;
+}
+
+TEST(ComfortPace, EachDisplayFrameRunsTheSpeedsFramesAndThePauseRunsNone) {
+  constexpr double f = sdl::kFrameSeconds;
+  struct Case {
+    double owed, elapsed;
+    int speed;
+    bool paused;
+    int frames;
+  };
+  for (const Case& c : {
+           Case{0, f, 1, false, 1},
+           Case{0, f, 2, false, 2},
+           Case{0, f, 4, false, 4},
+           Case{0, f, 4, true, 0},
+           Case{0, f + 0.0003, 1, false, 1},  // vsync jitter counts as one frame
+           Case{0, f - 0.0003, 1, false, 1},
+           Case{0, f / 2, 4, false, 0},  // not yet due
+           Case{f / 2, f / 2, 2, false, 2},
+           Case{0, 1.0, 1, false, 4},  // a stall catches up four display frames at most
+           Case{0, 1.0, 4, false, 16},
+           Case{0, 1.0, 2, true, 0},
+       }) {
+    const sdl::Pace p = sdl::pace_frames(c.owed, c.elapsed, c.speed, c.paused);
+    EXPECT_EQ(p.frames, c.frames) << c.owed << " + " << c.elapsed << " at " << c.speed << "x"
+                                  << (c.paused ? " paused" : "");
+    EXPECT_GE(p.owed, 0);
+    EXPECT_LT(p.owed, f);
+  }
+  // A second of play runs sixty display frames' worth at any speed, and nothing is lost or
+  // gained over many uneven passes.
+  for (int speed : sdl::kSpeeds) {
+    double owed = 0;
+    long long frames = 0;
+    for (int i = 0; i < 600; ++i) {
+      const sdl::Pace p = sdl::pace_frames(owed, i % 3 == 0 ? f * 1.5 : f * 0.75, speed, false);
+      owed = p.owed;
+      frames += p.frames;
+    }
+    EXPECT_NEAR(static_cast<double>(frames), 600 * speed, speed) << speed << "x";
+  }
+}
+
+TEST(ComfortVolumes, StepWithinTheRangeAndReachTheMixerFromSilenceToFull) {
+  EXPECT_EQ(sdl::stepped_volume(100, 1), 100);
+  EXPECT_EQ(sdl::stepped_volume(100, -1), 90);
+  EXPECT_EQ(sdl::stepped_volume(5, -1), 0);
+  EXPECT_EQ(sdl::stepped_volume(0, -3), 0);
+  EXPECT_EQ(sdl::mixer_volume(0), 0);
+  EXPECT_EQ(sdl::mixer_volume(100), 128);
+  EXPECT_EQ(sdl::mixer_volume(150), 128);
+  EXPECT_EQ(sdl::mixer_volume(-5), 0);
+  int last = -1;
+  for (int v = 0; v <= 100; v += sdl::kVolumeStep) {
+    EXPECT_GT(sdl::mixer_volume(v), last) << "every step down is quieter: " << v;
+    last = sdl::mixer_volume(v);
+  }
+}
+
+// The dummy driver mixes into nothing at the real pace, so the channels behave as on a sound card.
+TEST(ComfortVolumes, MusicAndEffectsEachTakeTheirOwnVolumeNowAndWhenStartedLater) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  SoundRegistry sounds;
+  const int music = sounds.add("snd_loop", std::vector<std::int16_t>(44100, 1000), 44100, true);
+  const int effect = sounds.add("snd_blip", std::vector<std::int16_t>(44100, 1000), 44100, false);
+  sdl::SdlAudio audio(sounds);
+  if (!audio.ok()) GTEST_SKIP() << "no dummy audio driver";
+  audio.play(music, true, 1.0);
+  audio.play(effect, false, 1.0);
+  audio.play(effect, false, 1.5);
+  auto channel_volumes = [] {
+    std::vector<int> v;
+    for (int ch = 0; ch < Mix_AllocateChannels(-1); ++ch)
+      if (Mix_Playing(ch)) v.push_back(Mix_Volume(ch, -1));
+    return v;
+  };
+  EXPECT_EQ(channel_volumes(), (std::vector<int>{128, 128, 128}));
+  audio.set_volumes(50, 0);
+  // The first channel took the music, the next two the effects.
+  EXPECT_EQ(channel_volumes(), (std::vector<int>{sdl::mixer_volume(50), 0, 0}));
+  audio.stop_all();
+  audio.play(effect, false, 1.0);  // on the channel the music had
+  audio.play(music, true, 1.0);
+  EXPECT_EQ(channel_volumes(), (std::vector<int>{0, sdl::mixer_volume(50)}));
+  audio.set_volumes(100, 100);
+  EXPECT_EQ(channel_volumes(), (std::vector<int>{128, 128}));
+  audio.stop_all();
+}
+
+std::vector<std::string> texts_of(const std::vector<DrawCommand>& cmds) {
+  std::vector<std::string> out;
+  for (const DrawCommand& c : cmds)
+    if (const auto* t = std::get_if<DrawTextCmd>(&c)) out.push_back(t->text);
+  return out;
+}
+
+TEST(ComfortOverlay, ShowsThePauseASpeedAbove1xAndMessagesInTheRoomInTheGamesFont) {
+  test::TestGame g;
+  const int id = g.world().fonts().find("fnt_mario");
+  const Font* font = g.world().fonts().get(id);
+  ASSERT_NE(font, nullptr);
+  struct Case {
+    bool paused;
+    int speed;
+    const char* message;
+    std::vector<std::string> texts;
+  };
+  for (const Case& c : {
+           Case{false, 1, "", {}},
+           Case{true, 1, "", {"PAUSED"}},
+           Case{false, 2, "", {"2x"}},
+           Case{true, 4, "", {"PAUSED", "4x"}},
+           Case{false, 1, "MUSIC 60%", {"MUSIC 60%"}},
+           Case{true, 4, "EFFECTS 100%", {"PAUSED", "4x", "EFFECTS 100%"}},
+           Case{false, 1, "SCREENSHOT SAVED", {"SCREENSHOT SAVED"}},
+           Case{false, 1, "SCREENSHOT FAILED", {"SCREENSHOT FAILED"}},
+           Case{false, 1, "MUTED", {"MUTED"}},
+           Case{false, 1, "SOUND ON", {"SOUND ON"}},
+       }) {
+    const auto cmds = sdl::comfort_overlay({c.paused, c.speed, c.message}, font, id, 256, 384);
+    EXPECT_EQ(texts_of(cmds), c.texts);
+    for (const DrawCommand& cmd : cmds) {
+      if (const auto* t = std::get_if<DrawTextCmd>(&cmd)) {
+        for (char ch : t->text)
+          EXPECT_TRUE(ch == ' ' || font->has_glyph(static_cast<unsigned char>(ch))) << ch;
+        EXPECT_EQ(t->font, id);
+      } else if (const auto* r = std::get_if<DrawRectCmd>(&cmd)) {
+        EXPECT_GE(r->x1, 0);
+        EXPECT_LE(r->x2, 255);
+        EXPECT_GE(r->y1, 0);
+        EXPECT_LE(r->y2, 383);
+      }
+    }
+  }
+  EXPECT_TRUE(sdl::comfort_overlay({true, 4, "MUTED"}, nullptr, -1, 256, 384).empty());
+}
+
+TEST(ComfortScreenshot, NamedByDateAndTimeWithoutOverwritingAShotOfTheSameSecond) {
+  std::tm t{};
+  t.tm_year = 2026 - 1900;
+  t.tm_mon = 11;
+  t.tm_mday = 3;
+  t.tm_hour = 7;
+  t.tm_min = 5;
+  t.tm_sec = 9;
+  EXPECT_EQ(sdl::screenshot_file_name(t, 1), "callfloor-2026-12-03_07-05-09.png");
+  EXPECT_EQ(sdl::screenshot_file_name(t, 2), "callfloor-2026-12-03_07-05-09-2.png");
+}
+
+EnvLookup env_of(std::map<std::string, std::string> vars) {
+  return [vars](const char* name) -> std::optional<std::string> {
+    auto it = vars.find(name);
+    return it == vars.end() ? std::nullopt : std::optional<std::string>(it->second);
+  };
+}
+
+TEST(ComfortFolders, ConfigAndPicturesFollowTheUsersFolders) {
+  EXPECT_EQ(comfort_config_dir(env_of({{"XDG_CONFIG_HOME", "/x/cfg"}, {"HOME", "/home/a"}})),
+            "/x/cfg/callfloor");
+  EXPECT_EQ(comfort_config_dir(env_of({{"HOME", "/home/a"}})), "/home/a/.config/callfloor");
+  EXPECT_EQ(comfort_config_dir(env_of({{"XDG_CONFIG_HOME", "rel/cfg"}, {"HOME", "/home/a"}})),
+            "/home/a/.config/callfloor");
+  EXPECT_EQ(comfort_config_dir(env_of({})), fs::path());
+
+  const fs::path home = fresh_dir("home");
+  fs::create_directories(home / ".config");
+  fs::create_directories(home / "Bilder");
+  fs::create_directories(home / "shots");
+  const std::string h = home.string();
+  // Nothing set up: the working directory.
+  EXPECT_EQ(pictures_dir(env_of({{"HOME", h}})), ".");
+  {
+    std::ofstream(home / ".config" / "user-dirs.dirs")
+        << "# written by xdg-user-dirs\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
+  }
+  EXPECT_EQ(pictures_dir(env_of({{"HOME", h}})), home / "Bilder");
+  EXPECT_EQ(pictures_dir(env_of({{"HOME", h}, {"XDG_PICTURES_DIR", (home / "shots").string()}})),
+            home / "shots");
+  // A folder that is not there is not made: the shot goes to the working directory.
+  EXPECT_EQ(pictures_dir(env_of({{"HOME", h}, {"XDG_PICTURES_DIR", (home / "gone").string()}})),
+            home / "Bilder");
+  { std::ofstream(home / ".config" / "user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/\"\n"; }
+  EXPECT_EQ(pictures_dir(env_of({{"HOME", h}})), ".") << "a pictures folder of $HOME itself is turned off";
+  fs::remove_all(home);
+}
+
+TEST(ComfortFile, KeepsEverySettingAndFallsBackSettingBySetting) {
+  const fs::path dir = fresh_dir("file") / "nested" / "callfloor";
+  const ComfortFile none = load_comfort_file(dir);
+  EXPECT_EQ(none.scale, 0);
+  EXPECT_FALSE(none.fullscreen);
+  EXPECT_EQ(none.comforts.speed, 1);
+  EXPECT_EQ(none.comforts.music_volume, 100);
+
+  ComfortFile f;
+  f.scale = 3;
+  f.fullscreen = true;
+  f.comforts = sdl::Comforts{4, 30, 70, true};
+  std::string error;
+  ASSERT_TRUE(save_comfort_file(dir, f, error)) << error;
+  const ComfortFile back = load_comfort_file(dir);
+  EXPECT_EQ(back.scale, 3);
+  EXPECT_TRUE(back.fullscreen);
+  EXPECT_EQ(back.comforts.speed, 4);
+  EXPECT_EQ(back.comforts.music_volume, 30);
+  EXPECT_EQ(back.comforts.effects_volume, 70);
+  EXPECT_TRUE(back.comforts.muted);
+  for (const auto& e : fs::directory_iterator(dir)) EXPECT_EQ(e.path().filename(), kComfortFileName);
+
+  // A hand-edited file: each bad value falls back alone.
+  {
+    std::ofstream(dir / kComfortFileName) << "[window]\nscale = 99\nfullscreen = 1\n[sound]\nmusic = 55\n"
+                                             "effects = -4\nmuted = yes\n[play]\nspeed = 3\n";
+  }
+  const ComfortFile edited = load_comfort_file(dir);
+  EXPECT_EQ(edited.scale, 0);
+  EXPECT_TRUE(edited.fullscreen);
+  EXPECT_EQ(edited.comforts.music_volume, 55);
+  EXPECT_EQ(edited.comforts.effects_volume, 100);
+  EXPECT_FALSE(edited.comforts.muted);
+  EXPECT_EQ(edited.comforts.speed, 1);
+
+  // A folder that cannot be made is an error, not a silent loss.
+  const fs::path blocked = dir / "blocked";
+  { std::ofstream(blocked) << "a file where the folder would go"; }
+  EXPECT_FALSE(save_comfort_file(blocked / "callfloor", f, error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_FALSE(save_comfort_file(fs::path(), f, error));
+  fs::remove_all(dir.parent_path().parent_path());
+}
+
+TEST(ScriptRecording, ReadsBackAsTheSameEventsAndEnd) {
+  std::ostringstream out;
+  ScriptRecorder rec(out, 42, "bug.txt");
+  ScriptEvent k;
+  k.frame = 3;
+  k.kind = ScriptEvent::Kind::key;
+  k.code = 27;
+  ScriptEvent c;
+  c.frame = 3;
+  c.kind = ScriptEvent::Kind::click;
+  c.x = 112;
+  c.y = 216;
+  rec.event(c);
+  rec.note(5, "speed 4");
+  rec.event(k);
+  rec.end(90);
+  EXPECT_NE(out.str().find("--seed 42 --script bug.txt"), std::string::npos) << out.str();
+  std::istringstream in(out.str());
+  const ScriptResult r = parse_script(in);
+  ASSERT_TRUE(r.ok()) << r.error;
+  ASSERT_EQ(r.events.size(), 2u);
+  EXPECT_EQ(r.events[0].kind, ScriptEvent::Kind::click);
+  EXPECT_EQ(r.events[0].x, 112);
+  EXPECT_EQ(r.events[0].y, 216);
+  EXPECT_EQ(r.events[1].code, 27);
+  EXPECT_EQ(r.end_frame, 90);
+
+  std::istringstream closed_at_once("0 end\n");
+  EXPECT_EQ(parse_script(closed_at_once).end_frame, 0);
+  EXPECT_TRUE(parse_script(closed_at_once).ok());
+  for (const char* bad : {"4 end now", "-1 end", "0 key 27"}) {
+    std::istringstream b(bad);
+    EXPECT_FALSE(parse_script(b).ok()) << bad;
+  }
+}
+
+int run_binary(const fs::path& dir, const std::string& args) {
+  const std::string cmd = "cd '" + dir.string() + "' && '" CALLFLOOR_BINARY "' " + args + " > out.txt 2>&1";
+  const int status = std::system(cmd.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A session played the way the window plays it: display frames of one, two or four game frames,
+// paused stretches that run none, and each input handed over between display frames, numbered
+// with the frame that takes it. Its recording, replayed headless, lands on the same state.
+TEST(ScriptRecording, ARecordedSessionReplaysHeadlessToTheSameStateEveryTime) {
+  constexpr std::uint64_t kSeed = 11;
+  const ScriptResult plan = load_script(CALLFLOOR_FIXTURES "/hire_and_take.txt");
+  ASSERT_TRUE(plan.ok()) << plan.error;
+
+  test::TestGame g(kSeed, true, /*with_title=*/true);
+  World& w = g.world();
+  std::ostringstream recording;
+  ScriptRecorder rec(recording, kSeed, "session.txt");
+  // Speeds of successive display frames, 0 for a paused one.
+  constexpr std::array<int, 12> kSchedule{1, 1, 2, 4, 0, 0, 4, 2, 1, 0, 4, 4};
+  std::size_t next = 0;
+  for (int pass = 0; w.frame_count() < 700 && !w.ended(); ++pass) {
+    const int speed = kSchedule[static_cast<std::size_t>(pass) % kSchedule.size()];
+    // Inputs are taken only while the game runs, one a display frame (a player clicks one thing at a
+    // time); the plan's frames are the earliest the player acts.
+    if (speed > 0 && next < plan.events.size() && plan.events[next].frame <= w.frame_count() + 1) {
+      ScriptEvent e = plan.events[next++];
+      e.frame = w.frame_count() + 1;
+      if (e.kind == ScriptEvent::Kind::key)
+        w.queue_key(e.code);
+      else
+        w.queue_press(e.x, e.y);
+      rec.event(e);
+    }
+    if (speed == 0) rec.note(w.frame_count() + 1, "pause");
+    for (int i = 0; i < speed && !w.ended(); ++i) w.frame(i == speed - 1);
+  }
+  rec.end(w.frame_count());
+  ASSERT_EQ(next, plan.events.size()) << "every planned input was handed over";
+  const std::string session = make_dump(g.game(), g.audio());
+
+  std::vector<std::string> replays;
+  for (const char* name : {"replay-a", "replay-b"}) {
+    const fs::path dir = fresh_dir(name);
+    { std::ofstream(dir / "session.txt") << recording.str(); }
+    ASSERT_EQ(run_binary(dir, "--headless --seed 11 --script session.txt --dump state.json"), 0)
+        << slurp(dir / "out.txt");
+    replays.push_back(slurp(dir / "state.json"));
+    fs::remove_all(dir);
+  }
+  EXPECT_EQ(replays[0], replays[1]);
+  EXPECT_TRUE(replays[0] == session) << "the replay's state differs from the session's";
+  EXPECT_NE(session.find("\"WORKING\""), std::string::npos) << "the session got as far as an agent at work";
+}
+
+TEST(ComfortCommandLine, HelpListsEveryComfortOptionAndKey) {
+  const fs::path dir = fresh_dir("help");
+  ASSERT_EQ(run_binary(dir, "--help"), 0);
+  const std::string help = slurp(dir / "out.txt");
+  for (const char* word :
+       {"--record", "--save-dir", "--mute-unfocused", "--fullscreen", "--scale", "Space", "F1", "F2", "F3",
+        "F5", "F6", "F7", "F8", "F11", "Alt+Enter", "F12", "callfloor.ini"})
+    EXPECT_NE(help.find(word), std::string::npos) << word;
+  fs::remove_all(dir);
+}
+
+TEST(ComfortCommandLine, TheSaveGoesToTheSavesFolderAndABadFolderIsRefused) {
+  const fs::path dir = fresh_dir("save-dir");
+  ASSERT_EQ(
+      run_binary(dir, "--headless --frames 1300 --seed 5 --save-dir saves/here --script '" CALLFLOOR_FIXTURES
+                      "/campaign_loop.txt'"),
+      0)
+      << slurp(dir / "out.txt");
+  EXPECT_TRUE(fs::exists(dir / "saves" / "here" / "Save.ini"));
+  EXPECT_FALSE(fs::exists(dir / "Save.ini"));
+
+  { std::ofstream(dir / "plain-file") << "not a folder"; }
+  { std::ofstream(dir / "none.txt") << "# nothing but a comment\n"; }
+  struct Case {
+    const char* args;
+    const char* message;
+  };
+  for (const Case& c : {
+           Case{"--headless --frames 5 --save-dir plain-file --dump d.json", "saves folder"},
+           Case{"--headless --script none.txt --dump d.json", "--frames"},
+           Case{"--headless --frames 5 --record r.txt --dump d.json", "window"},
+       }) {
+    EXPECT_EQ(run_binary(dir, c.args), 2) << c.args;
+    EXPECT_NE(slurp(dir / "out.txt").find(c.message), std::string::npos) << c.args << slurp(dir / "out.txt");
+    EXPECT_FALSE(fs::exists(dir / "d.json")) << c.args;
+  }
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace cf
