@@ -46,7 +46,7 @@ Image lettered_button(int w, int h, Rgb face, std::string_view label, const Lett
 
 Image greyed_button(int w, int h, std::string_view label, const Lettering& heading) {
   Image img = button_face(w, h, kGrey);
-  heading.stamp_centred(img, label, w / 2, label_top(h), px(lighter(kGrey, 0.4)));
+  heading.stamp_raised(img, label, w / 2, label_top(h), px(lighter(kGrey, 0.65)), px(darker(kGrey, 0.55)));
   return img;
 }
 
@@ -97,26 +97,28 @@ void dotted_rule(Image& img, int x, int y, int w, std::uint32_t p) {
   for (int i = 0; i < w; i += 2) img.set(x + i, y, p);
 }
 
-Image agent_card(Rgb stripe) {
-  Image img = paper_panel(kCardW, kCardH, kPaper, 0);
-  img.fill_rect(2, 2, kCardW - 4, 2, px(stripe));
-  img.fill_rect(2, 2, kCardW - 4, 1, px(lighter(stripe, 0.35)));
-  img.fill_rect(2, 4, kCardW - 4, 1, px(mix(kPaper, kPaperDeep, 0.6)));
-  round_corners(img, 0, 0, kCardW, kCardH, 2);
+Image agent_card(Rgb stripe, int margin) {
+  const int w = kCardW + 2 * margin, m = margin;
+  Image img = paper_panel(w, kCardH, kPaper, 0);
+  img.fill_rect(2, 2, w - 4, 2, px(stripe));
+  img.fill_rect(2, 2, w - 4, 1, px(lighter(stripe, 0.35)));
+  img.fill_rect(2, 4, w - 4, 1, px(mix(kPaper, kPaperDeep, 0.6)));
+  round_corners(img, 0, 0, w, kCardH, 2);
 
   // The portrait stands on a small pale plate with its floor line, below the name.
   constexpr int kPlateX = 19, kPlateY = 38, kPlateW = 23, kPlateH = 28;
-  pale_well(img, kPlateX, kPlateY, kPlateW, kPlateH);
-  img.fill_rect(kPlateX + 1, kPlateY + kPlateH - 6, kPlateW - 2, 5, px(mix(kPaperShade, kPaperDeep, 0.5)));
-  img.fill_rect(kPlateX + 1, kPlateY + kPlateH - 6, kPlateW - 2, 1, px(kPaperDeep));
+  pale_well(img, m + kPlateX, kPlateY, kPlateW, kPlateH);
+  img.fill_rect(m + kPlateX + 1, kPlateY + kPlateH - 6, kPlateW - 2, 5,
+                px(mix(kPaperShade, kPaperDeep, 0.5)));
+  img.fill_rect(m + kPlateX + 1, kPlateY + kPlateH - 6, kPlateW - 2, 1, px(kPaperDeep));
   // A faint rule under the name.
-  dotted_rule(img, 10, 27, 60, px(kPaperDeep));
+  dotted_rule(img, m + 10, 27, 60, px(kPaperDeep));
   // The stats stand on a shaded strip across the foot.
   constexpr int kStripTop = 70, kStripH = 35;
-  img.fill_rect(4, kStripTop, kCardW - 8, kStripH, px(mix(kPaper, kPaperShade, 0.45)));
-  img.fill_rect(4, kStripTop, kCardW - 8, 1, px(kPaperDeep));
-  img.fill_rect(4, kStripTop + kStripH - 1, kCardW - 8, 1, px(kPaperLight));
-  dotted_rule(img, 8, kStripTop + 18, kCardW - 16, px(mix(kPaperShade, kPaperDeep, 0.5)));
+  img.fill_rect(4, kStripTop, w - 8, kStripH, px(mix(kPaper, kPaperShade, 0.45)));
+  img.fill_rect(4, kStripTop, w - 8, 1, px(kPaperDeep));
+  img.fill_rect(4, kStripTop + kStripH - 1, w - 8, 1, px(kPaperLight));
+  dotted_rule(img, 8, kStripTop + 18, w - 16, px(mix(kPaperShade, kPaperDeep, 0.5)));
   return img;
 }
 

@@ -6,6 +6,8 @@ namespace cf::ui::screens {
 
 namespace {
 
+constexpr int kTrainMargin = 4;  // the training cards' extra width at each side
+
 // clang-format off
 
 // The chooser's figures, one small picture beside each: the bonus and the months, the money a
@@ -340,12 +342,14 @@ void add_menu_screen_sprites(SpriteRegistry& sprites, const Lettering& heading) 
       {lettered_button(48, 16, kGreen, "YES", heading), lettered_button(48, 16, kSignalRed, "NO", heading)},
       24, 8);
 
-  sprites.add("spr_train_bk", {agent_card(kGold)}, kCardW / 2, kCardH / 2);
+  // The training cards are a little wider: the plan's energy cost stands left of the energy bar,
+  // which stands left of the portrait.
+  sprites.add("spr_train_bk", {agent_card(kGold, kTrainMargin)}, kCardW / 2 + kTrainMargin, kCardH / 2);
   sprites.add("spr_train_option", {plan_button(true), plan_button(false)}, kPlanW / 2, kPlanH / 2);
   sprites.add("spr_train_option_selected", {plan_highlight()}, 90, 10);
   sprites.add("spr_plus_minus", {icon(kPlus)}, 0, 2);
   sprites.add("spr_bar_nrg_lost", {energy_lost()}, 0, 20);
-  sprites.add("spr_train_event_bk", {agent_card(kGold)}, kCardW / 2, kCardH / 2);
+  sprites.add("spr_train_event_bk", {agent_card(kGold, kTrainMargin)}, kCardW / 2 + kTrainMargin, kCardH / 2);
 }
 
 }  // namespace cf::ui::screens

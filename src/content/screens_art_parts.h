@@ -9,8 +9,8 @@
 
 namespace cf::ui::screens {
 
-// A raised button in one colour with its word in the heading font, lit from above; greyed ones
-// carry theirs flat, in a paler grey.
+// A raised button in one colour with its word in the heading font, lit from above; a greyed one
+// carries its word the same way in a pale grey, and is hatched with the other disabled looks.
 Image lettered_button(int w, int h, Rgb face, std::string_view label, const Lettering& heading);
 Image greyed_button(int w, int h, std::string_view label, const Lettering& heading);
 
@@ -27,9 +27,10 @@ void pale_well(Image& img, int x, int y, int w, int h);
 void dotted_rule(Image& img, int x, int y, int w, std::uint32_t p);
 
 // The card an agent is shown on: name and portrait at the left, the words at the right, the
-// stat bars along the foot; a thin stripe of the screen's own colour under the top edge.
+// stat bars along the foot; a thin stripe of the screen's own colour under the top edge. A margin
+// widens it by that much at each side around the same layout.
 inline constexpr int kCardW = 224, kCardH = 112;
-Image agent_card(Rgb stripe);
+Image agent_card(Rgb stripe, int margin = 0);
 
 // A small picture from a grid, on the palette every icon shares: k ink, w white, and the rest.
 Image icon(std::span<const std::string_view> rows);

@@ -127,6 +127,36 @@ TEST(TrainingScreen, JoggingAtEnergyTwoShowsNoEnergyLeftAndCannotBeBought) {
   EXPECT_EQ(t.money(), 500);
 }
 
+// The cost is drawn right-aligned beside the energy bar, at the height where the front layer ends:
+// whatever the plan and whatever energy is left, its letters stand on the card's paper.
+TEST(TrainingScreen, TheEnergyCostStandsInsideTheCard) {
+  for (double energy : {10.0, 8.0, 1.0}) {
+    Training t(9);
+    t.set_staff(0, staff::energy, energy);
+    train_screen& s = t.open();
+    const Sprite* card = s.sprite();
+    ASSERT_NE(card, nullptr);
+    const double left = s.x - card->xorigin, top = s.y - card->yorigin;
+    for (int page = 0; page < 3; ++page) {
+      if (page > 0) t.click(t.arrow_by(1));
+      for (int num = 0; num < 3; ++num) {
+        t.click(t.button(num));
+        const int m = static_cast<int>(s.selected);
+        const std::string label = "-" + std::to_string(static_cast<int>(t.plan(m, training::energy_cost)));
+        const auto drawn = t.text(label);
+        ASSERT_TRUE(drawn) << label;
+        const Font* f = t.world().fonts().get(drawn->font);
+        ASSERT_NE(f, nullptr);
+        const double w = text_width(*f, label), h = f->height;
+        // Right-aligned and centred on its point; the outline and one pixel of paper kept clear.
+        EXPECT_GE(drawn->x - w, left + 2) << label << " at energy " << energy;
+        EXPECT_GE(drawn->y - h / 2, top + 2) << label;
+        EXPECT_LE(drawn->y + h / 2, top + card->height - 2) << label;
+      }
+    }
+  }
+}
+
 TEST(TrainingScreen, TheSecondPressBuysAndExactlyThePriceInHandLeavesNothing) {
   Training t(1);
   train_screen& s = t.open();
