@@ -12,6 +12,11 @@ namespace {
 // customer's face on its top edge and the mood smiley at its right end.
 constexpr int kCardW = 34, kCardH = 14;
 constexpr int kCardX = 5, kCardY = 10;  // the card's origin: it starts 5 left of and 10 above (x, y)
+// The ends a call can come to with a longer word ("HUNG UP", "COMPLAINT": nine letters of the body
+// font, 53 pixels) stand on a wider card, centred like the small one on the agent's middle, with
+// the patience trough in the same place.
+constexpr int kWideW = 58;
+constexpr int kWideX = kWideW / 2 - (kCardW / 2 - kCardX);
 constexpr int kBarW = 24, kBarH = 3;
 constexpr int kBarY = 9;  // the bar's origin: its rows are y - 9 to y - 7
 constexpr int kSmileyW = 7;
@@ -148,14 +153,14 @@ constexpr std::array<Customer, 8> kCustomers{{
 }};
 // clang-format on
 
-Image card() {
-  Image img(kCardW, kCardH, px(kPaper));
+Image card(int w, int x) {
+  Image img(w, kCardH, px(kPaper));
   // The trough runs one pixel past the bar at each end.
-  img.fill_rect(kCardX - 1, kCardY - kBarY, kBarW + 2, kBarH, px(Rgb{86, 66, 58}));
-  img.fill_rect(kCardX - 1, kCardY - kBarY + kBarH - 1, kBarW + 2, 1, px(Rgb{64, 48, 44}));
-  img.fill_rect(1, kCardH - 2, kCardW - 2, 1, px(kPaperShade));
-  outline_box(img, 0, 0, kCardW, kCardH, px(kInk));
-  round_corners(img, 0, 0, kCardW, kCardH, 1);
+  img.fill_rect(x - 1, kCardY - kBarY, kBarW + 2, kBarH, px(Rgb{86, 66, 58}));
+  img.fill_rect(x - 1, kCardY - kBarY + kBarH - 1, kBarW + 2, 1, px(Rgb{64, 48, 44}));
+  img.fill_rect(1, kCardH - 2, w - 2, 1, px(kPaperShade));
+  outline_box(img, 0, 0, w, kCardH, px(kInk));
+  round_corners(img, 0, 0, w, kCardH, 1);
   return img;
 }
 
@@ -229,7 +234,8 @@ Image stat_bar(Rgb c) {
 }  // namespace
 
 void add_call_sprites(SpriteRegistry& sprites) {
-  sprites.add("spr_timer_cx_bk", {card()}, kCardX, kCardY);
+  sprites.add("spr_timer_cx_bk", {card(kCardW, kCardX)}, kCardX, kCardY);
+  sprites.add("spr_timer_cx_wide", {card(kWideW, kWideX)}, kWideX, kCardY);
   sprites.add("spr_timer_cx_green", {patience_bar()}, 0, kBarY);
   sprites.add("spr_smilies", smileys(), kSmileyX, kSmileyY);
   sprites.add("spr_cx_faces", faces(), kFaceW / 2, kFaceW / 2);

@@ -167,8 +167,19 @@ void cx::draw(Canvas& canvas) {
   Game& g = game();
   const worker* w = the_agent();
   const bool hidden = w && w->selected == 1;
-  if (!hidden) draw_self(canvas);
   canvas.set_font(g.fnt("fnt_mario"));
+  // A word wider than the small card's paper stands on the wide card.
+  const Sprite* card = sprite();
+  const int wide = g.spr("spr_timer_cx_wide");
+  if (const Sprite* wk = g.assets.sprites.get(wide);
+      wk && card && canvas.string_width(callProgress) > card->width - 4)
+    card = wk;
+  if (!hidden) {
+    if (card == sprite())
+      draw_self(canvas);
+    else
+      canvas.draw_sprite(wide, 0, x, y);
+  }
   canvas.set_halign(HAlign::center);
   canvas.set_valign(VAlign::middle);
   canvas.set_color(kBlue);
@@ -181,9 +192,12 @@ void cx::draw(Canvas& canvas) {
   if (hidden) return;
   const double ax = w ? w->x : x;
   canvas.draw_text(ax, y, callProgress);
-  const Sprite* bk = sprite();
   const Sprite* gs = g.assets.sprites.get(green);
-  canvas.draw_sprite(g.spr("spr_smilies"), std::clamp(cxMood, 0.0, kBuys), x + (bk ? bk->width : 0), y);
+  // The smiley's left column lies on the card's right edge.
+  const int smilies = g.spr("spr_smilies");
+  const Sprite* sm = g.assets.sprites.get(smilies);
+  const double right_end = card ? x - card->xorigin + card->width - 1 + (sm ? sm->xorigin : 0) : x;
+  canvas.draw_sprite(smilies, std::clamp(cxMood, 0.0, kBuys), right_end, y);
   canvas.draw_sprite(g.spr("spr_cx_faces"), g.ga_cx.num(static_cast<int>(cx_type), cxcol::type),
                      x + (gs ? gs->width / 2.0 : 0), y - kFaceAbove);
 }

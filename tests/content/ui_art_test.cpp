@@ -18,7 +18,7 @@ const Sprite& sprite(std::string_view name) { return test::registered_sprite(nam
 using Expected = test::ExpectedSprite;
 
 // What the code that draws and places each picture relies on.
-constexpr std::array<Expected, 26> kSprites{{
+constexpr std::array<Expected, 27> kSprites{{
     {"spr_camp_cur_info", 1, 256, 48, 128, 0},
     {"spr_dayNight", 1, 8, 14, 0, 0},
     {"spr_gauge_campaign_bk", 1, 100, 5, 0, 0},
@@ -33,6 +33,8 @@ constexpr std::array<Expected, 26> kSprites{{
     // The call's card: the bar's origin puts it along the card's top, the smiley's pulls it
     // back from x + the card's width onto the card's right edge.
     {"spr_timer_cx_bk", 1, 34, 14, 5, 10},
+    // The card of the longer words, centred on the same point as the small one.
+    {"spr_timer_cx_wide", 1, 58, 14, 17, 10},
     {"spr_timer_cx_green", 1, 24, 3, 0, 9},
     {"spr_smilies", 5, 7, 7, 6, 7},
     {"spr_cx_faces", 8, 10, 10, 5, 5},
@@ -119,15 +121,21 @@ TEST(InterfaceArt, TheCallCardHoldsItsBarSmileyAndFace) {
   const Sprite& face = sprite("spr_cx_faces");
   const int card_left = -card.xorigin, card_top = -card.yorigin;
   const int bar_left = -bar.xorigin, bar_top = -bar.yorigin;
-  EXPECT_GT(bar_left, card_left);
-  EXPECT_GT(bar_top, card_top);
-  EXPECT_LT(bar_left + bar.width, card_left + card.width - 1);
-  EXPECT_LT(bar_top + bar.height, card_top + card.height - 1);
-  // The trough under the bar is drawn, and it is not the card's paper.
-  const Image& c = card.frames.at(0);
-  const std::uint32_t paper = c.at(2, card.height / 2);
-  for (int x = bar_left; x < bar_left + bar.width; ++x)
-    EXPECT_NE(c.at(x - card_left, bar_top - card_top), paper) << x;
+  for (const char* name : {"spr_timer_cx_bk", "spr_timer_cx_wide"}) {
+    const Sprite& k = sprite(name);
+    const int left = -k.xorigin, top = -k.yorigin;
+    EXPECT_EQ(2 * left + k.width, 2 * card_left + card.width) << name << " is centred like the small card";
+    EXPECT_EQ(top, card_top) << name;
+    EXPECT_GT(bar_left, left) << name;
+    EXPECT_GT(bar_top, top) << name;
+    EXPECT_LT(bar_left + bar.width, left + k.width - 1) << name;
+    EXPECT_LT(bar_top + bar.height, top + k.height - 1) << name;
+    // The trough under the bar is drawn, and it is not the card's paper.
+    const Image& c = k.frames.at(0);
+    const std::uint32_t paper = c.at(2, k.height / 2);
+    for (int x = bar_left; x < bar_left + bar.width; ++x)
+      EXPECT_NE(c.at(x - left, bar_top - top), paper) << name << " " << x;
+  }
 
   const int smiley_left = card.width - smiley.xorigin;
   EXPECT_EQ(smiley_left, card_left + card.width - 1);

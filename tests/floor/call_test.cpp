@@ -159,6 +159,40 @@ TEST(Call, HiddenWhileItsAgentIsSelectedButRunsOn) {
   EXPECT_TRUE(drew_label);
 }
 
+// Every word a call shows stands on its card's paper, and the mood smiley beside it, not on it.
+TEST(Call, EveryStepsWordFitsOnTheCardDrawnUnderIt) {
+  for (const char* word : {"INTRO", "PITCH", "CLOSE", "SALE", "HUNG UP", "COMPLAINT"}) {
+    OnTheFloor f;
+    Game& g = f.t.game();
+    cx& c = f.call();
+    c.alarm[1] = -1;
+    c.callProgress = word;
+    f.t.run(1);
+    const SpriteRegistry& sprites = g.assets.sprites;
+    const DrawSpriteCmd* card = nullptr;
+    const DrawTextCmd* text = nullptr;
+    const DrawSpriteCmd* smiley = nullptr;
+    for (const DrawCommand& d : f.t.world().canvas().commands()) {
+      if (const auto* s = std::get_if<DrawSpriteCmd>(&d)) {
+        if (s->sprite == g.spr("spr_timer_cx_bk") || s->sprite == g.spr("spr_timer_cx_wide")) card = s;
+        if (s->sprite == g.spr("spr_smilies")) smiley = s;
+      } else if (const auto* t = std::get_if<DrawTextCmd>(&d); t && t->text == word) {
+        text = t;
+      }
+    }
+    ASSERT_TRUE(card && text && smiley) << word;
+    const Sprite& k = *sprites.get(card->sprite);
+    const Font& font = *f.t.world().fonts().get(text->font);
+    const double half = text_width(font, word) / 2.0;
+    const double left = card->x - k.xorigin, right = left + k.width;
+    EXPECT_GE(text->x - half, left + 2) << word;  // clear of the outline
+    EXPECT_LE(text->x + half, right - 2) << word;
+    const Sprite& sm = *sprites.get(smiley->sprite);
+    EXPECT_GE(smiley->x - sm.xorigin, text->x + half) << word;
+    EXPECT_EQ(smiley->x - sm.xorigin, right - 1) << word << ": the smiley sits on the card's right end";
+  }
+}
+
 TEST(Call, StandsStillWhilePausedAndResumesWithItsAlarms) {
   OnTheFloor f;
   Game& g = f.t.game();
