@@ -1,6 +1,7 @@
 #include "content/disabled_looks.h"
 
 #include <array>
+#include <map>
 #include <string_view>
 #include <vector>
 
@@ -38,13 +39,32 @@ void re_add(SpriteRegistry& sprites, const Sprite& s, std::vector<Image> frames,
   sprites.add_with_bbox(name, std::move(frames), s.xorigin, s.yorigin, s.bbox);
 }
 
-}  // namespace
-
-Image hatched(const Image& img) {
-  Image out = img;
+// The colour most of the picture's inside is painted in: the button's face.
+std::uint32_t face_colour(const Image& img) {
+  std::map<std::uint32_t, int> counts;
   for (int y = 1; y + 1 < img.height; ++y)
     for (int x = 1; x + 1 < img.width; ++x)
-      if ((x + y) % kHatchEvery == 0 && alpha_of(img.at(x, y)) != 0)
+      if (alpha_of(img.at(x, y)) != 0) ++counts[img.at(x, y)];
+  std::uint32_t best = 0;
+  int most = 0;
+  for (const auto& [colour, n] : counts)
+    if (n > most) {
+      best = colour;
+      most = n;
+    }
+  return best;
+}
+
+}  // namespace
+
+// Only the face is hatched: the lettering and the icons keep every pixel, so a disabled word
+// reads as clearly as an enabled one.
+Image hatched(const Image& img) {
+  Image out = img;
+  const std::uint32_t face = face_colour(img);
+  for (int y = 1; y + 1 < img.height; ++y)
+    for (int x = 1; x + 1 < img.width; ++x)
+      if ((x + y) % kHatchEvery == 0 && alpha_of(img.at(x, y)) != 0 && img.at(x, y) == face)
         out.set(x, y, scaled(img.at(x, y), kHatchDark));
   return out;
 }

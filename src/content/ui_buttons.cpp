@@ -19,13 +19,10 @@ constexpr ButtonSpec kOk{40, 16, 3};
 // The menu entries in frame order; the last is the staff screen's train button.
 constexpr std::array<std::string_view, 5> kEntryLabels{"Hire", "Jobs", "Train", "Office", "TRAIN"};
 
-Image labelled(const ButtonSpec& b, Rgb face, std::string_view label, const Lettering& heading, Rgb ink,
-               bool raised = true) {
+// An off entry is lettered like an on one, in a pale grey over its shadow, and hatched later.
+Image labelled(const ButtonSpec& b, Rgb face, std::string_view label, const Lettering& heading, Rgb ink) {
   Image img = button_face(b.w, b.h, face);
-  if (raised)
-    heading.stamp_raised(img, label, b.w / 2, b.label_top, px(ink), px(darker(face, 0.55)));
-  else
-    heading.stamp_centred(img, label, b.w / 2, b.label_top, px(ink));
+  heading.stamp_raised(img, label, b.w / 2, b.label_top, px(ink), px(darker(face, 0.55)));
   return img;
 }
 
@@ -37,7 +34,7 @@ void add_button_sprites(SpriteRegistry& sprites, const Lettering& heading) {
   std::vector<Image> on, off;
   for (std::string_view label : kEntryLabels) {
     on.push_back(labelled(kEntry, kGreen, label, heading, kLabel));
-    off.push_back(labelled(kEntry, kGrey, label, heading, lighter(kGrey, 0.4), false));
+    off.push_back(labelled(kEntry, kGrey, label, heading, lighter(kGrey, 0.65)));
   }
   sprites.add("spr_button_options_on", std::move(on), kEntry.w / 2, kEntry.h / 2);
   sprites.add("spr_button_options_off", std::move(off), kEntry.w / 2, kEntry.h / 2);
