@@ -38,5 +38,26 @@ TEST(DisabledLooks, AreHatchedNotOnlyGreyed) {
   EXPECT_EQ(s.get("spr_title_options_off")->frame_count(), s.get("spr_title_options")->frame_count());
 }
 
+// The hatching lies on the face only: a word's pixels, and the outline, are kept as they were.
+TEST(DisabledLooks, TheHatchingLeavesTheLetteringWhole) {
+  const std::uint32_t face = argb(150, 146, 140, 255), ink = argb(220, 218, 214, 255),
+                      rim = argb(40, 30, 30, 255);
+  Image img(24, 12, face);
+  img.fill_rect(0, 0, 24, 1, rim);
+  img.fill_rect(6, 3, 9, 5, ink);  // a block of lettering
+  const Image out = hatched(img);
+  int darkened = 0;
+  for (int y = 0; y < img.height; ++y)
+    for (int x = 0; x < img.width; ++x) {
+      if (img.at(x, y) != face) {
+        EXPECT_EQ(out.at(x, y), img.at(x, y)) << x << "," << y;
+      } else if (out.at(x, y) != face) {
+        ++darkened;
+        EXPECT_LT(out.at(x, y) & 0xFF, face & 0xFF);
+      }
+    }
+  EXPECT_GT(darkened, 24 * 12 / 8);
+}
+
 }  // namespace
 }  // namespace cf
