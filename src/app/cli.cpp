@@ -7,6 +7,7 @@
 #include <ostream>
 #include <system_error>
 
+#include "autoplay/autoplay.h"
 #include "core/assets.h"
 #include "platform/sdl/sdl_backend.h"
 
@@ -59,6 +60,16 @@ ParseResult parse_command_line(const std::vector<std::string>& args, CommandLine
                  "Write the seed and every key and click of the window session to FILE, as a --script");
   app.add_flag("--mute-unfocused", line.mute_unfocused, "Silent while another window has the focus");
   app.footer(kKeysHelp);
+  app.add_option("--autoplay", line.autoplay_years,
+                 "Let the bot play whole games of YEARS game years, headless")
+      ->check(CLI::Range(1, 1000));
+  app.add_option("--strategy", line.strategy,
+                 "The bot's strategy: careful, greedy or idle (default careful)");
+  app.add_option("--games", line.games, "Autoplay N games, seeds S to S+N-1, on every core")
+      ->check(CLI::Range(1, 100000));
+  app.add_option("--jobs", line.jobs, "Threads for --games (default: every core)")
+      ->check(CLI::Range(1, 1024));
+  app.add_option("--out", line.out_dir, "Write the autoplay report (CSV) and chart (PNG) into DIR");
 
   // CLI11 wants the arguments without the program's name, last first.
   std::vector<std::string> rest(args.begin() + (args.empty() ? 0 : 1), args.end());
@@ -73,6 +84,25 @@ ParseResult parse_command_line(const std::vector<std::string>& args, CommandLine
   if (!line.export_dir.empty()) return {true, 0};
   if (line.save_dir.empty()) {
     err << "callfloor: --save-dir needs a folder\n";
+    return {false, 2};
+  }
+  const bool autoplay_only =
+      line.strategy != "careful" || line.games != 1 || line.jobs != 0 || !line.out_dir.empty();
+  if (line.autoplay_years >= 0) {
+    if (line.headless || line.frames >= 0 || !line.script.empty() || !line.dump.empty() ||
+        !line.screenshot.empty() || !line.record.empty() || line.mute_unfocused) {
+      err << "callfloor: --autoplay runs on its own, without --headless, --frames, --script, --dump, "
+             "--screenshot, --record or --mute-unfocused\n";
+      return {false, 2};
+    }
+    if (!autoplay::strategy_by_name(line.strategy)) {
+      err << "callfloor: unknown strategy \"" << line.strategy << "\" (careful, greedy or idle)\n";
+      return {false, 2};
+    }
+    return {true, 0};
+  }
+  if (autoplay_only) {
+    err << "callfloor: --strategy, --games, --jobs and --out need --autoplay YEARS\n";
     return {false, 2};
   }
   if (line.headless) {
@@ -103,6 +133,17 @@ int run_command_line(const CommandLine& line, const StartupClock& clock) {
       return 1;
     }
     return 0;
+  }
+
+  if (line.autoplay_years >= 0) {
+    autoplay::AutoplayOptions o;
+    o.years = line.autoplay_years;
+    o.seed = line.seed.value_or(1);
+    o.strategy = autoplay::strategy_by_name(line.strategy).value_or(autoplay::Strategy::careful);
+    o.games = line.games;
+    o.threads = line.jobs;
+    o.out = line.out_dir;
+    return autoplay::run_autoplay(o, std::cout, std::cerr);
   }
 
   // The saves folder is made if it is missing, so the first save does not fail on it.

@@ -23,6 +23,11 @@ struct CommandLine {
   std::string save_dir = ".";
   std::string record;
   bool mute_unfocused = false;
+  // Autoplay: -1 years when not asked for.
+  int autoplay_years = -1;
+  std::string strategy = "careful", out_dir;
+  int games = 1;
+  int jobs = 0;
 };
 
 struct ParseResult {

@@ -100,6 +100,11 @@ int run_window(World& world, const WindowOptions& options);
 // software renderer (no window needed). False with a message in `error` when it fails.
 bool save_screenshot(const World& world, const std::string& path, int scale, std::string& error);
 
+// Renders what was drawn on a canvas of its own (a picture that is not a room's frame, such as a
+// chart) into a PNG of the given size, at the given scale.
+bool save_drawing(const Canvas& canvas, Rgb background, int width, int height, const std::string& path,
+                  int scale, std::string& error);
+
 // SDL's software renderer drawing into a picture of its own, frame after frame, keeping the
 // sprites' textures between frames (the benchmark of a drawn frame uses it; no window needed).
 class OffscreenRenderer {

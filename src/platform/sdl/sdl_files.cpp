@@ -153,6 +153,22 @@ bool save_png(const Image& image, const std::string& path, int scale, std::strin
   return write_png(scaled(image, scale), path, error);
 }
 
+bool save_drawing(const Canvas& canvas, Rgb background, int width, int height, const std::string& path,
+                  int scale, std::string& error) {
+  if (scale < 1 || width < 1 || height < 1) {
+    error = "the picture needs a size and a scale of 1 or more";
+    return false;
+  }
+  Image picture;
+  if (!render_to_image(canvas.commands(), canvas.sprites(), canvas.fonts(), background, width, height,
+                       picture, error)) {
+    error = "cannot draw the picture: " + error;
+    return false;
+  }
+  for (std::uint32_t& p : picture.pixels) p |= 0xFF000000u;
+  return write_png(scaled(picture, scale), path, error);
+}
+
 bool export_assets(const SpriteRegistry& sprites, const SoundRegistry& sounds, const std::string& dir,
                    std::string& error) {
   const fs::path root(dir);

@@ -1,0 +1,59 @@
+#pragma once
+// What a player sees: the instances on screen, by their type's game name, with their boxes and
+// the frame they show, and each one's own fields the way the state dump lists them. The view
+// only reads; the bot acts on what it sees by pressing, like anyone at the screen.
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/sprites.h"
+#include "platform/world.h"
+
+namespace cf::autoplay {
+
+struct Seen {
+  int id = kNoInstance;
+  std::string_view object;
+  BBox box{};
+  bool pressable = false;  // it has a box to press in
+  int frame = 0;           // the picture frame it shows
+  double x = 0, y = 0;
+};
+
+// One instance's own fields, by their game names.
+struct SeenFields {
+  std::map<std::string, double, std::less<>> numbers;
+  std::map<std::string, std::string, std::less<>> texts;
+  std::map<std::string, std::vector<double>, std::less<>> lists;
+
+  double num(std::string_view name, double fallback = 0) const;
+  std::string_view text(std::string_view name) const;
+  const std::vector<double>& list(std::string_view name) const;
+};
+
+class ScreenView {
+ public:
+  explicit ScreenView(const World& world);
+
+  const std::vector<Seen>& all() const { return seen_; }
+  // The first instance of a type on screen (creation order), or nullptr.
+  const Seen* first(std::string_view object) const;
+  std::vector<const Seen*> every(std::string_view object) const;
+  bool has(std::string_view object) const { return first(object) != nullptr; }
+  // The fields of one instance on screen.
+  SeenFields fields(const Seen& s) const;
+
+ private:
+  const World& world_;
+  std::vector<Seen> seen_;
+};
+
+// The point a player presses to hit an instance: the middle of its box.
+struct Point {
+  double x = 0, y = 0;
+};
+Point middle(const Seen& s);
+
+}  // namespace cf::autoplay
