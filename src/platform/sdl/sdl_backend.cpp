@@ -119,6 +119,7 @@ struct WindowSession::Impl {
   bool focused = true;
   bool fullscreen = false;
   int windowed_scale = 1;
+  SDL_Rect windowed{0, 0, 0, 0};  // the window's place and size before it went fullscreen
   std::string message;
   Clock::time_point message_until{};
 
@@ -136,8 +137,12 @@ struct WindowSession::Impl {
                                        std::chrono::duration<double>(kMessageSeconds));
   }
 
+  // The window's clock in 1/60 s steps, paused or not: against it, a recording shows how many
+  // game frames each display frame ran.
+  long long ticks = 0;
+
   void note(const World& world, const std::string& change) {
-    if (on_comfort) on_comfort(world.frame_count() + 1, change);
+    if (on_comfort) on_comfort(world.frame_count() + 1, change + " (tick " + std::to_string(ticks) + ")");
   }
 
   void give_key(World& world, int code) {
@@ -156,12 +161,22 @@ struct WindowSession::Impl {
 
   void set_fullscreen(bool on) {
     remember_scale();
+    if (on) {
+      SDL_GetWindowPosition(win.window, &windowed.x, &windowed.y);
+      SDL_GetWindowSize(win.window, &windowed.w, &windowed.h);
+    }
     if (SDL_SetWindowFullscreen(win.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
       std::cerr << "callfloor: cannot " << (on ? "enter" : "leave") << " fullscreen: " << SDL_GetError()
                 << "\n";
       return;
     }
     fullscreen = on;
+    // Back in a window, it takes the place and size it had. A window manager does that by itself;
+    // without one (a bare X server) nothing would, and the window would keep the screen's size.
+    if (!on && windowed.w > 0 && windowed.h > 0) {
+      SDL_SetWindowSize(win.window, windowed.w, windowed.h);
+      SDL_SetWindowPosition(win.window, windowed.x, windowed.y);
+    }
   }
 
   void screenshot(const World& world) {
@@ -212,6 +227,7 @@ struct WindowSession::Impl {
         comforts().muted = false;
         apply_volumes();
         show("MUSIC " + std::to_string(comforts().music_volume) + "%");
+        note(world, "music " + std::to_string(comforts().music_volume));
         return true;
       case ComfortAction::effects_down:
       case ComfortAction::effects_up:
@@ -220,14 +236,17 @@ struct WindowSession::Impl {
         comforts().muted = false;
         apply_volumes();
         show("EFFECTS " + std::to_string(comforts().effects_volume) + "%");
+        note(world, "effects " + std::to_string(comforts().effects_volume));
         return true;
       case ComfortAction::mute:
         comforts().muted = !comforts().muted;
         apply_volumes();
         show(comforts().muted ? "MUTED" : "SOUND ON");
+        note(world, comforts().muted ? "muted" : "sound on");
         return true;
       case ComfortAction::screenshot:
         screenshot(world);
+        note(world, "screenshot");
         return true;
     }
     return true;
@@ -400,6 +419,7 @@ int WindowSession::run(World& world) {
     last = now;
     const Pace pace = pace_frames(owed, elapsed, s.options.comforts.speed, s.paused);
     owed = pace.owed;
+    s.ticks += pace.ticks;
     int ran = 0;
     while (ran < pace.frames && !world.ended()) {
       ++ran;

@@ -74,7 +74,8 @@ class WindowSession {
     int x = 0, y = 0;  // room pixels
   };
   void set_on_input(std::function<void(long long frame, const GameInput& input)> hook);
-  // Called with each comfort change ("pause", "speed 4", "fullscreen on", ...), numbered as above.
+  // Called with each comfort change ("pause", "speed 4", "fullscreen on", ...), numbered as above,
+  // with the window's clock in 1/60 s ticks.
   void set_on_comfort(std::function<void(long long frame, const std::string& change)> hook);
   // Runs the world in the open window, as run_window does.
   int run(World& world);
