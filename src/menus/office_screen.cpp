@@ -1,6 +1,7 @@
 #include "menus/office_screen.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "core/company.h"
@@ -26,6 +27,22 @@ constexpr int kDescriptionWrap = 172;
 constexpr int kDescriptionLineSpacing = 16;
 constexpr double kDepositUp = 50, kRentUp = 34, kPotentialUp = 18;  // lines, up from the bottom
 constexpr double kColumnDx = 88;  // labels left-aligned this far left, values right-aligned right
+constexpr double kChipPad = 2;    // the pale chip under a figure beyond the money, past its ends
+constexpr double kChipHalf = 6;   // and half its height
+
+// A figure right-aligned at (right, y). One beyond the money stands in its colour on a pale chip:
+// it reads on the dark board, and the chip says it without the colour.
+void draw_figure(Canvas& canvas, double right, double y, const std::string& text, bool short_of_money,
+                 Rgb short_colour) {
+  if (short_of_money) {
+    const double w = canvas.string_width(text);
+    white(canvas);
+    canvas.draw_roundrect(right - w - kChipPad, y - kChipHalf, right + kChipPad - 1, y + kChipHalf - 1,
+                          false);
+  }
+  canvas.set_color(short_of_money ? short_colour : colour::white);
+  canvas.draw_text(right, y, text);
+}
 constexpr double kButtonGap = 4;  // between the panel and the RENT button
 constexpr double kArrowDx = 44;   // the arrows either side of the RENT button
 
@@ -120,10 +137,9 @@ void office_browse::draw(Canvas& canvas) {
 
   const double deposit = o.num(v, office::deposit), rent = o.num(v, office::rent);
   canvas.set_halign(HAlign::right);
-  canvas.set_color(deposit > g.money() ? colour::red : colour::white);
-  canvas.draw_text(right, bottom - kDepositUp, "$" + number_text(deposit));
-  canvas.set_color(rent > g.money() ? colour::pure_red : colour::white);
-  canvas.draw_text(right, bottom - kRentUp, "$" + number_text(rent));
+  draw_figure(canvas, right, bottom - kDepositUp, "$" + number_text(deposit), deposit > g.money(),
+              colour::red);
+  draw_figure(canvas, right, bottom - kRentUp, "$" + number_text(rent), rent > g.money(), colour::pure_red);
 
   const Sprite* hr = g.assets.sprites.get("spr_office_HR");
   canvas.draw_sprite(g.spr("spr_office_HR"), o.num(v, office::hr_rating), right - (hr ? hr->width : 0),

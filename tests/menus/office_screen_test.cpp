@@ -91,6 +91,39 @@ TEST(OfficeScreen, AnOfficeNotOfferedOrADepositAboveTheMoneyRefusesTheMove) {
   }
 }
 
+// A figure beyond the money is drawn in red on a pale chip under the whole figure; one the money
+// covers has no chip.
+TEST(OfficeScreen, AFigureBeyondTheMoneyStandsOnAPaleChip) {
+  struct Case {
+    double money;
+    int chips;
+  };
+  // The luxury office: deposit 10000, rent 1000.
+  for (Case c : {Case{20000, 0}, Case{5000, 1}, Case{500, 2}}) {
+    Offices t;
+    t.set_money(c.money);
+    t.open(2);
+    t.run(1);
+    std::vector<DrawRectCmd> chips;
+    for (const DrawCommand& d : t.world().canvas().commands())
+      if (const auto* r = std::get_if<DrawRectCmd>(&d); r && !r->outline && r->color == colour::white)
+        chips.push_back(*r);
+    ASSERT_EQ(static_cast<int>(chips.size()), c.chips) << c.money;
+    for (const char* figure : {"$10000", "$1000"}) {
+      const auto text = t.text(figure);
+      ASSERT_TRUE(text) << figure;
+      if (text->color == colour::white) continue;
+      const Font& f = *t.world().fonts().get(text->font);
+      const double w = text_width(f, figure), h = f.height;
+      bool under = false;
+      for (const DrawRectCmd& r : chips)
+        under = under || (r.x1 < text->x - w && r.x2 >= text->x && r.y1 <= text->y - h / 2 &&
+                          r.y2 >= text->y + h / 2 - 1);
+      EXPECT_TRUE(under) << figure << " at money " << c.money;
+    }
+  }
+}
+
 TEST(OfficeScreen, NoReopensTheScreenAtTheFirstOffice) {
   Offices t;
   t.open(2);
