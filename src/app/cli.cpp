@@ -52,6 +52,12 @@ ParseResult parse_command_line(const std::vector<std::string>& args, CommandLine
   app.add_flag(
       "--timings", line.timings,
       "Print how long each part of the start-up took; in a window, quit once the first frame is shown");
+  app.add_flag("--monkey", line.monkey,
+               "Headless: play random input and stop when an invariant of the game breaks");
+  app.add_option("--monkey-script", line.monkey_script,
+                 "Where the monkey writes the input it played (default: monkey-SEED.txt on a failure)");
+  app.add_flag("--check-invariants", line.check_invariants,
+               "Headless: check the game's invariants after every frame and stop when one breaks");
   app.add_option("--export-assets", line.export_dir,
                  "Write every sprite as PNG and every sound as WAV into DIR");
   app.add_option("--save-dir", line.save_dir,
@@ -114,8 +120,14 @@ ParseResult parse_command_line(const std::vector<std::string>& args, CommandLine
       err << "callfloor: --record and --mute-unfocused are for a window session\n";
       return {false, 2};
     }
-  } else if (line.frames >= 0 || !line.script.empty() || !line.dump.empty() || !line.screenshot.empty()) {
-    err << "callfloor: --frames, --script, --dump and --screenshot need --headless\n";
+    if (line.monkey && !line.script.empty()) {
+      err << "callfloor: --monkey plays its own input; it cannot take a --script\n";
+      return {false, 2};
+    }
+  } else if (line.frames >= 0 || !line.script.empty() || !line.dump.empty() || !line.screenshot.empty() ||
+             line.monkey || line.check_invariants || !line.monkey_script.empty()) {
+    err << "callfloor: --frames, --script, --dump, --screenshot, --monkey and --check-invariants need "
+           "--headless\n";
     return {false, 2};
   }
   return {true, 0};
@@ -165,6 +177,9 @@ int run_command_line(const CommandLine& line, const StartupClock& clock) {
     o.ad_id = line.ad_id;
     o.save_dir = line.save_dir;
     o.timings = timings;
+    o.monkey = line.monkey;
+    o.monkey_script = line.monkey_script;
+    o.check_invariants = line.check_invariants;
     return run_headless(o);
   }
   WindowRunOptions o;

@@ -28,6 +28,8 @@ struct CommandLine {
   std::string strategy = "careful", out_dir;
   int games = 1;
   int jobs = 0;
+  bool monkey = false, check_invariants = false;
+  std::string monkey_script;
 };
 
 struct ParseResult {

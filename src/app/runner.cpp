@@ -1,9 +1,13 @@
 #include "app/runner.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <random>
+#include <sstream>
 #include <string_view>
 #include <thread>
 #include <utility>
@@ -11,7 +15,10 @@
 
 #include "app/comfort_settings.h"
 #include "app/dump.h"
+#include "app/invariants.h"
+#include "app/monkey.h"
 #include "app/script.h"
+#include "calendar/campaign.h"
 #include "core/assets.h"
 #include "core/game.h"
 #include "core/rooms.h"
@@ -25,6 +32,9 @@ namespace cf {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// A game year: twelve months of four weeks; a week is 299 frames (the day counter turns at 300).
+constexpr double kFramesPerGameYear = 12 * 4 * 299;
 
 double ms_since(Clock::time_point t) {
   return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
@@ -62,6 +72,28 @@ class StartupReport {
   Clock::time_point last_ = Clock::now();
 };
 
+// How much game time a monkey's run played: the clock's days that passed, across new games and
+// loads (which set the clock back), and the most instances alive at once.
+struct PlayedTime {
+  double days = 0, last_day = -1;
+  int most_instances = 0;
+  void after_frame(const Game& g) {
+    if (const campaign* k = the_campaign(g)) {
+      if (last_day >= 0 && k->total_days_passed > last_day) days += k->total_days_passed - last_day;
+      last_day = k->total_days_passed;
+    }
+    most_instances = std::max(most_instances, g.world.instance_count());
+  }
+};
+
+std::optional<std::string> read_whole(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  if (!f) return std::nullopt;
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
 }  // namespace
 
 int run_headless(const HeadlessOptions& o) {
@@ -92,10 +124,26 @@ int run_headless(const HeadlessOptions& o) {
   GameOptions go;
   go.seed = o.seed;
   go.ad_id = o.ad_id;
+  // A monkey's run needs its seed to be told, so one from the clock is fixed here.
+  const std::uint64_t seed = o.seed.value_or(
+      static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  std::optional<Monkey> monkey;
+  std::vector<ScriptEvent> played;
+  std::optional<std::string> start_save;
+  if (o.monkey) {
+    go.seed = seed;
+    monkey.emplace(seed);
+    start_save = read_whole((std::filesystem::path(o.save_dir) / "Save.ini").string());
+  }
+  std::optional<InvariantChecker> checker;
+  if (o.monkey || o.check_invariants) checker.emplace();
+  PlayedTime played_time;
   Game game(assets, audio, storage, ads, go);
   game.start();
   report.mark("game");
 
+  int rc = 0;
+  long long frames_run = 0;
   std::size_t next = 0;
   for (long long f = 1; f <= frames; ++f) {
     while (next < script.events.size() && script.events[next].frame == f) {
@@ -105,16 +153,42 @@ int run_headless(const HeadlessOptions& o) {
       else
         game.world.queue_key(e.code);
     }
+    if (monkey) monkey->play(game, f, played);
     // Only the last frame's drawing is kept: it is all the dump and the screenshot show.
     game.world.frame(f == frames);
+    frames_run = f;
     if (f == 1) {
       report.mark("first frame");
       report.print();
     }
+    if (checker) {
+      played_time.after_frame(game);
+      if (std::optional<Violation> v = checker->check(game)) {
+        rc = 3;
+        FailureReport fr{f, seed, v->invariant, v->detail, {}, start_save.has_value()};
+        if (monkey) {
+          fr.script_path =
+              o.monkey_script.empty() ? "monkey-" + std::to_string(seed) + ".txt" : o.monkey_script;
+          if (!write_script(fr.script_path, played, f) ||
+              (start_save && !(std::ofstream(fr.script_path + ".Save.ini", std::ios::binary) << *start_save)))
+            std::cerr << "callfloor: cannot write the monkey's script \"" << fr.script_path << "\"\n";
+        }
+        std::cerr << describe_failure(fr);
+        break;
+      }
+    }
     if (game.world.ended()) break;
   }
 
-  int rc = 0;
+  if (monkey) {
+    std::printf("monkey: seed %llu, %lld frames, %zu inputs, %.2f game years played, at most %d instances\n",
+                static_cast<unsigned long long>(seed), frames_run, played.size(),
+                played_time.days / kFramesPerGameYear, played_time.most_instances);
+    if (rc == 0 && !o.monkey_script.empty() && !write_script(o.monkey_script, played, frames_run)) {
+      std::cerr << "callfloor: cannot write the monkey's script \"" << o.monkey_script << "\"\n";
+      rc = 1;
+    }
+  }
   if (!o.dump.empty()) {
     std::ofstream out(o.dump, std::ios::binary);
     out << make_dump(game, audio);

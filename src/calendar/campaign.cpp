@@ -155,8 +155,10 @@ void campaign::end_step() {
   if (reportTimer != 0) return;
   g.g.g_pause = 1;
   // The report waits for the last pop-up, and for an outcome screen to be closed: the report's
-  // close routine would take that screen's OK button with it and leave it stuck.
-  if (sale_popup_on_floor(g) || outcome_screen_open(g)) return;
+  // close routine would take that screen's OK button with it and leave it stuck. It also waits
+  // out a change of room (a save made at the turn of the year, loaded): made now, it would go
+  // with the old room at the end of the frame and leave the game paused with no report, ever.
+  if (sale_popup_on_floor(g) || outcome_screen_open(g) || g.world.room_change_pending()) return;
   reportTimer = -1;
   open_yearly_report(g);
 }

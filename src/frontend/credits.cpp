@@ -26,7 +26,11 @@ double entry_x(const Game& g) {
 
 }  // namespace
 
+// The credits stand on the title screen, which outlasts every room, so they do too: pressed in
+// the title room's one frame, they would otherwise go with it and leave the title screen with
+// no way on.
 CREDIT_MANAGER::CREDIT_MANAGER() : GameInstance(kType) {
+  persistent = true;
   image_speed = 0;
   depth = kCreditsDepth;
 }
@@ -39,6 +43,7 @@ void CREDIT_MANAGER::on_create() {
 void CREDIT_MANAGER::draw(Canvas& canvas) { canvas.draw_sprite(sprite_index, 0, 0, 0); }
 
 credit_line::credit_line(const TypeInfo& type, int line) : GameInstance(type), line_(line) {
+  persistent = true;
   image_speed = kFigureSpeed;
   depth = kLineDepth;
 }
@@ -118,6 +123,7 @@ void destroy_credit_lines(Game& g) {
 }
 
 CREDIT_back::CREDIT_back() : GameInstance(kType) {
+  persistent = true;
   image_speed = 0;
   depth = kBackDepth;
 }

@@ -20,6 +20,9 @@ constexpr int kDimFrame = 1;
 
 settings_row::settings_row(const TypeInfo& type, std::string_view value, std::string_view heading, Rgb colour)
     : GameInstance(type), value_(value), heading_(heading), colour_(colour) {
+  // The settings stand on the title screen, which outlasts every room, so they do too (opened in
+  // the title room's one frame, they would otherwise go with it).
+  persistent = true;
   image_speed = 0;
   depth = kRowDepth;
 }
@@ -51,6 +54,7 @@ settings_music::settings_music() : settings_row(kType, kSettingMusic, "MUSIC", c
 
 on_off_button::on_off_button(const TypeInfo& type, double state, std::string_view label)
     : Widget(type), state_(state), label_(label) {
+  persistent = true;
   image_speed = 0;
   depth = kButtonDepth;
 }
@@ -96,6 +100,7 @@ on::on() : on_off_button(kType, 1, "ON") {}
 off::off() : on_off_button(kType, 0, "OFF") {}
 
 settings_back::settings_back() : GameInstance(kType) {
+  persistent = true;
   image_speed = 0;
   depth = kButtonDepth;
 }

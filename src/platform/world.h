@@ -68,6 +68,7 @@ class World {
   void add_room(Room room);
   void start(std::string_view first_room);  // enters the first room at once
   void goto_room(std::string_view name);    // takes effect at the end of the frame
+  bool room_change_pending() const { return room_pending_; }
   const Room* room() const { return room_; }
   std::string_view room_name() const;
   int room_width() const { return room_ ? room_->width : 256; }

@@ -4,6 +4,7 @@
 
 #include "app/dump.h"
 #include "calendar/campaign.h"
+#include "calendar/yearly_report.h"
 #include "floor/bubble.h"
 #include "floor/call.h"
 #include "floor/worker.h"
@@ -52,6 +53,44 @@ TEST(TitleScreen, FirstStartOffersNewGameLoadSettingsAndCreditsButNotContinue) {
   }
   t.run(1);
   EXPECT_EQ(g.g.g_pause, 1);
+}
+
+TEST(TitleScreen, SettingsOrCreditsPressedInTheTitleRoomsOneFrameOutlastTheMoveToTheShed) {
+  // The title room passes on to the shed at the end of the first frame; what a press in that
+  // frame opens on the title screen must still be there after it, or the screen has no way on.
+  struct Case {
+    int role;
+    const char* back;  // the button that leads back to the title menu
+  };
+  for (const Case c :
+       {Case{title_slot::settings, "settings_back"}, Case{title_slot::credits, "CREDIT_back"}}) {
+    test::TestGame t(1, true, true);
+    const title_button* b = nullptr;
+    t.world().each<title_button>([&](const title_button& s) {
+      if (s.role() == c.role) b = &s;
+    });
+    ASSERT_NE(b, nullptr);
+    BBox box{};
+    ASSERT_TRUE(b->bbox(box));
+    t.press((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+    t.run(1);
+    ASSERT_EQ(t.world().room_name(), "rm_00");
+    Instance* back = nullptr;
+    for (Instance* i : t.world().live())
+      if (i->object_name() == c.back) back = i;
+    ASSERT_NE(back, nullptr) << c.back;
+    if (c.role == title_slot::settings) {
+      EXPECT_EQ(t.world().count<settings_tutorial>() + t.world().count<settings_music>(), 2);
+      EXPECT_EQ(t.world().count<on>() + t.world().count<off>(), 4);
+    } else {
+      EXPECT_TRUE(t.world().exists<CREDIT_MANAGER>());
+      EXPECT_TRUE(t.world().exists_named("credit_00"));
+    }
+    ASSERT_TRUE(back->bbox(box));
+    t.press((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+    t.run(1);
+    EXPECT_EQ(t.world().count<title_button>(), 6) << c.back << " leads back to the title menu";
+  }
 }
 
 TEST(TitleScreen, EscapeDuringPlayThenContinueResumesTheSameGame) {
@@ -218,6 +257,25 @@ TEST(TitleScreen, LoadWithASaveClearsTheFloorAndClosesTheScreen) {
   EXPECT_FALSE(title_screen_open(g));
   EXPECT_EQ(t.world().count<title_button>(), 0);
   EXPECT_FALSE(t.world().exists(agent));
+}
+
+TEST(TitleScreen, LoadingASaveMadeAtTheTurnOfTheYearShowsTheReportInTheSavedRoom) {
+  FrontGame t;
+  Game& g = t.game();
+  t.play_new_game();
+  // The month's save at the turn of the year holds the report's countdown at 0.
+  campaign* c = the_campaign(g);
+  c->reportTimer = 0;
+  savegame(g);
+  c->reportTimer = 12;
+  t.key(kKeyEscape);
+  t.run(1);
+  t.click_slot(title_slot::load);
+  t.run(2);
+  EXPECT_EQ(t.world().room_name(), "rm_00");
+  ASSERT_TRUE(t.world().exists<yearly_report>()) << "the report survives the load's change of room";
+  EXPECT_EQ(g.g.g_pause, 1);
+  EXPECT_EQ(c->reportTimer, -1);
 }
 
 TEST(TitleScreen, TheFrontEndsFieldsAppearInTheDump) {

@@ -1,0 +1,32 @@
+#pragma once
+// The game's invariants, checked after every frame of a headless run. Some of them may be broken
+// for the one frame in which something changed (an agent's energy goes below 0 when its call ends,
+// and the agent puts it right in the next frame; a screen opened from the menu takes the pause from
+// its next frame), so those are reported only when the breach is still there a frame later.
+
+#include <optional>
+#include <string>
+
+namespace cf {
+
+class Game;
+
+struct Violation {
+  std::string invariant;  // which rule, in a few words
+  std::string detail;     // what was seen
+};
+
+class InvariantChecker {
+ public:
+  // More live instances than this and something is piling up.
+  static constexpr int kMaxInstances = 1000;
+
+  // Checks the game as it stands after a frame; the first breach found, or nothing.
+  std::optional<Violation> check(const Game& g);
+
+ private:
+  // What broke in the last check, for the rules that allow one frame.
+  std::string energy_mood_, pause_, money_, orphan_, title_;
+};
+
+}  // namespace cf

@@ -1,0 +1,177 @@
+#include "app/monkey.h"
+
+#include <array>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string_view>
+
+#include "core/control.h"
+#include "core/game.h"
+#include "frontend/title_screen.h"
+#include "platform/instance.h"
+
+namespace cf {
+
+namespace {
+
+// Mixed so that the monkey's choices and the game's own draws never share a sequence.
+constexpr std::uint64_t kMonkeySalt = 0x6d6f6e6b65792121ULL;
+
+// Every object with a handler for a press on it.
+constexpr std::array<std::string_view, 25> kPressable{
+    "main",          "option",        "arrow",        "red_cross",
+    "button",        "button_camp",   "option_HR",    "button_train",
+    "button_fire",   "button_office", "confirm",      "confirm_fire_yesno",
+    "train_option",  "camp_ok",       "title_button", "on",
+    "off",           "settings_back", "CREDIT_back",  "mrTutorial",
+    "TUT_red_cross", "worker",        "train_event",  "yearly_report",
+    "camp_success"};
+
+// The rhythm: how many frames pass between two inputs, by how often each kind of gap comes.
+struct Gap {
+  int weight;
+  int min_frames, max_frames;
+};
+constexpr std::array<Gap, 4> kGaps{{
+    {30, 1, 3},      // a burst: several presses in a few frames
+    {45, 4, 40},     // a player clicking through screens
+    {20, 41, 600},   // watching the floor for a while
+    {5, 601, 6000},  // away for up to a few game weeks
+}};
+
+enum class Act { press_thing, press_anywhere, key_one, key_escape, key_backspace };
+struct ActWeight {
+  int weight;
+  Act act;
+};
+constexpr std::array<ActWeight, 5> kActs{{
+    {74, Act::press_thing},
+    {16, Act::press_anywhere},
+    {6, Act::key_one},
+    {2, Act::key_escape},
+    {2, Act::key_backspace},
+}};
+
+template <typename T, std::size_t N>
+const T& pick_weighted(Random& rng, const std::array<T, N>& table) {
+  int total = 0;
+  for (const T& t : table) total += t.weight;
+  int roll = rng.irandom_range(0, total - 1);
+  for (const T& t : table) {
+    if (roll < t.weight) return t;
+    roll -= t.weight;
+  }
+  return table.back();
+}
+
+// A whole pixel in the box (both edges belong to it), or its middle when no whole pixel does.
+void point_in(Random& rng, const BBox& b, int& px, int& py) {
+  const int l = static_cast<int>(std::ceil(b.left)), r = static_cast<int>(std::floor(b.right));
+  const int t = static_cast<int>(std::ceil(b.top)), bo = static_cast<int>(std::floor(b.bottom));
+  px = l <= r ? rng.irandom_range(l, r) : static_cast<int>(std::lround((b.left + b.right) / 2));
+  py = t <= bo ? rng.irandom_range(t, bo) : static_cast<int>(std::lround((b.top + b.bottom) / 2));
+}
+
+}  // namespace
+
+bool answers_press(std::string_view object) {
+  for (std::string_view p : kPressable)
+    if (p == object) return true;
+  return false;
+}
+
+std::string describe_failure(const FailureReport& r) {
+  std::ostringstream s;
+  s << "callfloor: invariant broken in frame " << r.frame << ": " << r.invariant << "\n  " << r.detail
+    << "\n";
+  if (r.script_path.empty()) return s.str();
+  s << "  the input played is in " << r.script_path << "; to play the run again, ";
+  if (r.started_with_save)
+    s << "in a folder whose Save.ini is a copy of " << r.script_path << ".Save.ini";
+  else
+    s << "in a folder without a Save.ini";
+  s << ":\n    callfloor --headless --seed " << r.seed << " --script " << r.script_path << " --frames "
+    << r.frame << " --check-invariants\n";
+  return s.str();
+}
+
+bool write_script(const std::string& path, const std::vector<ScriptEvent>& played, long long last) {
+  std::ofstream out(path, std::ios::binary);
+  out << "# input played by the monkey\n";
+  for (const ScriptEvent& e : played) out << format_script_event(e) << "\n";
+  out << last << " end\n";
+  out.flush();
+  return static_cast<bool>(out);
+}
+
+Monkey::Monkey(std::uint64_t seed) : rng_(seed ^ kMonkeySalt) { next_frame_ = next_gap(); }
+
+long long Monkey::next_gap() {
+  const Gap& g = pick_weighted(rng_, kGaps);
+  return rng_.irandom_range(g.min_frames, g.max_frames);
+}
+
+void Monkey::play(Game& g, long long frame, std::vector<ScriptEvent>& played) {
+  if (frame < next_frame_) return;
+  act(g, frame, played);
+  next_frame_ = frame + next_gap();
+}
+
+void Monkey::act(Game& g, long long frame, std::vector<ScriptEvent>& played) {
+  ScriptEvent e;
+  e.frame = frame;
+  Act a = pick_weighted(rng_, kActs).act;
+  // Escape or Backspace on the title menu ends the game, which a player may do but which would
+  // end the run: the monkey presses somewhere instead.
+  if ((a == Act::key_escape || a == Act::key_backspace) && g.world.exists<title_button>())
+    a = Act::press_anywhere;
+
+  std::vector<const Instance*> things;
+  if (a == Act::press_thing) {
+    for (const Instance* i : g.world.live()) {
+      BBox b;
+      if (answers_press(i->object_name()) && i->bbox(b)) things.push_back(i);
+    }
+    if (things.empty()) a = Act::press_anywhere;
+  }
+
+  switch (a) {
+    case Act::press_thing: {
+      const Instance* i =
+          things[static_cast<std::size_t>(rng_.irandom_range(0, static_cast<int>(things.size()) - 1))];
+      BBox b;
+      i->bbox(b);
+      int px = 0, py = 0;
+      point_in(rng_, b, px, py);
+      e.kind = ScriptEvent::Kind::click;
+      e.x = px;
+      e.y = py;
+      break;
+    }
+    case Act::press_anywhere:
+      e.kind = ScriptEvent::Kind::click;
+      e.x = rng_.irandom_range(0, g.world.room_width() - 1);
+      e.y = rng_.irandom_range(0, g.world.room_height() - 1);
+      break;
+    case Act::key_one:
+      e.kind = ScriptEvent::Kind::key;
+      e.code = kKeyOne;
+      break;
+    case Act::key_escape:
+      e.kind = ScriptEvent::Kind::key;
+      e.code = kKeyEscape;
+      break;
+    case Act::key_backspace:
+      e.kind = ScriptEvent::Kind::key;
+      e.code = kKeyBackspace;
+      break;
+  }
+  if (e.kind == ScriptEvent::Kind::click)
+    g.world.queue_press(e.x, e.y);
+  else
+    g.world.queue_key(e.code);
+  played.push_back(e);
+}
+
+}  // namespace cf
