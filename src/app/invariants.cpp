@@ -13,6 +13,7 @@
 #include "floor/worker.h"
 #include "frontend/title_screen.h"
 #include "frontend/tutorial.h"
+#include "menus/train_event.h"
 #include "menus/widgets.h"
 
 namespace cf {
@@ -32,10 +33,11 @@ bool of_title_family(std::string_view name) {
 
 std::string describe(const Instance& i) { return std::string(i.object_name()) + " " + std::to_string(i.id); }
 
-// The screen, menu entry or open tutorial page that holds the pause, or nullptr.
+// The screen, menu entry, training event or open tutorial page that holds the pause, or nullptr.
 const Instance* pausing_screen(const Game& g) {
   for (const Instance* i : g.world.live()) {
-    if (dynamic_cast<const Screen*>(i) || &i->type() == &option::kType) return i;
+    if (dynamic_cast<const Screen*>(i) || &i->type() == &option::kType || &i->type() == &train_event::kType)
+      return i;
     if (const auto* guide = dynamic_cast<const mrTutorial*>(i); guide && guide->page_open()) return i;
   }
   return nullptr;

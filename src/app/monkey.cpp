@@ -34,10 +34,10 @@ struct Gap {
   int min_frames, max_frames;
 };
 constexpr std::array<Gap, 4> kGaps{{
-    {30, 1, 3},      // a burst: several presses in a few frames
+    {35, 1, 3},      // a burst: several presses in a few frames
     {45, 4, 40},     // a player clicking through screens
-    {20, 41, 600},   // watching the floor for a while
-    {5, 601, 6000},  // away for up to a few game weeks
+    {17, 41, 400},   // watching the floor for a while
+    {3, 401, 3000},  // away for up to a couple of game months
 }};
 
 enum class Act { press_thing, press_anywhere, key_one, key_escape, key_backspace };
@@ -46,11 +46,11 @@ struct ActWeight {
   Act act;
 };
 constexpr std::array<ActWeight, 5> kActs{{
-    {74, Act::press_thing},
+    {76, Act::press_thing},
     {16, Act::press_anywhere},
     {6, Act::key_one},
-    {2, Act::key_escape},
-    {2, Act::key_backspace},
+    {1, Act::key_escape},
+    {1, Act::key_backspace},
 }};
 
 template <typename T, std::size_t N>

@@ -1,0 +1,118 @@
+// The monkey through the real binary: the input it plays, written as a script, gives the same run
+// again; a run it breaks stops with the frame, the invariant and a command that plays it again to
+// the same breach.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/script.h"
+
+namespace cf {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path fresh_dir(const std::string& name) {
+  const fs::path dir = fs::temp_directory_path() / ("callfloor-monkey-" + name);
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir;
+}
+
+// Runs the game in `dir`; its standard error goes to err.txt there.
+int run_game(const fs::path& dir, const std::string& args) {
+  const std::string cmd =
+      "cd '" + dir.string() + "' && '" CALLFLOOR_BINARY "' " + args + " > out.txt 2> err.txt";
+  const int status = std::system(cmd.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string read_file(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+TEST(Monkey, ItsScriptPlaysTheSameRunAgainByteForByte) {
+  const fs::path a = fresh_dir("a"), b = fresh_dir("b");
+  ASSERT_EQ(
+      run_game(a, "--headless --monkey --frames 30000 --seed 3 --monkey-script played.txt --dump d.json"), 0)
+      << read_file(a / "err.txt");
+  const std::string script = read_file(a / "played.txt");
+  // It pressed things and keys, at more than one rhythm.
+  EXPECT_NE(script.find(" click "), std::string::npos);
+  EXPECT_NE(script.find(" key "), std::string::npos);
+  std::stringstream in(script);
+  const ScriptResult parsed = parse_script(in);
+  ASSERT_TRUE(parsed.ok()) << parsed.error;
+  EXPECT_GT(parsed.events.size(), 100u);
+  EXPECT_NE(read_file(a / "out.txt").find("monkey: seed 3, 30000 frames"), std::string::npos);
+
+  fs::copy_file(a / "played.txt", b / "played.txt");
+  ASSERT_EQ(
+      run_game(b, "--headless --seed 3 --script played.txt --frames 30000 --check-invariants --dump d.json"),
+      0)
+      << read_file(b / "err.txt");
+  EXPECT_EQ(read_file(a / "d.json"), read_file(b / "d.json"));
+  // And the same seed gives the same monkey.
+  ASSERT_EQ(run_game(b, "--headless --monkey --frames 30000 --seed 3 --monkey-script again.txt"), 0);
+  EXPECT_EQ(read_file(b / "again.txt"), script);
+  fs::remove_all(a);
+  fs::remove_all(b);
+}
+
+TEST(Monkey, ABrokenRunReportsTheFrameTheInvariantAndACommandThatBreaksItAgain) {
+  // A save that seats three agents in the shed, which allows two: once the monkey loads it, the
+  // company employs more agents than its office allows.
+  const fs::path a = fresh_dir("broken"), b = fresh_dir("replay");
+  ASSERT_EQ(
+      run_game(a, "--headless --frames 1300 --seed 5 --script '" CALLFLOOR_FIXTURES "/campaign_loop.txt'"),
+      0);
+  std::string save = read_file(a / "Save.ini");
+  for (const char* key : {"staff10 = \"\"", "staff20 = \"\""}) {
+    const std::size_t at = save.find(key);
+    ASSERT_NE(at, std::string::npos) << key;
+    save.replace(at, std::string(key).size(), std::string(key).substr(0, 10) + "\"Extra\"");
+  }
+  int seed = 1, rc = 0;
+  for (; seed <= 20; ++seed) {
+    { std::ofstream(a / "Save.ini", std::ios::binary) << save; }
+    rc = run_game(
+        a, "--headless --monkey --frames 20000 --seed " + std::to_string(seed) + " --monkey-script m.txt");
+    if (rc != 0) break;
+  }
+  ASSERT_EQ(rc, 3) << "one of twenty monkeys loads the save";
+  const std::string report = read_file(a / "err.txt");
+  EXPECT_NE(report.find("invariant broken in frame "), std::string::npos) << report;
+  EXPECT_NE(report.find("staff never above maxStaff"), std::string::npos) << report;
+  EXPECT_NE(report.find("3 slots filled, maxStaff 2"), std::string::npos) << report;
+  EXPECT_EQ(read_file(a / "m.txt.Save.ini"), save)
+      << "the save the run started from is kept beside the script";
+
+  // The command in the report, in a folder holding that save, breaks the same invariant in the
+  // same frame.
+  const std::size_t cmd = report.find("callfloor --headless");
+  ASSERT_NE(cmd, std::string::npos) << report;
+  std::string args = report.substr(cmd + std::string("callfloor ").size());
+  args = args.substr(0, args.find('\n'));
+  EXPECT_NE(args.find("--seed " + std::to_string(seed) + " --script m.txt --frames "), std::string::npos)
+      << args;
+  fs::copy_file(a / "m.txt", b / "m.txt");
+  fs::copy_file(a / "m.txt.Save.ini", b / "Save.ini");
+  ASSERT_EQ(run_game(b, args), 3);
+  const std::string again = read_file(b / "err.txt");
+  const auto breach = [](const std::string& r) { return r.substr(0, r.find("  the input")); };
+  EXPECT_EQ(breach(again), breach(report));
+  EXPECT_EQ(again.find("  the input"), std::string::npos) << "a script's run writes no script";
+  fs::remove_all(a);
+  fs::remove_all(b);
+}
+
+}  // namespace
+}  // namespace cf
