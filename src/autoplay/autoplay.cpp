@@ -78,6 +78,7 @@ GameRecord play_game(std::uint64_t seed, Strategy strategy, int years, const std
   RecordingAudio audio(assets.sounds);
   ScratchDir dir(seed);
   IniStorage storage(dir.path());
+  storage.set_skip_fsync(true);  // the saves go with the scratch folder: no need to wait for the disk
   NullAdService ads;
   GameOptions options;
   options.seed = seed;

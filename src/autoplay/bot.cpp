@@ -330,8 +330,10 @@ void Bot::decide(Game& g, const ScreenView& v) {
 
 void Bot::after_frame(const Game& g) {
   ++record_.frames;
-  const ScreenView v(g.world);
-  observe(g, v);
+  // Outcome screens, reports and close crosses come with the pause; on a running floor only the
+  // money floor's moment needs a closer look.
+  const bool look = g.paused() || (g.ga_player.num(player::staff_count) == 0 && g.money() < 250);
+  observe(g, ScreenView(g.world, look));
 }
 
 void Bot::observe(const Game& g, const ScreenView& v) {

@@ -40,7 +40,8 @@ const std::vector<double>& SeenFields::list(std::string_view name) const {
   return it == lists.end() ? none : it->second;
 }
 
-ScreenView::ScreenView(const World& world) : world_(world) {
+ScreenView::ScreenView(const World& world, bool look) : world_(world) {
+  if (!look) return;
   for (const Instance* i : world.live()) {
     Seen s;
     s.id = i->id;

@@ -35,7 +35,8 @@ struct SeenFields {
 
 class ScreenView {
  public:
-  explicit ScreenView(const World& world);
+  // With look false the view holds nothing: a glance that saw no screen.
+  explicit ScreenView(const World& world, bool look = true);
 
   const std::vector<Seen>& all() const { return seen_; }
   // The first instance of a type on screen (creation order), or nullptr.

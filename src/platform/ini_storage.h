@@ -37,7 +37,8 @@ class IniStorage {
   // use it to stop a save half-way).
   void set_before_replace(std::function<void()> hook) { before_replace_ = std::move(hook); }
   // Leaves out the flushes to the disk, so the rest of a save can be timed on its own. Only the
-  // benchmarks set it: a save of the game always waits for the disk.
+  // benchmarks and autoplay's scratch saves (thrown away with the game) set it: a save of the
+  // game a person plays always waits for the disk.
   void set_skip_fsync(bool skip) { skip_fsync_ = skip; }
 
   void write_real(std::string_view section, std::string_view key, double value);
