@@ -169,20 +169,29 @@ void print_summary(std::ostream& out, const std::vector<GameRecord>& games, doub
   out << "autoplay: " << games.size() << " games, strategy " << strategy_name(games.front().strategy)
       << ", seeds " << games.front().seed << " to " << games.back().seed << ", " << threads << " threads, "
       << money_text(seconds * 1000) << " ms\n";
+  // Years 1, 3 and 10, and the last one when the games ran longer.
+  std::vector<int> by{1, 3, 10};
+  int longest = 0;
+  for (const GameRecord& r : games) longest = std::max(longest, static_cast<int>(r.years.size()));
+  if (longest > by.back()) by.push_back(longest);
   out << "share of games at each story stage or beyond, by the end of year:\n";
-  std::snprintf(line, sizeof line, "%6s %7s %7s %7s\n", "stage", "year 1", "year 3", "year 10");
-  out << line;
+  out << " stage";
+  for (int y : by) {
+    std::snprintf(line, sizeof line, " %7s", ("year " + std::to_string(y)).c_str());
+    out << line;
+  }
+  out << "\n";
   for (int s = 0; s < kStages; ++s) {
-    std::array<double, 3> share{};
-    const std::array<int, 3> by{1, 3, 10};
-    for (std::size_t k = 0; k < by.size(); ++k) {
+    std::snprintf(line, sizeof line, "%6d", s);
+    out << line;
+    for (int y : by) {
       int n = 0;
       for (const GameRecord& r : games)
-        if (stage_by_year(r, by[k]) >= s) ++n;
-      share[k] = 100.0 * n / static_cast<double>(games.size());
+        if (stage_by_year(r, y) >= s) ++n;
+      std::snprintf(line, sizeof line, " %6.0f%%", 100.0 * n / static_cast<double>(games.size()));
+      out << line;
     }
-    std::snprintf(line, sizeof line, "%6d %6.0f%% %6.0f%% %6.0f%%\n", s, share[0], share[1], share[2]);
-    out << line;
+    out << "\n";
   }
   std::vector<double> money, station;
   int stalled = 0;

@@ -236,6 +236,11 @@ TEST(Summary, SharesByYearMedianMoneyAndTheFirstStation) {
   EXPECT_NE(s.find("median money at the end: 250"), std::string::npos) << s;
   EXPECT_NE(s.find("2 of 4 games, first in year 4, median year 5"), std::string::npos) << s;
 
+  EXPECT_EQ(s.find("year 12"), std::string::npos);
+  std::ostringstream longer;
+  print_summary(longer, {with_stages(5, std::vector<int>(12, 2), 0, 0)}, 1, 1);
+  EXPECT_NE(longer.str().find(" stage  year 1  year 3 year 10 year 12\n"), std::string::npos) << longer.str();
+
   std::ostringstream csv;
   write_games_csv(csv, games);
   const std::string lines = csv.str();
