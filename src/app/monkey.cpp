@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string_view>
@@ -96,13 +97,34 @@ std::string describe_failure(const FailureReport& r) {
   return s.str();
 }
 
-bool write_script(const std::string& path, const std::vector<ScriptEvent>& played, long long last) {
-  std::ofstream out(path, std::ios::binary);
-  out << "# input played by the monkey\n";
-  for (const ScriptEvent& e : played) out << format_script_event(e) << "\n";
-  out << last << " end\n";
-  out.flush();
-  return static_cast<bool>(out);
+bool MonkeyLog::open(const std::string& path, std::uint64_t seed,
+                     const std::optional<std::string>& start_save) {
+  path_ = path;
+  if (start_save) {
+    std::ofstream copy(path + ".Save.ini", std::ios::binary | std::ios::trunc);
+    copy << *start_save;
+    copy.flush();
+    if (!copy) return false;
+    copied_save_ = true;
+  }
+  out_.open(path, std::ios::binary | std::ios::trunc);
+  out_ << "# input played by the monkey, seed " << seed << "\n" << std::flush;
+  return ok();
+}
+
+void MonkeyLog::add(const std::vector<ScriptEvent>& events) {
+  for (const ScriptEvent& e : events) out_ << format_script_event(e) << '\n';
+  if (!events.empty()) out_.flush();
+  inputs_ += static_cast<long long>(events.size());
+}
+
+void MonkeyLog::end(long long frame) { out_ << frame << " end\n" << std::flush; }
+
+void MonkeyLog::discard() {
+  out_.close();
+  std::error_code ec;
+  std::filesystem::remove(path_, ec);
+  if (copied_save_) std::filesystem::remove(path_ + ".Save.ini", ec);
 }
 
 Monkey::Monkey(std::uint64_t seed) : rng_(seed ^ kMonkeySalt) { next_frame_ = next_gap(); }

@@ -6,6 +6,8 @@
 // line, so a run it breaks can be played again exactly with --script.
 
 #include <cstdint>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,8 +51,25 @@ struct FailureReport {
 // The report as printed: the frame, the invariant and what was seen, then the command that plays
 // the same run again.
 std::string describe_failure(const FailureReport& r);
-// Writes the played input as a script, one event a line, ending after frame `last`; false when the
-// file cannot be written.
-bool write_script(const std::string& path, const std::vector<ScriptEvent>& played, long long last);
+// The monkey's input written as a script while it plays, each line flushed at once, so that a run
+// that crashes (a sanitizer stops it) leaves its script up to the crash; and beside it, as
+// SCRIPT.Save.ini, a copy of the Save.ini the run started from, if there was one.
+class MonkeyLog {
+ public:
+  // False when the files cannot be written.
+  bool open(const std::string& path, std::uint64_t seed, const std::optional<std::string>& start_save);
+  void add(const std::vector<ScriptEvent>& events);
+  void end(long long frame);  // the run stopped after this frame
+  void discard();             // removes the files again
+  bool ok() const { return static_cast<bool>(out_); }
+  long long inputs() const { return inputs_; }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::ofstream out_;
+  std::string path_;
+  bool copied_save_ = false;
+  long long inputs_ = 0;
+};
 
 }  // namespace cf

@@ -128,12 +128,21 @@ int run_headless(const HeadlessOptions& o) {
   const std::uint64_t seed = o.seed.value_or(
       static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   std::optional<Monkey> monkey;
-  std::vector<ScriptEvent> played;
-  std::optional<std::string> start_save;
+  std::vector<ScriptEvent> played;  // this frame's
+  MonkeyLog log;
+  bool started_with_save = false;
   if (o.monkey) {
     go.seed = seed;
     monkey.emplace(seed);
-    start_save = read_whole((std::filesystem::path(o.save_dir) / "Save.ini").string());
+    const std::optional<std::string> start_save =
+        read_whole((std::filesystem::path(o.save_dir) / "Save.ini").string());
+    started_with_save = start_save.has_value();
+    const std::string path =
+        o.monkey_script.empty() ? "monkey-" + std::to_string(seed) + ".txt" : o.monkey_script;
+    if (!log.open(path, seed, start_save)) {
+      std::cerr << "callfloor: cannot write the monkey's script \"" << path << "\"\n";
+      return 2;
+    }
   }
   std::optional<InvariantChecker> checker;
   if (o.monkey || o.check_invariants) checker.emplace();
@@ -153,7 +162,13 @@ int run_headless(const HeadlessOptions& o) {
       else
         game.world.queue_key(e.code);
     }
-    if (monkey) monkey->play(game, f, played);
+    if (monkey) {
+      played.clear();
+      monkey->play(game, f, played);
+      log.add(played);
+    }
+    // Only the dump reads the sounds started, so a long run without one forgets them as it goes.
+    if (o.dump.empty()) audio.forget_played();
     // Only the last frame's drawing is kept: it is all the dump and the screenshot show.
     game.world.frame(f == frames);
     frames_run = f;
@@ -165,14 +180,8 @@ int run_headless(const HeadlessOptions& o) {
       played_time.after_frame(game);
       if (std::optional<Violation> v = checker->check(game)) {
         rc = 3;
-        FailureReport fr{f, seed, v->invariant, v->detail, {}, start_save.has_value()};
-        if (monkey) {
-          fr.script_path =
-              o.monkey_script.empty() ? "monkey-" + std::to_string(seed) + ".txt" : o.monkey_script;
-          if (!write_script(fr.script_path, played, f) ||
-              (start_save && !(std::ofstream(fr.script_path + ".Save.ini", std::ios::binary) << *start_save)))
-            std::cerr << "callfloor: cannot write the monkey's script \"" << fr.script_path << "\"\n";
-        }
+        FailureReport fr{f, seed, v->invariant, v->detail, {}, started_with_save};
+        if (monkey) fr.script_path = log.path();
         std::cerr << describe_failure(fr);
         break;
       }
@@ -181,12 +190,15 @@ int run_headless(const HeadlessOptions& o) {
   }
 
   if (monkey) {
-    std::printf("monkey: seed %llu, %lld frames, %zu inputs, %.2f game years played, at most %d instances\n",
-                static_cast<unsigned long long>(seed), frames_run, played.size(),
+    log.end(frames_run);
+    std::printf("monkey: seed %llu, %lld frames, %lld inputs, %.2f game years played, at most %d instances\n",
+                static_cast<unsigned long long>(seed), frames_run, log.inputs(),
                 played_time.days / kFramesPerGameYear, played_time.most_instances);
-    if (rc == 0 && !o.monkey_script.empty() && !write_script(o.monkey_script, played, frames_run)) {
-      std::cerr << "callfloor: cannot write the monkey's script \"" << o.monkey_script << "\"\n";
+    if (!log.ok()) {
+      std::cerr << "callfloor: cannot write the monkey's script \"" << log.path() << "\"\n";
       rc = 1;
+    } else if (rc == 0 && o.monkey_script.empty()) {
+      log.discard();  // a run that broke nothing keeps its script only when asked to
     }
   }
   if (!o.dump.empty()) {

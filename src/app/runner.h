@@ -26,8 +26,9 @@ struct HeadlessOptions {
   std::string ad_id;
   StartupClock timings;
   // The monkey plays random input (seeded by `seed`, else the clock) and the invariants are
-  // checked after every frame; a broken one ends the run with exit code 3 and the played input
-  // written as a script to monkey_script (default "monkey-SEED.txt").
+  // checked after every frame; a broken one ends the run with exit code 3. The played input is
+  // written as a script to monkey_script as it is played (default "monkey-SEED.txt", removed
+  // again after a run that broke nothing).
   bool monkey = false;
   std::string monkey_script;
   // Checks the invariants after every frame of a scripted run too (to replay a monkey's failure).
