@@ -6,6 +6,7 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -29,8 +30,10 @@ namespace {
 namespace fs = std::filesystem;
 using sdl::ComfortAction;
 
+// One folder per test and process: several checkouts may run these tests at once.
 fs::path fresh_dir(const std::string& name) {
-  const fs::path d = fs::temp_directory_path() / ("callfloor-comforts-" + name);
+  const fs::path d =
+      fs::temp_directory_path() / ("callfloor-comforts-" + name + "-" + std::to_string(::getpid()));
   fs::remove_all(d);
   fs::create_directories(d);
   return d;
