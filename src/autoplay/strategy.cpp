@@ -31,8 +31,8 @@ constexpr double kCountdown = 130;   // the agent's call countdown starts here
 constexpr double kAwayFrames = 700;  // walking home, resting and walking back, roughly
 constexpr int kMood = 4;             // a customer at mood 4 buys
 
-// The most a level's applicants cost: a player who knows the cast budgets for the dearest.
-constexpr std::array<double, 4> kDearestFee{89, 745, 2350, 4710};
+constexpr int kLevels = 4;
+constexpr int kRowsPerLevel = 8;  // level L holds roster rows 8L to 8L + 7
 
 // Of the company's money, this many months of rent stay in hand.
 constexpr double kCarefulRentMonths = 1;
@@ -164,14 +164,22 @@ double budget(Strategy s, const Game& g) { return g.money() - reserve(s, g); }
 
 // The lowest level a method can bring.
 int lowest_level(const Game& g, int method) {
-  for (int level = 0; level < 4; ++level) {
+  for (int level = 0; level < kLevels; ++level) {
     const double here = g.ga_hiring_pre.num(method, hiring_pre_col::threshold0 + level);
     double above = 0;
-    for (int l2 = level + 1; l2 < 4; ++l2)
+    for (int l2 = level + 1; l2 < kLevels; ++l2)
       above = std::max(above, g.ga_hiring_pre.num(method, hiring_pre_col::threshold0 + l2));
     if (here > above) return level;
   }
-  return 3;
+  return kLevels - 1;
+}
+
+// The most an applicant of a level costs: a player who knows the cast budgets for the dearest.
+double dearest_fee(const Game& g, int level) {
+  double most = 0;
+  for (int row = level * kRowsPerLevel; row < (level + 1) * kRowsPerLevel; ++row)
+    most = std::max(most, g.ga_worker.num(row, staff::fee));
+  return most;
 }
 
 // The dearest method on offer that the budget pays for together with the dearest fee of the
@@ -180,8 +188,7 @@ int dearest_method_within(const Game& g, double money) {
   int best = -1;
   for (int m = 0; m < g.ga_hiring_pre.rows(); ++m) {
     if (g.ga_hiring_pre.num(m, hiring_pre_col::office_level) > current_office(g)) continue;
-    const double cost = g.ga_hiring_pre.num(m, hiring_pre_col::price) +
-                        kDearestFee[static_cast<std::size_t>(lowest_level(g, m))];
+    const double cost = g.ga_hiring_pre.num(m, hiring_pre_col::price) + dearest_fee(g, lowest_level(g, m));
     if (cost <= money) best = m;
   }
   return best;
@@ -365,9 +372,7 @@ std::optional<TrainingChoice> choose_training(Strategy s, const Game& g) {
   double money = budget(s, g);
   if (staff_count(g) < g.g.maxStaff) {
     const int m = dearest_method_within(g, money);
-    if (m >= 0)
-      money -= g.ga_hiring_pre.num(m, hiring_pre_col::price) +
-               kDearestFee[static_cast<std::size_t>(lowest_level(g, m))];
+    if (m >= 0) money -= g.ga_hiring_pre.num(m, hiring_pre_col::price) + dearest_fee(g, lowest_level(g, m));
   }
   std::optional<TrainingChoice> best;
   double best_gain = 0;
