@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -405,6 +406,17 @@ TEST(ComfortCommandLine, HelpListsEveryComfortOptionAndKey) {
        {"--record", "--save-dir", "--mute-unfocused", "--fullscreen", "--scale", "Space", "F1", "F2", "F3",
         "F5", "F6", "F7", "F8", "F11", "Alt+Enter", "F12", "callfloor.ini"})
     EXPECT_NE(help.find(word), std::string::npos) << word;
+  fs::remove_all(dir);
+}
+
+TEST(ComfortCommandLine, AScriptWithoutFramesRunsToItsEndLineElseToItsLastEvent) {
+  const fs::path dir = fresh_dir("script-end");
+  { std::ofstream(dir / "ended.txt") << "3 click 112 216\n40 end\n"; }
+  { std::ofstream(dir / "open.txt") << "3 click 112 216\n17 key 49\n"; }
+  for (const auto& [script, frames] : {std::pair{"ended.txt", 40}, std::pair{"open.txt", 17}}) {
+    ASSERT_EQ(run_binary(dir, std::string("--headless --script ") + script + " --dump f.json"), 0) << script;
+    EXPECT_EQ(nlohmann::json::parse(slurp(dir / "f.json"))["frame"], frames) << script;
+  }
   fs::remove_all(dir);
 }
 
