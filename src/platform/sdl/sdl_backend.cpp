@@ -122,6 +122,9 @@ struct WindowSession::Impl {
   SDL_Rect windowed{0, 0, 0, 0};  // the window's place and size before it went fullscreen
   std::string message;
   Clock::time_point message_until{};
+  // The window's clock in 1/60 s steps, paused or not: against it, a recording shows how many
+  // game frames each display frame ran.
+  long long ticks = 0;
 
   Comforts& comforts() { return options.comforts; }
 
@@ -136,10 +139,6 @@ struct WindowSession::Impl {
     message_until = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                        std::chrono::duration<double>(kMessageSeconds));
   }
-
-  // The window's clock in 1/60 s steps, paused or not: against it, a recording shows how many
-  // game frames each display frame ran.
-  long long ticks = 0;
 
   void note(const World& world, const std::string& change) {
     if (on_comfort) on_comfort(world.frame_count() + 1, change + " (tick " + std::to_string(ticks) + ")");
@@ -172,7 +171,8 @@ struct WindowSession::Impl {
     }
     fullscreen = on;
     // Back in a window, it takes the place and size it had. A window manager does that by itself;
-    // without one (a bare X server) nothing would, and the window would keep the screen's size.
+    // without one (a bare X server) nothing would, and SDL would go on taking the window for the
+    // screen's size, so clicks would miss.
     if (!on && windowed.w > 0 && windowed.h > 0) {
       SDL_SetWindowSize(win.window, windowed.w, windowed.h);
       SDL_SetWindowPosition(win.window, windowed.x, windowed.y);
