@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, runs every test and one short pass of the benchmarks; then
-# builds and runs the tests again under AddressSanitizer and UndefinedBehaviorSanitizer; then
-# checks the formatting of every source.
+# builds and runs the tests again under AddressSanitizer and UndefinedBehaviorSanitizer; runs the
+# fuzz targets briefly and the game in hostile environments; then checks the formatting of every
+# source.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 cd "$here"
@@ -26,6 +27,15 @@ cmake --build build-sanitize -j"$jobs"
 echo "== tests under the sanitizers"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+
+echo "== fuzz targets (clang 14, libFuzzer: each over its seed corpus, then a fixed short run)"
+cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALLFLOOR_FUZZ=ON \
+  -DCALLFLOOR_TESTS=OFF -DCALLFLOOR_BENCH=OFF >/dev/null
+cmake --build build-fuzz -j"$jobs" --target save_loader_fuzz script_fuzz command_line_fuzz
+fuzz/run_short.sh build-fuzz
+
+echo "== hostile environments (real mounts and displays where this machine allows them)"
+tools/hostile_env.sh build/callfloor
 
 echo "== formatting"
 scripts/check-format.sh

@@ -9,6 +9,7 @@ packages=(
   libsimpleini-dev nlohmann-json3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format desktop-file-utils
+  clang-14 libclang-rt-14-dev python3
   "$@"
 )
 

@@ -58,6 +58,8 @@ ParseResult parse_command_line(const std::vector<std::string>& args, CommandLine
                  "Where the monkey writes the input it played (default: monkey-SEED.txt on a failure)");
   app.add_flag("--check-invariants", line.check_invariants,
                "Headless: check the game's invariants after every frame and stop when one breaks");
+  app.add_flag("--check-save", line.check_save,
+               "Check that the saved game (in the saves folder) is whole and loads, then exit");
   app.add_option("--export-assets", line.export_dir,
                  "Write every sprite as PNG and every sound as WAV into DIR");
   app.add_option("--save-dir", line.save_dir,
@@ -157,6 +159,9 @@ int run_command_line(const CommandLine& line, const StartupClock& clock) {
     o.out = line.out_dir;
     return autoplay::run_autoplay(o, std::cout, std::cerr);
   }
+
+  // Only read: a saves folder that is missing is not made for it.
+  if (line.check_save) return run_check_save(line.save_dir);
 
   // The saves folder is made if it is missing, so the first save does not fail on it.
   std::error_code ec;

@@ -30,6 +30,7 @@ struct CommandLine {
   int jobs = 0;
   bool monkey = false, check_invariants = false;
   std::string monkey_script;
+  bool check_save = false;
 };
 
 struct ParseResult {

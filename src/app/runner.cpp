@@ -22,6 +22,8 @@
 #include "core/assets.h"
 #include "core/game.h"
 #include "core/rooms.h"
+#include "frontend/title_screen.h"
+#include "persist/save_file.h"
 #include "platform/ads.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/ini_storage.h"
@@ -218,6 +220,34 @@ int run_headless(const HeadlessOptions& o) {
   }
   game.world.end_run();
   return rc;
+}
+
+int run_check_save(const std::string& save_dir) {
+  const Assets& assets = shared_assets();
+  RecordingAudio audio(assets.sounds);
+  IniStorage storage(save_dir);
+  NullAdService ads;
+  Game game(assets, audio, storage, ads, GameOptions{});
+  game.start();
+  std::string why;
+  auto failed = [&](const std::string& what) {
+    std::cerr << "callfloor: " << kSaveFile << ": " << what << "\n";
+    game.world.end_run();
+    return 1;
+  };
+  if (!save_is_whole(game, why)) return failed(why);
+  double money = 0;
+  if (!storage.open(kSaveFile)) return failed("the saved game cannot be read");
+  money = storage.read_real("Arrays", "player0", -1);
+  storage.close();
+  game.world.frame(false);
+  if (!press_title_slot(game, title_slot::load)) return failed("the title screen offers no load slot");
+  game.world.frame(false);
+  if (game.world.exists<title_screen>()) return failed("the load slot did not load it");
+  if (game.money() != money) return failed("the money loaded is not the money saved");
+  std::cout << "callfloor: " << kSaveFile << " is whole and loads\n";
+  game.world.end_run();
+  return 0;
 }
 
 int run_windowed(const WindowRunOptions& o) {

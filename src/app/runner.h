@@ -52,4 +52,9 @@ struct WindowRunOptions {
 int run_headless(const HeadlessOptions& options);
 int run_windowed(const WindowRunOptions& options);
 
+// Checks the saved game in save_dir: whole, and loaded by the title screen's load slot into a
+// fresh game with its money as the file holds it. Says so on standard output and returns 0, or
+// says what is wrong on standard error and returns 1. The file is only read.
+int run_check_save(const std::string& save_dir);
+
 }  // namespace cf

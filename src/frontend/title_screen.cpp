@@ -66,6 +66,17 @@ title_button::title_button() : GameInstance(kType) {
   depth = kTitleSlotDepth;
 }
 
+bool press_title_slot(Game& g, int role) {
+  const title_button* slot = nullptr;
+  g.world.each<title_button>([&](title_button& b) {
+    if (b.role() == role) slot = &b;
+  });
+  BBox box;
+  if (!slot || !slot->bbox(box)) return false;
+  g.world.queue_press((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+  return true;
+}
+
 void title_button::on_press() {
   Game& g = game();
   snd_button(g);

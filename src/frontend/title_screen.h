@@ -51,6 +51,10 @@ class title_button final : public GameInstance {
 void create_title_slots(Game& g);
 void destroy_title_slots(Game& g);
 
+// Queues a press at the middle of the title slot with this role, as a player's click would be;
+// false when no such slot stands.
+bool press_title_slot(Game& g, int role);
+
 // The first room's start: the title screen over the game, unless the game is set to start
 // straight in play.
 void start_title_screen(Game& g);

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <iostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "calendar/campaign.h"
 #include "calendar/catalogue.h"
@@ -190,6 +192,47 @@ bool savegame(Game& g) {
     return false;
   }
   return true;
+}
+
+bool save_is_whole(Game& g, std::string& why) {
+  IniStorage& ini = g.world.storage();
+  if (!save_exists(g)) {
+    why = "there is no saved game";
+    return false;
+  }
+  if (!ini.open(kSaveFile)) {
+    ini.close();
+    why = "the saved game cannot be read";
+    return false;
+  }
+  std::vector<std::pair<const char*, std::string>> always{{kOffice, "roomname"}};
+  for (int r = 0; r < kRosterRows; ++r) {
+    always.emplace_back(kArrays, key("hired", r));
+    for (int c = staff::work_rate; c <= staff::energy; ++c)
+      always.emplace_back(kArrays, key("ga_worker", r, c));
+  }
+  for (int s = 0; s < staff::kSlots; ++s)
+    for (int c = 0; c < staff::kColumns; ++c) always.emplace_back(kArrays, key("staff", s, c));
+  for (int r = 0; r < kCampRows; ++r) {
+    always.emplace_back(kArrays, key("camp11", r));
+    always.emplace_back(kArrays, key("camp15", r));
+  }
+  for (int r = 0; r < kPlans; ++r) always.emplace_back(kArrays, key("training", r));
+  for (int r = 0; r < kOffices; ++r) always.emplace_back(kArrays, key("office", r));
+  for (int i = 0; i < 4; ++i) always.emplace_back(kArrays, key("player", i));
+  for (const char* k : {"g_fail", "g_critFail", "g_success", "g_critSuccess"})
+    always.emplace_back(kGlobalVars, k);
+  for (const char* k : {"g_pause", "g_stage", "global.maxStaff"}) always.emplace_back(kControl, k);
+  always.emplace_back(kSettings, "Tutorial");
+  always.emplace_back(kSettings, "Music");
+  why.clear();
+  for (const auto& [section, k] : always)
+    if (!ini.has_key(section, k)) {
+      why = std::string("the saved game has no ") + section + " " + k;
+      break;
+    }
+  ini.close();
+  return why.empty();
 }
 
 bool loadgame(Game& g) {

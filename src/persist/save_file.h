@@ -22,4 +22,9 @@ bool loadgame(Game& g);
 
 bool save_exists(const Game& g);
 
+// Whether the saved file is whole: it reads, and every key a save always writes is there, the
+// settings written last among them (a file cut short lacks its tail). Otherwise why holds the
+// first thing missing. Changes nothing in the game.
+bool save_is_whole(Game& g, std::string& why);
+
 }  // namespace cf

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <memory>
 
 #include "platform/sdl/sdl_backend.h"
@@ -122,8 +123,16 @@ struct SdlAudio::Impl {
 };
 
 SdlAudio::SdlAudio(const SoundRegistry& sounds) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  // Without a sound device the game plays on in silence, and says so once.
+  auto silent = [] {
+    std::cerr << "callfloor: no sound, the game plays on silently: " << SDL_GetError() << "\n";
+  };
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    silent();
+    return;
+  }
   if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kOutputChannels, kBufferFrames, nullptr, 0) != 0) {
+    silent();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }

@@ -1,0 +1,68 @@
+// Any bytes as the saved game: written as "Save.ini" into a fresh game's folder, loaded by
+// pressing the title screen's load slot, then 600 frames of play.
+
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "core/assets.h"
+#include "core/game.h"
+#include "frontend/title_screen.h"
+#include "persist/save_file.h"
+#include "platform/ads.h"
+#include "platform/headless/recording_audio.h"
+#include "platform/ini_storage.h"
+
+namespace {
+
+constexpr int kFramesAfterLoad = 600;
+
+// One folder per fuzzing process, reused by every input.
+const std::filesystem::path& save_dir() {
+  static const std::filesystem::path dir = [] {
+    auto p = std::filesystem::temp_directory_path() / ("callfloor-fuzz-save-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(p);
+    return p;
+  }();
+  return dir;
+}
+
+[[noreturn]] void fail(const char* why) {
+  std::fprintf(stderr, "save loader fuzz: %s\n", why);
+  std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const cf::Assets& assets = cf::shared_assets();
+  const std::filesystem::path& dir = save_dir();
+  {
+    std::ofstream out(dir / cf::kSaveFile, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  }
+
+  cf::RecordingAudio audio(assets.sounds);
+  cf::IniStorage storage(dir);
+  storage.set_skip_fsync(true);  // a month change saves again: the disk's flush is no part of this
+  cf::NullAdService ads;
+  cf::GameOptions options;
+  options.seed = 1;
+  cf::Game game(assets, audio, storage, ads, options);
+  game.start();
+  game.world.frame(false);
+
+  if (!cf::press_title_slot(game, cf::title_slot::load)) fail("the title screen has no load slot to press");
+  game.world.frame(false);
+  if (game.world.exists<cf::title_screen>()) fail("the load slot was pressed but the title screen stayed");
+
+  for (int f = 0; f < kFramesAfterLoad && !game.world.ended(); ++f) game.world.frame(false);
+  game.world.end_run();
+  return 0;
+}

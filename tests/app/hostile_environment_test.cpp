@@ -1,0 +1,160 @@
+// The real game where the machine is against it: a full disk, a folder it may not write, no
+// sound device, no video. It plays on or ends with a clear message, and the save that was there
+// before stays byte for byte as it was, and still loads.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace cf {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int code = -1;
+  std::string output;  // stdout and stderr
+};
+
+Outcome sh(const std::string& cmd) {
+  Outcome r;
+  FILE* p = ::popen((cmd + " 2>&1").c_str(), "r");
+  if (!p) return r;
+  std::array<char, 4096> buf{};
+  while (std::size_t n = std::fread(buf.data(), 1, buf.size(), p)) r.output.append(buf.data(), n);
+  const int status = ::pclose(p);
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+std::string slurp(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+const std::string kGame = "'" CALLFLOOR_BINARY "'";
+// A new company with an agent on a campaign, past its first month change: the clock saves there.
+const std::string kPastAMonth =
+    "--headless --frames 1300 --seed 5 --script '" CALLFLOOR_FIXTURES "/campaign_loop.txt'";
+
+fs::path fresh_dir(const std::string& name) {
+  const fs::path d =
+      fs::temp_directory_path() / ("callfloor-hostile-" + std::to_string(::getpid()) + "-" + name);
+  fs::remove_all(d);
+  fs::create_directories(d);
+  return d;
+}
+
+// A save of a game a little further on than the runs below reach, so that theirs would differ.
+const std::string& a_save() {
+  static const std::string bytes = [] {
+    const fs::path d = fresh_dir("seed");
+    const Outcome o =
+        sh("cd '" + d.string() + "' && " + kGame +
+           " --headless --frames 1300 --seed 6 --script '" CALLFLOOR_FIXTURES "/hire_and_take.txt'");
+    std::string s = o.code == 0 ? slurp(d / "Save.ini") : "";
+    fs::remove_all(d);
+    return s;
+  }();
+  return bytes;
+}
+
+struct Case {
+  const char* what;
+  std::string before;  // shell commands run in the folder first (may also prefix the run)
+  std::string args;
+  int code;
+  const char* says;
+};
+
+TEST(HostileEnvironment, PlaysOnOrSaysWhyAndKeepsTheSave) {
+  ASSERT_FALSE(a_save().empty());
+  // Root writes where permissions forbid, so the read-only folder is tried as nobody.
+  const std::string as_nobody =
+      ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups -- " : "";
+  const Case cases[] = {
+      // A file-size limit stands in for a full disk: the save's write fails (EFBIG, as ENOSPC
+      // would), with the signal that would kill the process ignored as a full disk sends none.
+      {"a full disk", "trap '' XFSZ; ulimit -f 8; ", kPastAMonth, 0, "could not be saved"},
+      {"a read-only folder", "chmod 0555 .; " + as_nobody, kPastAMonth, 0, "could not be saved"},
+      {"no sound device", "SDL_AUDIODRIVER=nosuchdevice SDL_VIDEODRIVER=dummy ", "--timings", 0, "no sound"},
+      {"no video", "SDL_VIDEODRIVER=nosuchdisplay ", "--timings", 1, "cannot start the video"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path d = fresh_dir("case");
+    { std::ofstream(d / "Save.ini", std::ios::binary) << a_save(); }
+    const Outcome o = sh("cd '" + d.string() + "' && " + c.before + kGame + " " + c.args);
+    EXPECT_EQ(o.code, c.code) << o.output;
+    EXPECT_NE(o.output.find(c.says), std::string::npos) << o.output;
+    fs::permissions(d, fs::perms::owner_all);
+    EXPECT_EQ(slurp(d / "Save.ini"), a_save());
+    EXPECT_FALSE(fs::exists(d / "Save.ini.tmp"));
+    const Outcome check = sh("cd '" + d.string() + "' && " + kGame + " --check-save");
+    EXPECT_EQ(check.code, 0) << check.output;
+    fs::remove_all(d);
+  }
+}
+
+TEST(HostileEnvironment, AWritableFolderTakesTheNewSave) {
+  // The same run where nothing is against it does replace the save: the cases above test a
+  // save that was really attempted.
+  ASSERT_FALSE(a_save().empty());
+  const fs::path d = fresh_dir("plain");
+  { std::ofstream(d / "Save.ini", std::ios::binary) << a_save(); }
+  const Outcome o = sh("cd '" + d.string() + "' && " + kGame + " " + kPastAMonth);
+  EXPECT_EQ(o.code, 0) << o.output;
+  EXPECT_NE(slurp(d / "Save.ini"), a_save());
+  fs::remove_all(d);
+}
+
+TEST(CheckSave, FindsAWholeSaveAndRefusesAnyOtherWithoutTouchingIt) {
+  ASSERT_FALSE(a_save().empty());
+  const std::string& whole = a_save();
+  struct Check {
+    const char* what;
+    std::string file;  // empty: no file at all
+    int code;
+    const char* says;
+  };
+  const Check checks[] = {
+      {"a whole save", whole, 0, "is whole and loads"},
+      {"no save", "", 1, "there is no saved game"},
+      {"cut in its middle", whole.substr(0, whole.size() / 2), 1, "has no"},
+      {"cut before its settings", whole.substr(0, whole.find("[Settings]")), 1, "has no Settings"},
+      {"its last line cut", whole.substr(0, whole.rfind("Music")), 1, "has no Settings Music"},
+      {"junk", std::string(3000, '\x7f'), 1, "has no"},
+      {"its money not a number",
+       [&] {
+         std::string s = whole;
+         const auto at = s.find("player0 = ");
+         s.insert(at + 10, "x");
+         return s;
+       }(),
+       1, "money"},
+  };
+  for (const Check& c : checks) {
+    SCOPED_TRACE(c.what);
+    const fs::path d = fresh_dir("check");
+    if (!c.file.empty()) std::ofstream(d / "Save.ini", std::ios::binary) << c.file;
+    const Outcome o = sh("cd '" + d.string() + "' && " + kGame + " --check-save");
+    EXPECT_EQ(o.code, c.code) << o.output;
+    EXPECT_NE(o.output.find(c.says), std::string::npos) << o.output;
+    if (!c.file.empty()) {
+      EXPECT_EQ(slurp(d / "Save.ini"), c.file);
+    }
+    fs::remove_all(d);
+  }
+}
+
+}  // namespace
+}  // namespace cf

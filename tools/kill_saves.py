@@ -1,0 +1,97 @@
+#!/usr/bin/env python3
+"""Kills the headless game with SIGKILL at random moments while it saves every game month, and
+checks after each kill, through the game's own --check-save, that "Save.ini" is whole and loads.
+
+Usage: tools/kill_saves.py BINARY [--kills N] [--seed S] [--dir DIR]
+
+The game plays a first year from the title screen (a new company, an agent, a campaign; the
+clock saves at every month change, about every 1,200 frames). A kill lands at a random moment of
+the run; a "Save.ini.tmp" beside the save afterwards means it landed inside a save, between the
+new file's first byte and its rename. Once a save exists, every later check must find it whole:
+a kill must never lose it or leave it torn. Exits 1 at the first torn or lost save.
+"""
+
+import argparse
+import os
+import pathlib
+import random
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = pathlib.Path(__file__).resolve().parent
+SCRIPT = HERE.parent / "tests" / "fixtures" / "campaign_loop.txt"
+FRAMES = 30000  # past the first year; the kills land long before the run would end
+
+
+def main() -> int:
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("binary")
+    ap.add_argument("--kills", type=int, default=1000)
+    ap.add_argument("--seed", type=int, default=1, help="seed of the kills' moments")
+    ap.add_argument("--dir", help="working folder (default: a fresh temporary one, removed after)")
+    args = ap.parse_args()
+    binary = str(pathlib.Path(args.binary).resolve())
+    rng = random.Random(args.seed)
+    work = pathlib.Path(args.dir) if args.dir else pathlib.Path(tempfile.mkdtemp(prefix="callfloor-kills-"))
+    work.mkdir(parents=True, exist_ok=True)
+    save = work / "Save.ini"
+    tmp = work / "Save.ini.tmp"
+    for p in (save, tmp):
+        if p.exists():
+            p.unlink()
+
+    # How long a whole run takes here, so the kills can be spread over its saving part.
+    start = time.monotonic()
+    subprocess.run([binary, "--headless", "--frames", str(FRAMES), "--seed", "5", "--script", str(SCRIPT)],
+                   cwd=work, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+    full_run = time.monotonic() - start
+    if not save.exists():
+        print("kill_saves: a whole run made no save", file=sys.stderr)
+        return 1
+    save.unlink()
+
+    kills = mid_save = no_save_yet = finished = 0
+    saved_once = False
+    started = time.monotonic()
+    while kills < args.kills:
+        if tmp.exists():
+            tmp.unlink()
+        game = subprocess.Popen(
+            [binary, "--headless", "--frames", str(FRAMES), "--seed", "5", "--script", str(SCRIPT)], cwd=work, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(rng.uniform(0.0, full_run * 0.95))
+        if game.poll() is not None:
+            finished += 1  # it ended before the kill: not counted
+            continue
+        game.send_signal(signal.SIGKILL)
+        game.wait()
+        kills += 1
+        if tmp.exists():
+            mid_save += 1
+        if not save.exists():
+            if saved_once:
+                print(f"kill_saves: kill {kills}: the existing save is gone", file=sys.stderr)
+                return 1
+            no_save_yet += 1
+            continue
+        saved_once = True
+        check = subprocess.run([binary, "--check-save"], cwd=work, capture_output=True, text=True)
+        if check.returncode != 0:
+            torn = work / f"torn-{kills}.ini"
+            shutil.copyfile(save, torn)
+            print(f"kill_saves: kill {kills}: {check.stderr.strip()} (kept as {torn})", file=sys.stderr)
+            return 1
+    took = time.monotonic() - started
+    print(f"kill_saves: {kills} kills, 0 torn or lost saves; {mid_save} landed inside a save "
+          f"(a Save.ini.tmp left beside it), {no_save_yet} before the first save, {finished} runs ended "
+          f"before their kill; a whole run {full_run:.2f} s, all {took:.0f} s")
+    if not args.dir:
+        shutil.rmtree(work, ignore_errors=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
