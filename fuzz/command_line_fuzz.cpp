@@ -1,6 +1,6 @@
 // Any bytes as the command line, split at NUL bytes into arguments after the program's name.
 // The parser must come back with a run or an exit code, never throw, and never ask to run a
-// headless game without its frames.
+// headless game with neither frames nor a script.
 
 #include <cstddef>
 #include <cstdint>
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   bool sound = true;
   if (r.run) {
     sound = r.exit_code == 0 && (line.scale == 0 || (line.scale >= 1 && line.scale <= 16));
-    if (line.export_dir.empty() && line.headless && line.frames < 0) sound = false;
+    if (line.export_dir.empty() && line.headless && line.frames < 0 && line.script.empty()) sound = false;
     if (line.export_dir.empty() && !line.headless &&
         (line.frames >= 0 || !line.script.empty() || !line.dump.empty() || !line.screenshot.empty()))
       sound = false;
