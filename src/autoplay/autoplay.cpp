@@ -27,13 +27,14 @@ namespace fs = std::filesystem;
 
 constexpr int kStation = 3;
 
-// Each game saves every month into a folder of its own, removed when it ends.
+// Each game saves every month into a folder of its own, removed when it ends: named by the
+// process, the thread and the seed, so games side by side never share one.
 class ScratchDir {
  public:
   explicit ScratchDir(std::uint64_t seed) {
-    static std::atomic<int> counter{0};
+    const std::size_t thread = std::hash<std::thread::id>{}(std::this_thread::get_id());
     path_ = fs::temp_directory_path() / ("callfloor-autoplay-" + std::to_string(::getpid()) + "-" +
-                                         std::to_string(seed) + "-" + std::to_string(counter++));
+                                         std::to_string(thread) + "-" + std::to_string(seed));
     std::error_code ec;
     fs::remove_all(path_, ec);
     fs::create_directories(path_, ec);
