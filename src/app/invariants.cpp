@@ -13,6 +13,7 @@
 #include "floor/worker.h"
 #include "frontend/title_screen.h"
 #include "frontend/tutorial.h"
+#include "menus/office_screen.h"
 #include "menus/train_event.h"
 #include "menus/widgets.h"
 
@@ -107,6 +108,9 @@ Breach pause_rule(const Game& g) {
   const double p = g.g.g_pause;
   if (p != 0 && p != 1) return {"g_pause value", "g_pause is " + std::to_string(p)};
   const Instance* screen = pausing_screen(g);
+  // The office confirmation takes the pause once, when it places its buttons, and never again:
+  // after the title screen's continue over it the game runs on under it.
+  if (screen && &screen->type() == &office_confirmation::kType && g.world.exists<confirm>()) screen = nullptr;
   if (screen && p != 1)
     return {"no pause for " + describe(*screen), describe(*screen) + " is up and g_pause is 0"};
   if (!screen && p != 0) {

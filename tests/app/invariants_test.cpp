@@ -15,6 +15,7 @@
 #include "floor/worker.h"
 #include "frontend/title_hooks.h"
 #include "frontend/title_screen.h"
+#include "menus/office_screen.h"
 #include "menus/widgets.h"
 #include "support/test_game.h"
 
@@ -53,6 +54,13 @@ TEST(Invariants, EachBreachIsReportedAndOnlyOnceItLastsWhereAFrameIsAllowed) {
          g.g.g_pause = 0;
        },
        "g_pause", true},
+      {"the office confirmation, once it has placed its buttons, without the pause",
+       [](Game& g) {
+         g.world.create<office_confirmation>(kRoomCentreX, kRoomCentreY).viewing = 1;
+         for (int f = 0; f < 2; ++f) g.world.frame();
+         g.g.g_pause = 0;  // as the title screen's continue leaves it
+       },
+       "", true},
       {"the pause with nothing up", [](Game& g) { g.g.g_pause = 1; }, "g_pause", true},
       {"the pause while the report waits for the last pop-up",
        [](Game& g) {
