@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
-#include "calendar/campaign.h"
 #include "menus/palette.h"
 #include "platform/sdl/sdl_backend.h"
 
@@ -26,7 +26,7 @@ constexpr int kMonthsAYear = 12;
 double round_up(double v) {
   if (v <= 0) return 0;
   const double p = std::pow(10.0, std::floor(std::log10(v)));
-  for (double step : {1.0, 2.0, 2.5, 5.0, 10.0})
+  for (double step : {1.0, 2.0, 2.5, 3.0, 4.0, 5.0, 10.0})
     if (step * p >= v) return step * p;
   return 10 * p;
 }
@@ -44,11 +44,17 @@ void line(Canvas& c, double x0, double y0, double x1, double y1, int thick) {
   }
 }
 
+// An axis figure in few letters: 750, 2.5K, 300K, 1.2M.
 std::string money_label(double v) {
-  if (v < 0) return "-$" + format_money_short(-v);
-  std::string s = format_money_short(v);
-  s.erase(0, s.find_first_not_of(' '));
-  return "$" + s;
+  const double a = std::fabs(v);
+  char buf[32];
+  if (a < 1000)
+    std::snprintf(buf, sizeof buf, "%.0f", a);
+  else if (a < 1e6)
+    std::snprintf(buf, sizeof buf, std::fmod(a, 1000) == 0 ? "%.0fK" : "%.1fK", a / 1000);
+  else
+    std::snprintf(buf, sizeof buf, std::fmod(a, 1e6) == 0 ? "%.0fM" : "%.1fM", a / 1e6);
+  return std::string(v < 0 ? "-$" : "$") + buf;
 }
 
 }  // namespace
