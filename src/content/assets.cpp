@@ -28,10 +28,10 @@ double ms_since(std::chrono::steady_clock::time_point t0) {
 
 }  // namespace
 
-Assets build_assets() {
-  Assets a;
+Assets::Assets() {
+  Assets& a = *this;
   // The sounds and the art share nothing: the sounds render beside the art.
-  std::thread sounds([&a] {
+  std::thread sound_builder([&a] {
     const auto t = std::chrono::steady_clock::now();
     add_sounds(a.sounds);
     a.times.sounds_ms = ms_since(t);
@@ -57,12 +57,11 @@ Assets build_assets() {
   add_disabled_looks(a.sprites);     // the disabled looks hatched, over the finished art
   add_icon_sprite(a.sprites);
   a.times.art_ms += ms_since(t0);
-  sounds.join();
-  return a;
+  sound_builder.join();
 }
 
 const Assets& shared_assets() {
-  static const Assets kAssets = build_assets();
+  static const Assets kAssets;
   return kAssets;
 }
 

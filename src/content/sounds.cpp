@@ -1,7 +1,9 @@
 #include "content/sounds.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string_view>
 #include <thread>
@@ -44,6 +46,9 @@ constexpr std::array<Effect, 16> kEffects{{
     {"snd_talk_01", [] { return snd::talk(1); }, -10.0f},
 }};
 
+// The track of the title screen, the first one heard.
+constexpr std::string_view kFirstHeard = "snd_INTRO";
+
 // The music sits under the effects.
 constexpr float kMusicPeakDb = -9.0f;
 
@@ -62,21 +67,27 @@ std::vector<std::int16_t> finish_track(const std::vector<float>& buf) {
 }  // namespace
 
 void add_sounds(SoundRegistry& sounds) {
-  // The tracks are the bulk of the work: each renders on a thread of its own while the
-  // effects render here.
+  // The title's track is heard the moment the game opens: it renders on a thread of its own
+  // while the effects render here. The others are made when their room asks for them, so a
+  // session holds only the tracks it is hearing.
   const std::span<const music::Song> songs = music::songs();
-  std::vector<std::vector<std::int16_t>> tracks(songs.size());
-  std::vector<std::thread> workers;
-  workers.reserve(songs.size());
-  for (std::size_t i = 0; i < songs.size(); ++i)
-    workers.emplace_back([&tracks, &songs, i] { tracks[i] = finish_track(music::render(songs[i])); });
+  std::vector<std::int16_t> first_track;
+  std::thread first;
+  for (const music::Song& song : songs)
+    if (song.name == kFirstHeard)
+      first = std::thread([&first_track, &song] { first_track = finish_track(music::render(song)); });
   std::vector<std::vector<std::int16_t>> effects;
   effects.reserve(kEffects.size());
   for (const Effect& e : kEffects) effects.push_back(finish_effect(e.render(), e.peak_db));
-  for (std::thread& w : workers) w.join();
+  if (first.joinable()) first.join();
 
-  for (std::size_t i = 0; i < songs.size(); ++i)
-    sounds.add(songs[i].name, std::move(tracks[i]), kSampleRate, true);
+  for (const music::Song& song : songs) {
+    if (song.name == kFirstHeard)
+      sounds.add(song.name, std::move(first_track), kSampleRate, true);
+    else
+      sounds.add_on_demand(song.name, synth::samples(music::song_seconds(song)), kSampleRate, true,
+                           [&song] { return finish_track(music::render(song)); });
+  }
   for (std::size_t i = 0; i < kEffects.size(); ++i)
     sounds.add(kEffects[i].name, std::move(effects[i]), kSampleRate, false);
 }

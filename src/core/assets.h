@@ -14,14 +14,19 @@ struct AssetBuildTimes {
   double sounds_ms = 0;
 };
 
-struct Assets {
+// The set is built in its constructor (the music tracks of the rooms are made on demand, by the
+// sound registry).
+class Assets {
+ public:
+  Assets();
+  Assets(const Assets&) = delete;
+  Assets& operator=(const Assets&) = delete;
+
   SpriteRegistry sprites;
   SoundRegistry sounds;
   AssetBuildTimes times;
 };
 
-// Builds the whole set: the art, the fonts' glyph sheets, the sounds and the music.
-Assets build_assets();
 // The one shared set of this process, built on first use.
 const Assets& shared_assets();
 

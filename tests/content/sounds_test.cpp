@@ -25,30 +25,42 @@ constexpr std::array<std::string_view, 16> kEffects{
     "snd_talk_01",
 };
 
-const SoundData& sound(std::string_view name) {
+// A sound with its samples in hand (a track made on demand is made for the test).
+struct Heard {
+  const SoundData& data;
+  Samples samples;
+};
+
+Heard sound(std::string_view name) {
   const SoundRegistry& sounds = shared_assets().sounds;
   const SoundData* s = sounds.get(sounds.find(name));
   if (s == nullptr) ADD_FAILURE() << name << " is missing";
   static const SoundData kNone;
-  return s != nullptr ? *s : kNone;
+  static const std::vector<std::int16_t> kNothing;
+  if (s == nullptr) return {kNone, Samples(Samples(), &kNothing)};
+  Samples samples = sounds.acquire_now(s->id);
+  if (!samples) samples = Samples(Samples(), &kNothing);
+  return {*s, samples};
 }
 
-double peak_dbfs(const SoundData& s) {
+double peak_dbfs(const std::vector<std::int16_t>& samples) {
   int p = 0;
-  for (std::int16_t v : s.samples) p = std::max(p, std::abs(static_cast<int>(v)));
+  for (std::int16_t v : samples) p = std::max(p, std::abs(static_cast<int>(v)));
   return 20.0 * std::log10(std::max(p, 1) / 32767.0);
 }
 
-double mean(const SoundData& s) {
+double mean(const std::vector<std::int16_t>& samples) {
   double sum = 0.0;
-  for (std::int16_t v : s.samples) sum += v;
-  return s.samples.empty() ? 0.0 : sum / static_cast<double>(s.samples.size());
+  for (std::int16_t v : samples) sum += v;
+  return samples.empty() ? 0.0 : sum / static_cast<double>(samples.size());
 }
 
 TEST(Sounds, EveryEffectIsAShortOneShot) {
   for (std::string_view name : kEffects) {
-    const SoundData& s = sound(name);
-    EXPECT_FALSE(s.samples.empty()) << name;
+    const Heard h = sound(name);
+    const SoundData& s = h.data;
+    const std::vector<std::int16_t>& samples = *h.samples;
+    EXPECT_FALSE(samples.empty()) << name;
     EXPECT_FALSE(s.music) << name;
     EXPECT_EQ(s.sample_rate, 44100) << name;
     EXPECT_LT(s.seconds(), 1.5) << name;
@@ -57,7 +69,8 @@ TEST(Sounds, EveryEffectIsAShortOneShot) {
 
 TEST(Sounds, EveryTrackIsALoopOfHalfAMinuteOrMore) {
   for (std::string_view name : kTracks) {
-    const SoundData& s = sound(name);
+    const Heard h = sound(name);
+    const SoundData& s = h.data;
     EXPECT_TRUE(s.music) << name;
     EXPECT_EQ(s.sample_rate, 44100) << name;
     EXPECT_GE(s.seconds(), 30.0) << name;
@@ -66,33 +79,37 @@ TEST(Sounds, EveryTrackIsALoopOfHalfAMinuteOrMore) {
 
 TEST(Sounds, LevelsLeaveHeadroomAndTheMusicSitsUnderTheEffects) {
   for (std::string_view name : kEffects) {
-    const SoundData& s = sound(name);
+    const Heard h = sound(name);
+    const std::vector<std::int16_t>& samples = *h.samples;
     // The money tick plays every frame of a count-up, its copies overlapping over the music.
     const bool every_frame = name == "snd_money_inc";
-    EXPECT_GE(peak_dbfs(s), every_frame ? -16.0 : -10.5) << name;
-    EXPECT_LE(peak_dbfs(s), every_frame ? -13.0 : -5.5) << name;
-    EXPECT_LT(std::abs(mean(s)), 0.005 * 32767) << name << " has a DC offset";
+    EXPECT_GE(peak_dbfs(samples), every_frame ? -16.0 : -10.5) << name;
+    EXPECT_LE(peak_dbfs(samples), every_frame ? -13.0 : -5.5) << name;
+    EXPECT_LT(std::abs(mean(samples)), 0.005 * 32767) << name << " has a DC offset";
   }
   for (std::string_view name : kTracks) {
-    const SoundData& s = sound(name);
-    EXPECT_NEAR(peak_dbfs(s), -9.0, 0.3) << name;
-    EXPECT_LT(std::abs(mean(s)), 0.001 * 32767) << name << " has a DC offset";
+    const Heard h = sound(name);
+    const std::vector<std::int16_t>& samples = *h.samples;
+    EXPECT_NEAR(peak_dbfs(samples), -9.0, 0.3) << name;
+    EXPECT_LT(std::abs(mean(samples)), 0.001 * 32767) << name << " has a DC offset";
   }
 }
 
 TEST(Sounds, EffectsStartAndStopAtSilence) {
   // A sound cut off mid-swing clicks.
   for (std::string_view name : kEffects) {
-    const SoundData& s = sound(name);
-    if (s.samples.empty()) continue;
-    EXPECT_LT(std::abs(s.samples.front()), 100) << name;
-    EXPECT_LT(std::abs(s.samples.back()), 100) << name;
+    const Heard h = sound(name);
+    const std::vector<std::int16_t>& samples = *h.samples;
+    if (samples.empty()) continue;
+    EXPECT_LT(std::abs(samples.front()), 100) << name;
+    EXPECT_LT(std::abs(samples.back()), 100) << name;
   }
 }
 
 TEST(Sounds, TracksRunOnFromTheirLastSampleIntoTheirFirst) {
   for (std::string_view name : kTracks) {
-    const std::vector<std::int16_t>& v = sound(name).samples;
+    const Heard h = sound(name);
+    const std::vector<std::int16_t>& v = *h.samples;
     ASSERT_GT(v.size(), 2u) << name;
     std::vector<int> steps;
     steps.reserve(v.size());
@@ -112,7 +129,22 @@ TEST(Sounds, RenderingAgainGivesTheSameSamples) {
   for (const SoundData& s : again.all()) {
     const SoundData* f = first.get(first.find(s.name));
     ASSERT_NE(f, nullptr) << s.name;
-    EXPECT_TRUE(f->samples == s.samples) << s.name;
+    const Samples mine = again.acquire_now(s.id), theirs = first.acquire_now(f->id);
+    ASSERT_TRUE(mine && theirs) << s.name;
+    EXPECT_TRUE(*mine == *theirs) << s.name;
+  }
+}
+
+TEST(Sounds, TheRoomTracksAreMadeOnDemandToTheLengthTheyAnnounce) {
+  const SoundRegistry& sounds = shared_assets().sounds;
+  for (std::string_view name : kTracks) {
+    const SoundData* s = sounds.get(sounds.find(name));
+    ASSERT_NE(s, nullptr) << name;
+    // The title's track is there the moment the game opens.
+    EXPECT_EQ(s->on_demand, name != "snd_INTRO") << name;
+    const Samples samples = sounds.acquire_now(s->id);
+    ASSERT_TRUE(samples) << name;
+    EXPECT_EQ(samples->size(), s->length) << name;
   }
 }
 

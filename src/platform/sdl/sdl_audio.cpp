@@ -41,6 +41,34 @@ struct Chunk {
   Chunk& operator=(const Chunk&) = delete;
 };
 
+// The music track playing, streamed by the mixer's music hook straight from the track's own
+// mono samples: no stereo copy of a whole track is ever made, however many rooms are visited.
+// The main thread changes it only while the hook is off (setting the hook takes the mixer's lock).
+struct MusicStream {
+  Samples track;        // held while it plays
+  double position = 0;  // in the track's samples
+  double step = 1;      // the track's samples per device sample
+};
+
+void SDLCALL stream_music(void* data, Uint8* stream, int bytes) {
+  auto* m = static_cast<MusicStream*>(data);
+  auto* out = reinterpret_cast<std::int16_t*>(stream);
+  const int frames = bytes / static_cast<int>(kOutputChannels * sizeof(std::int16_t));
+  const std::vector<std::int16_t>& in = *m->track;
+  const double length = static_cast<double>(in.size());
+  // The music volume is the mixer's own, so Mix_VolumeMusic rules the streamed track too.
+  const int volume = std::clamp(Mix_VolumeMusic(-1), 0, MIX_MAX_VOLUME);
+  for (int i = 0; i < frames; ++i) {
+    const auto at = static_cast<std::size_t>(m->position);
+    const double frac = m->position - static_cast<double>(at);
+    const double a = in[at], b = in[at + 1 < in.size() ? at + 1 : 0];
+    const double v = (a + (b - a) * frac) * volume / MIX_MAX_VOLUME;
+    out[2 * i] = out[2 * i + 1] = static_cast<std::int16_t>(std::lround(v));
+    m->position += m->step;
+    if (m->position >= length) m->position -= length;
+  }
+}
+
 }  // namespace
 
 struct SdlAudio::Impl {
@@ -60,6 +88,32 @@ struct SdlAudio::Impl {
   int volume_of(int sound) const {
     const SoundData* snd = sounds.get(sound);
     return snd && snd->music ? music_volume : effects_volume;
+  }
+
+  MusicStream music;
+  int music_sound = -1;  // the track asked for: streaming, or waiting for its samples
+  bool streaming = false;
+
+  void stop_music() {
+    if (streaming) Mix_HookMusic(nullptr, nullptr);  // returns once the mixer is out of the hook
+    streaming = false;
+    music_sound = -1;
+    music.track.reset();  // a track made on demand is dropped once nobody holds it
+  }
+
+  // Streams the track asked for once its samples are there.
+  void start_music_when_ready() {
+    if (music_sound < 0 || streaming) return;
+    const SoundData* snd = sounds.get(music_sound);
+    Samples track = sounds.acquire(music_sound);  // asks for it to be made when it is not there
+    if (snd && !track && snd->on_demand) return;  // being made: tried again next frame
+    if (!snd || !track || track->empty() || snd->sample_rate <= 0) {
+      music_sound = -1;
+      return;
+    }
+    music = MusicStream{std::move(track), 0.0, static_cast<double>(snd->sample_rate) / kRate};
+    streaming = true;
+    Mix_HookMusic(stream_music, &music);
   }
 
   Impl(const SoundRegistry& s, int channels)
@@ -142,6 +196,7 @@ SdlAudio::SdlAudio(const SoundRegistry& sounds) {
 
 SdlAudio::~SdlAudio() {
   if (!ok_) return;
+  impl_->stop_music();
   Mix_HaltChannel(-1);
   delete impl_;
   Mix_CloseAudio();
@@ -151,7 +206,14 @@ SdlAudio::~SdlAudio() {
 void SdlAudio::play(int sound, bool loop, double pitch) {
   if (!ok_) return;
   const SoundData* snd = impl_->sounds.get(sound);
-  if (!snd || snd->samples.empty() || snd->sample_rate <= 0) return;
+  if (!snd) return;
+  if (loop && snd->music) {
+    impl_->stop_music();
+    impl_->music_sound = sound;
+    impl_->start_music_when_ready();
+    return;
+  }
+  if (snd->on_demand || snd->samples.empty() || snd->sample_rate <= 0) return;
   const int key = std::clamp(pitch_key(pitch), 5, 2000);  // beyond these nothing is audible anyway
   Mix_Chunk* chunk = loop || key == 100 ? impl_->plain_chunk(*snd) : impl_->pitched_chunk(*snd, key);
   if (!chunk) return;
@@ -166,6 +228,7 @@ void SdlAudio::set_volumes(int music_percent, int effects_percent) {
   if (!ok_) return;
   impl_->music_volume = mixer_volume(music_percent);
   impl_->effects_volume = mixer_volume(effects_percent);
+  Mix_VolumeMusic(impl_->music_volume);  // the streamed track reads it as it plays
   for (int ch = 0; ch < static_cast<int>(impl_->channel_sound.size()); ++ch)
     if (const int sound = impl_->channel_sound[static_cast<std::size_t>(ch)]; sound >= 0)
       Mix_Volume(ch, impl_->volume_of(sound));
@@ -173,19 +236,27 @@ void SdlAudio::set_volumes(int music_percent, int effects_percent) {
 
 void SdlAudio::stop(int sound) {
   if (!ok_) return;
+  if (sound == impl_->music_sound) impl_->stop_music();
   for (int ch = 0; ch < static_cast<int>(impl_->channel_sound.size()); ++ch)
     if (impl_->channel_sound[static_cast<std::size_t>(ch)] == sound && Mix_Playing(ch)) Mix_HaltChannel(ch);
 }
 
 void SdlAudio::stop_all() {
-  if (ok_) Mix_HaltChannel(-1);
+  if (!ok_) return;
+  impl_->stop_music();
+  Mix_HaltChannel(-1);
 }
 
 bool SdlAudio::is_playing(int sound) const {
   if (!ok_) return false;
+  if (sound >= 0 && sound == impl_->music_sound) return true;
   for (int ch = 0; ch < static_cast<int>(impl_->channel_sound.size()); ++ch)
     if (impl_->channel_sound[static_cast<std::size_t>(ch)] == sound && Mix_Playing(ch)) return true;
   return false;
+}
+
+void SdlAudio::on_frame(long long /*frame*/) {
+  if (ok_) impl_->start_music_when_ready();
 }
 
 }  // namespace cf::sdl

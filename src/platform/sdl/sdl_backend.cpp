@@ -299,6 +299,11 @@ bool WindowSession::open(int rw, int rh) {
   Window& win = impl_->win;
   SDL_SetMainReady();
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  // The room is 256 by 384 pixels: SDL's own software renderer draws and scales it in well under
+  // a millisecond, and opens at once, where a GL context costs the start-up some 80 ms of loading
+  // its driver. SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION in the environment still choose.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // The first click on a window that is not focused still counts as a press.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return failed("cannot start the video");

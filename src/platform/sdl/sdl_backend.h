@@ -41,6 +41,8 @@ class SdlAudio final : public Audio {
   // The loudness of the music and of the effects, 0 to 100 percent each, for the sounds playing
   // now and those started later.
   void set_volumes(int music_percent, int effects_percent);
+  // Starts a music track asked for before its samples were ready, once they are.
+  void on_frame(long long frame) override;
 
  private:
   struct Impl;

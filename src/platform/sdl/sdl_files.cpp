@@ -106,13 +106,14 @@ Image contact_sheet(const SpriteRegistry& sprites) {
   return sheet;
 }
 
-bool write_wav(const SoundData& sound, const fs::path& path, std::string& error) {
+bool write_wav(const SoundData& sound, const std::vector<std::int16_t>& samples, const fs::path& path,
+               std::string& error) {
   std::ofstream out(path, std::ios::binary);
-  const std::vector<std::uint8_t> header = wav_header(sound.sample_rate, sound.samples.size());
+  const std::vector<std::uint8_t> header = wav_header(sound.sample_rate, samples.size());
   out.write(reinterpret_cast<const char*>(header.data()), static_cast<std::streamsize>(header.size()));
   std::vector<std::uint8_t> data;
-  data.reserve(sound.samples.size() * 2);
-  for (std::int16_t v : sound.samples) {
+  data.reserve(samples.size() * 2);
+  for (std::int16_t v : samples) {
     const auto u = static_cast<std::uint16_t>(v);
     data.push_back(static_cast<std::uint8_t>(u));
     data.push_back(static_cast<std::uint8_t>(u >> 8));
@@ -182,8 +183,11 @@ bool export_assets(const SpriteRegistry& sprites, const SoundRegistry& sounds, c
     if (s.frame_count() == 0 || s.width <= 0 || s.height <= 0) continue;
     if (!write_png(strip_of(s), root / (safe_file_stem(s.name, s.id) + ".png"), error)) return false;
   }
-  for (const SoundData& snd : sounds.all())
-    if (!write_wav(snd, root / (safe_file_stem(snd.name, snd.id) + ".wav"), error)) return false;
+  for (const SoundData& snd : sounds.all()) {
+    const Samples samples = sounds.acquire_now(snd.id);  // a track made on demand is made here
+    if (!samples || !write_wav(snd, *samples, root / (safe_file_stem(snd.name, snd.id) + ".wav"), error))
+      return false;
+  }
   return write_png(contact_sheet(sprites), root / "contact_sheet.png", error);
 }
 
