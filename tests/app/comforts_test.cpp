@@ -152,16 +152,23 @@ TEST(ComfortVolumes, MusicAndEffectsEachTakeTheirOwnVolumeNowAndWhenStartedLater
       if (Mix_Playing(ch)) v.push_back(Mix_Volume(ch, -1));
     return v;
   };
-  EXPECT_EQ(channel_volumes(), (std::vector<int>{128, 128, 128}));
-  audio.set_volumes(50, 0);
-  // The first channel took the music, the next two the effects.
-  EXPECT_EQ(channel_volumes(), (std::vector<int>{sdl::mixer_volume(50), 0, 0}));
-  audio.stop_all();
-  audio.play(effect, false, 1.0);  // on the channel the music had
-  audio.play(music, true, 1.0);
-  EXPECT_EQ(channel_volumes(), (std::vector<int>{0, sdl::mixer_volume(50)}));
-  audio.set_volumes(100, 100);
+  // The music streams through the mixer's music hook, under the mixer's music volume; the
+  // effects play on channels of their own.
   EXPECT_EQ(channel_volumes(), (std::vector<int>{128, 128}));
+  EXPECT_EQ(Mix_VolumeMusic(-1), 128);
+  EXPECT_TRUE(audio.is_playing(music));
+  audio.set_volumes(50, 0);
+  EXPECT_EQ(channel_volumes(), (std::vector<int>{0, 0}));
+  EXPECT_EQ(Mix_VolumeMusic(-1), sdl::mixer_volume(50));
+  audio.stop_all();
+  EXPECT_FALSE(audio.is_playing(music));
+  audio.play(effect, false, 1.0);  // started after the change: takes the effects' volume
+  audio.play(music, true, 1.0);
+  EXPECT_EQ(channel_volumes(), (std::vector<int>{0}));
+  EXPECT_EQ(Mix_VolumeMusic(-1), sdl::mixer_volume(50));
+  audio.set_volumes(100, 100);
+  EXPECT_EQ(channel_volumes(), (std::vector<int>{128}));
+  EXPECT_EQ(Mix_VolumeMusic(-1), 128);
   audio.stop_all();
 }
 
