@@ -171,13 +171,14 @@ constexpr std::array<std::string_view, 10> kBriefcase{
     "kkkkkkkkkk",
 };
 
-// A small green plus.
+// A small gold plus, lit at its middle: it lies on a stat bar, and reads on the dark trough and
+// on the green fill alike.
 constexpr std::array<std::string_view, 5> kPlus{
-    "..G..",
-    "..G..",
-    "GGLGG",
-    "..G..",
-    "..G..",
+    "..y..",
+    "..y..",
+    "yyYyy",
+    "..y..",
+    "..y..",
 };
 
 // clang-format on
