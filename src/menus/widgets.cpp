@@ -86,6 +86,12 @@ void main::on_press() {
   }
 }
 
+// The title screen's sign stands over the button's place: the button waits unseen behind it
+// rather than show an edge beside it.
+void main::draw(Canvas& canvas) {
+  if (!title_screen_open(game())) draw_self(canvas);
+}
+
 // The entries.
 void option::on_create() {
   sprite_index = game().spr("spr_button_options_on");

@@ -54,6 +54,7 @@ class main final : public GameInstance {
   static constexpr TypeInfo kType{"main"};
   main();
   void on_press() override;
+  void draw(Canvas& canvas) override;
 };
 
 // One entry of the menu: 0 Hire, 1 Jobs, 2 Train, 3 Office.

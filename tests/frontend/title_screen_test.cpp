@@ -116,6 +116,7 @@ TEST(TitleScreen, EscapeDuringPlayThenContinueResumesTheSameGame) {
   EXPECT_EQ(g.g.g_pause, 1) << "play stops with the screen";
   t.run(40);
   EXPECT_EQ(t.title_frames_drawn(), (std::vector<int>{0, 1, 2, 3, 4}));
+  EXPECT_TRUE(t.sprites_drawn("spr_button").empty()) << "the MENU button waits unseen behind the sign";
   EXPECT_TRUE(t.playing("snd_INTRO"));
   EXPECT_EQ(k.campTimer, timer);
   EXPECT_EQ(k.day, day);
@@ -132,6 +133,8 @@ TEST(TitleScreen, EscapeDuringPlayThenContinueResumesTheSameGame) {
   EXPECT_EQ(k.campTimer, timer - 1) << "the clock runs again from the frame of the press";
   ASSERT_NE(agent_of_slot(g, 0), nullptr);
   EXPECT_EQ(agent_of_slot(g, 0)->id, agent) << "the same agent, not a new one";
+  t.run(1);
+  EXPECT_EQ(t.sprites_drawn("spr_button").size(), 1u);
 }
 
 TEST(TitleScreen, NewGameAfterAGameDiscardsItAndResetsEverythingButTheSettings) {
