@@ -167,31 +167,32 @@ void cx::draw(Canvas& canvas) {
   Game& g = game();
   const worker* w = the_agent();
   const bool hidden = w && w->selected == 1;
+  if (!g.paused()) timer -= 1;
+  if (timer < 0) timer = 0;
+  const double scale = std::min(timerDivide > 0 ? timer / timerDivide : 0, 1.0);
+  // The end comes before the drawing, so the frame it happens in shows the outcome's word on the
+  // card that fits it.
+  if (timer == 0 && endCall == 0) end_of_call();
+  if (hidden) return;
+
   canvas.set_font(g.fnt("fnt_mario"));
   // A word wider than the small card's paper stands on the wide card.
   const Sprite* card = sprite();
   const int wide = g.spr("spr_timer_cx_wide");
-  if (const Sprite* wk = g.assets.sprites.get(wide);
-      wk && card && canvas.string_width(callProgress) > card->width - 4)
+  const Sprite* wk = g.assets.sprites.get(wide);
+  const bool long_word = wk && card && canvas.string_width(callProgress) > card->width - 4;
+  if (long_word) {
     card = wk;
-  if (!hidden) {
-    if (card == sprite())
-      draw_self(canvas);
-    else
-      canvas.draw_sprite(wide, 0, x, y);
+    canvas.draw_sprite(wide, 0, x, y);
+  } else {
+    draw_self(canvas);
   }
+  const int green = g.spr("spr_timer_cx_green");
+  canvas.draw_sprite_ext(green, 0, x, y, scale, 1, 0, kWhite, 1);
   canvas.set_halign(HAlign::center);
   canvas.set_valign(VAlign::middle);
   canvas.set_color(kBlue);
-  if (!g.paused()) timer -= 1;
-  if (timer < 0) timer = 0;
-  const double scale = std::min(timerDivide > 0 ? timer / timerDivide : 0, 1.0);
-  const int green = g.spr("spr_timer_cx_green");
-  if (!hidden) canvas.draw_sprite_ext(green, 0, x, y, scale, 1, 0, kWhite, 1);
-  if (timer == 0 && endCall == 0) end_of_call();
-  if (hidden) return;
-  const double ax = w ? w->x : x;
-  canvas.draw_text(ax, y, callProgress);
+  canvas.draw_text(w ? w->x : x, y, callProgress);
   const Sprite* gs = g.assets.sprites.get(green);
   // The smiley's left column lies on the card's right edge.
   const int smilies = g.spr("spr_smilies");

@@ -159,15 +159,29 @@ TEST(Call, HiddenWhileItsAgentIsSelectedButRunsOn) {
   EXPECT_TRUE(drew_label);
 }
 
-// Every word a call shows stands on its card's paper, and the mood smiley beside it, not on it.
+// Every word a call shows stands on its card's paper, and the mood smiley beside it, not on it;
+// also in the frame where the patience runs out and the word changes.
 TEST(Call, EveryStepsWordFitsOnTheCardDrawnUnderIt) {
-  for (const char* word : {"INTRO", "PITCH", "CLOSE", "SALE", "HUNG UP", "COMPLAINT"}) {
+  struct Case {
+    const char* word;
+    bool ends_in_frame;  // the call ends in the frame drawn, at this mood
+    double mood;
+  };
+  for (Case each : {Case{"INTRO", false, 3}, Case{"PITCH", false, 3}, Case{"CLOSE", false, 3},
+                    Case{"SALE", false, 4}, Case{"HUNG UP", false, 2}, Case{"COMPLAINT", false, 0},
+                    Case{"HUNG UP", true, 2}, Case{"COMPLAINT", true, 0}}) {
+    const char* word = each.word;
     OnTheFloor f;
     Game& g = f.t.game();
     cx& c = f.call();
     c.alarm[1] = -1;
-    c.callProgress = word;
+    c.callProgress = each.ends_in_frame ? "CLOSE" : word;
+    if (each.ends_in_frame) {
+      c.cxMood = each.mood;
+      c.timer = 1;
+    }
     f.t.run(1);
+    ASSERT_EQ(c.callProgress, word);
     const SpriteRegistry& sprites = g.assets.sprites;
     const DrawSpriteCmd* card = nullptr;
     const DrawTextCmd* text = nullptr;
