@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -114,7 +115,8 @@ TEST(CampaignLoop, AFirstYearPlayedThroughTheScreens) {
 }
 
 TEST(CampaignLoop, TheRealRunnerPlaysTheSameYear) {
-  const auto dir = std::filesystem::temp_directory_path() / "callfloor-campaign-loop";
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("callfloor-campaign-loop-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   const std::string cmd =

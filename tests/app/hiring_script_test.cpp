@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -21,7 +22,7 @@ constexpr int kFriendsPrice = 50;
 constexpr double kStartMoney = 500;
 
 TEST(HiringScript, HiresAnAgentTakesACampaignAndTheAgentWalksIn) {
-  const fs::path dir = fs::temp_directory_path() / "callfloor-hiring-script";
+  const fs::path dir = fs::temp_directory_path() / ("callfloor-hiring-script-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   const std::string cmd = "cd '" + dir.string() +

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -39,7 +40,8 @@ nlohmann::json run_headless(const fs::path& dir, const std::string& args) {
 }
 
 TEST(ManagementScript, TrainsFiresHiresAgainAndMovesIntoTheSecondOffice) {
-  const fs::path dir = fs::temp_directory_path() / "callfloor-management-script";
+  const fs::path dir =
+      fs::temp_directory_path() / ("callfloor-management-script-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   // The roster as built, and the state after the playthrough (the script is made for seed 1).

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -39,7 +40,8 @@ const nlohmann::json& clock_of(const nlohmann::json& d) {
 }
 
 TEST(SaveLoadRunner, ASecondRunLoadsTheSaveFromTheTitleScreen) {
-  const fs::path dir = fs::temp_directory_path() / "callfloor-save-load-runner";
+  const fs::path dir =
+      fs::temp_directory_path() / ("callfloor-save-load-runner-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   // The first run: a new company, one agent, a campaign, past the first month change.
