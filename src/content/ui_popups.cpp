@@ -76,9 +76,10 @@ constexpr int kSaleFrame = 4;
 
 // A sale's pop-up writes the sales still to count and their amount on two lines to the right of
 // the coin, starting 7 pixels right of its middle, one centred on its middle and one 12 lower.
-// The coin hangs a paper tag there so those figures read over any floor.
+// The coin hangs a paper tag there so those figures read over any floor, wide enough for the
+// largest amount a call can bring (seven letters of the body font, "x $4140").
 constexpr int kBadgeSize = 14;
-constexpr int kPopupW = 50, kPopupH = 24;
+constexpr int kPopupW = 58, kPopupH = 24;
 constexpr int kTagLeft = 8, kTagTop = 1, kTagH = 23;
 
 std::vector<Image> sale_badges() {

@@ -42,7 +42,7 @@ constexpr std::array<Expected, 27> kSprites{{
     {"spr_bar_nrg", 1, 5, 20, 0, 20},
     {"spr_bar_mood", 1, 5, 20, 0, 20},
     // The sale pop-up is wide: the coin hangs a tag under the figures written beside it.
-    {"spr_fun_sale", 5, 50, 24, 7, 7},
+    {"spr_fun_sale", 5, 58, 24, 7, 7},
     {"spr_pop", 5, 16, 16, 8, 8},
     {"spr_pop_red", 5, 16, 16, 8, 8},
     {"spr_text_bubble", 1, 64, 16, 32, 7},

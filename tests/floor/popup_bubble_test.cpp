@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "calendar/catalogue.h"
 #include "floor/bubble.h"
 #include "floor/popups.h"
 #include "floor/remarks.h"
@@ -14,6 +15,29 @@ struct PopupFloor {
   Game& g() { return t.game(); }
   fun_sale& sale(double multiplier) { return make_sale_popup(g(), 100, 200, -200, multiplier, 25); }
 };
+
+// The most sales one call can bring (1 + an aura's 2 + the last stage) at the dearest campaign's
+// value: both figures still end on the coin's paper tag.
+TEST(Popup, TheLargestSaleItCanShowFitsOnItsTag) {
+  PopupFloor f;
+  Game& g = f.g();
+  double value = 0;
+  for (int r = 0; r < g.ga_camp.rows(); ++r) value = std::max(value, g.ga_camp.num(r, camp::per_sale));
+  const double most = 3 + g.g.G_MAX_STAGES;
+  const fun_sale& p = make_sale_popup(g, 100, 200, -200, most, value);
+  f.t.run(1);
+  const Sprite& tag = *p.sprite();
+  const double right = p.x - tag.xorigin + tag.width - 2;  // inside the outline
+  int seen = 0;
+  for (const DrawCommand& d : f.t.world().canvas().commands())
+    if (const auto* t = std::get_if<DrawTextCmd>(&d)) {
+      const std::string amount = "x $" + std::to_string(static_cast<long long>(most * value));
+      if (t->text != amount && t->text != std::to_string(static_cast<long long>(most))) continue;
+      ++seen;
+      EXPECT_LE(t->x + text_width(*f.t.world().fonts().get(t->font), t->text), right) << t->text;
+    }
+  EXPECT_EQ(seen, 2);
+}
 
 TEST(Popup, CountsItsKthSaleAt38Plus4KFramesWithARisingChime) {
   PopupFloor f;
