@@ -111,6 +111,10 @@ Breach pause_rule(const Game& g) {
   // The office confirmation takes the pause once, when it places its buttons, and never again:
   // after the title screen's continue over it the game runs on under it.
   if (screen && &screen->type() == &office_confirmation::kType && g.world.exists<confirm>()) screen = nullptr;
+  // Presses pass through the title screen to what stands under it (a menu left open, a screen),
+  // and those can let the pause go in their frame; the title screen takes it back at the
+  // beginning of every frame, so nothing runs on.
+  if (screen && p != 1 && g.world.exists<title_screen>()) return {};
   if (screen && p != 1)
     return {"no pause for " + describe(*screen), describe(*screen) + " is up and g_pause is 0"};
   if (!screen && p != 0) {
