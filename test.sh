@@ -29,8 +29,11 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
   ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 
 echo "== fuzz targets (clang 14, libFuzzer: each over its seed corpus, then a fixed short run)"
-cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALLFLOOR_FUZZ=ON \
-  -DCALLFLOOR_TESTS=OFF -DCALLFLOOR_BENCH=OFF >/dev/null
+# -O1 with line tables only builds in half the time of -O2 -g and still names every line of a
+# report's stack.
+cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" -DCALLFLOOR_FUZZ=ON -DCALLFLOOR_TESTS=OFF \
+  -DCALLFLOOR_BENCH=OFF >/dev/null
 cmake --build build-fuzz -j"$jobs" --target save_loader_fuzz script_fuzz command_line_fuzz
 fuzz/run_short.sh build-fuzz
 
