@@ -284,7 +284,9 @@ Image hired_stamp(const Lettering& heading) {
 // The plans of the training screen: blue while one can be bought, dark grey when not; the
 // selected plan wears a gold frame.
 constexpr int kPlanW = 176, kPlanH = 16;
-Image plan_button(bool can) { return button_face(kPlanW, kPlanH, can ? kBlue : mix(kGrey, kInk, 0.55)); }
+// A plan out of reach is a dark slate: the game writes its name and price in a mid grey, which
+// needs the dark face to read.
+Image plan_button(bool can) { return button_face(kPlanW, kPlanH, can ? kBlue : mix(kGrey, kInk, 0.82)); }
 
 Image plan_highlight() {
   constexpr int w = 180, h = 20;
