@@ -11,6 +11,7 @@
 #include "menus/training_plans.h"
 #include "persist/save_file.h"
 #include "platform/canvas.h"
+#include "platform/short_text.h"
 
 namespace cf {
 
@@ -204,7 +205,7 @@ void campaign::draw_top_bar(Canvas& canvas) {
   canvas.set_halign(HAlign::left);
   canvas.set_font(g.fnt("fnt_luigi"));
   canvas.set_color(kGreen);
-  canvas.draw_text(kMoneyX, kMoneyY, "$" + format_money_short(g.money()));
+  canvas.draw_text(kMoneyX, kMoneyY, (ShortText() << '$' << format_money_short(g.money())).view());
 
   const double days = g.g.g_daysInAMonth;
   canvas.draw_sprite_ext(g.spr("spr_dayNight"), 0, kWeekGaugeX, kWeekGaugeY, 1, -(days - day) / days, 0,
@@ -212,8 +213,10 @@ void campaign::draw_top_bar(Canvas& canvas) {
 
   canvas.set_color(kBlue);
   canvas.set_halign(HAlign::right);
-  const std::string month_name = g.ga_txt.text(0, static_cast<int>(month) + 29);
-  canvas.draw_text(kDateX, kDateY, "Wk " + whole(week) + " " + month_name + " " + whole(year));
+  const std::string& month_name = g.ga_txt.text(0, static_cast<int>(month) + 29);
+  const auto count = [](double v) { return static_cast<long long>(round_half_even(v)); };
+  canvas.draw_text(kDateX, kDateY,
+                   (ShortText() << "Wk " << count(week) << ' ' << month_name << ' ' << count(year)).view());
 
   canvas.set_halign(HAlign::left);
   if (!running()) {
@@ -228,9 +231,11 @@ void campaign::draw_top_bar(Canvas& canvas) {
   canvas.set_color(kWhite);
   canvas.set_halign(HAlign::center);
   canvas.set_font(g.fnt("fnt_green_numbers"));
-  canvas.draw_text(kSalesX, kSalesY, whole(a_tempCamp[0]) + "/" + whole(a_tempCamp[2]));
+  canvas.draw_text(kSalesX, kSalesY,
+                   (ShortText() << count(a_tempCamp[0]) << '/' << count(a_tempCamp[2])).view());
   canvas.set_font(g.fnt("fnt_pink_numbers"));
-  canvas.draw_text(kComplaintsX, kComplaintsY, whole(a_tempCamp[1]) + "/" + whole(a_tempCamp[3]));
+  canvas.draw_text(kComplaintsX, kComplaintsY,
+                   (ShortText() << count(a_tempCamp[1]) << '/' << count(a_tempCamp[3])).view());
 }
 
 void campaign::dump_fields(FieldSink& out) const {

@@ -51,11 +51,12 @@ void text::on_alarm(int n) {
 }
 
 std::string text::shown() const {
-  const double len = static_cast<double>(remark.size());
+  const std::string_view all = remark.view();
+  const double len = static_cast<double>(all.size());
   const double from = std::clamp(std::floor(textPoint), 1.0, std::max(len, 1.0));
   const double count = std::floor(words);
-  if (remark.empty() || count <= 0) return "";
-  return remark.substr(static_cast<std::size_t>(from) - 1, static_cast<std::size_t>(count));
+  if (all.empty() || count <= 0) return "";
+  return std::string(all.substr(static_cast<std::size_t>(from) - 1, static_cast<std::size_t>(count)));
 }
 
 void text::draw(Canvas& canvas) {
@@ -64,7 +65,7 @@ void text::draw(Canvas& canvas) {
   draw_self(canvas);
   canvas.set_color(kBlack);
   canvas.set_font(g.fnt("fnt_mario"));
-  const double len = static_cast<double>(remark.size());
+  const double len = static_cast<double>(remark.view().size());
   if (!g.paused() && spd <= len + 1) {
     spd += letterSpeed;
     if (spd > kWindow) textPoint = spd - kWindow;
@@ -81,11 +82,11 @@ void text::draw(Canvas& canvas) {
   if (words < kWindow) words += letterSpeed;
   canvas.set_halign(HAlign::center);
   canvas.set_valign(VAlign::middle);
-  canvas.draw_text_ext(x, y, shown(), -1, canvas.string_width(remark) + 1);
+  canvas.draw_text_ext(x, y, shown(), -1, canvas.string_width(remark.view()) + 1);
 }
 
 void text::dump_fields(FieldSink& out) const {
-  out.field("text", remark);
+  out.field("text", remark.view());
   out.field("agent", agent);
   out.field("spd", spd);
   out.field("letterSpeed", letterSpeed);
@@ -97,21 +98,21 @@ void text::dump_fields(FieldSink& out) const {
   out.field("a0", a0);
 }
 
-text& make_bubble(Game& g, Instance& speaker, const std::string& remark, double speed) {
+text& make_bubble(Game& g, Instance& speaker, std::string_view remark, double speed) {
   text& b = g.world.create<text>(speaker.x, speaker.y - kAboveAgent);
-  b.remark = remark;
+  b.remark.assign(remark);
   b.spd = speed;
   b.agent = speaker.id;
   b.depth = speaker.depth - 1;
   return b;
 }
 
-text* say(Game& g, Instance& speaker, const std::string& remark, double speed, double x, double y) {
+text* say(Game& g, Instance& speaker, std::string_view remark, double speed, double x, double y) {
   if (g.world.exists<text>()) return nullptr;
   text& b = g.world.create<text>(x, y - kSayAbove);
   b.depth = speaker.depth - 1;
   b.agent = speaker.id;
-  b.remark = remark;
+  b.remark.assign(remark);
   b.spd = speed;
   if (&speaker.type() == &worker::kType) static_cast<worker&>(speaker).speechBubble = b.id;
   return &b;

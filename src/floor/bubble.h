@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/game_instance.h"
+#include "platform/short_text.h"
 
 namespace cf {
 
@@ -16,7 +17,7 @@ class text final : public GameInstance {
   static constexpr int kLingerAfter = 20;  // frames after the text has run through
   text();
 
-  std::string remark;  // "text"
+  ShortText remark;  // "text"; kept in the bubble itself, so a remark needs no memory of its own
   double agent = kNoInstance;
   double spd = 1;
   double letterSpeed = 0.4;
@@ -38,9 +39,9 @@ class text final : public GameInstance {
 };
 
 // A bubble over an agent at (x, y - 34) whatever else is said on the floor.
-text& make_bubble(Game& g, Instance& speaker, const std::string& remark, double speed);
+text& make_bubble(Game& g, Instance& speaker, std::string_view remark, double speed);
 // The speech routine: says the remark only if no bubble is on the floor, at (x, y - 40), and
 // remembers the bubble as the speaker's. Returns the bubble or nullptr.
-text* say(Game& g, Instance& speaker, const std::string& remark, double speed, double x, double y);
+text* say(Game& g, Instance& speaker, std::string_view remark, double speed, double x, double y);
 
 }  // namespace cf

@@ -57,30 +57,29 @@ int greeting_count(int level) {
   return static_cast<int>(greetings()[static_cast<std::size_t>(clamp_level(level))].ordinary.size());
 }
 
-std::string greeting_text(int level, int special, int pick) {
+std::string_view greeting_text(int level, int special, int pick) {
   const GreetingLevel& l = greetings()[static_cast<std::size_t>(clamp_level(level))];
-  if (special >= 0) return std::string(special_line(l.special, special));
+  if (special >= 0) return special_line(l.special, special);
   if (l.ordinary.empty()) return "";
-  return std::string(
-      l.ordinary[static_cast<std::size_t>(std::clamp(pick, 0, static_cast<int>(l.ordinary.size()) - 1))]);
+  return l.ordinary[static_cast<std::size_t>(std::clamp(pick, 0, static_cast<int>(l.ordinary.size()) - 1))];
 }
 
-std::string sale_text(int level, int special) {
+std::string_view sale_text(int level, int special) {
   const RemarkLevel& l = sale_remarks()[static_cast<std::size_t>(clamp_level(level))];
-  return std::string(special >= 0 ? special_line(l.special, special) : l.ordinary);
+  return special >= 0 ? special_line(l.special, special) : l.ordinary;
 }
 
-std::string hangup_text(int level, int special, int coin) {
+std::string_view hangup_text(int level, int special, int coin) {
   level = clamp_level(level);
   const RemarkLevel& own = hangup_remarks()[static_cast<std::size_t>(level)];
-  if (special >= 0) return std::string(special_line(own.special, special));
-  if (level < kCoinLevel && coin == 1) return std::string(hangup_remarks()[kCoinLevel].ordinary);
-  return std::string(own.ordinary);
+  if (special >= 0) return special_line(own.special, special);
+  if (level < kCoinLevel && coin == 1) return hangup_remarks()[kCoinLevel].ordinary;
+  return own.ordinary;
 }
 
-std::string complaint_text(int draw, int special) {
-  if (special >= 0) return std::string(special_line(kComplaintSpecial, special));
-  return std::string(kComplaintRemarks[static_cast<std::size_t>(std::clamp(draw, 0, 9))]);
+std::string_view complaint_text(int draw, int special) {
+  if (special >= 0) return special_line(kComplaintSpecial, special);
+  return kComplaintRemarks[static_cast<std::size_t>(std::clamp(draw, 0, 9))];
 }
 
 void greet(Game& g, worker& w) {
@@ -95,7 +94,7 @@ void after_call_remark(Game& g, worker& w) {
   if (g.rng().irandom_range(0, kChance) != 0) return;
   const int level = level_of(g, w);
   const int special = special_of(g, w);
-  std::string line;
+  std::string_view line;
   if (w.speak == 1) {
     line = sale_text(level, special);
   } else {
@@ -113,7 +112,7 @@ void complaint_remark(Game& g, worker& w) {
 
 void goodbye(Game& g, worker& w) {
   if (w.speakAllowed != 1 || g.world.exists<text>()) return;
-  say(g, w, std::string(kGoodbye), speech_speed(g, w), w.x, w.y - kSpeakAbove);
+  say(g, w, kGoodbye, speech_speed(g, w), w.x, w.y - kSpeakAbove);
   w.speakAllowed = 0;
 }
 

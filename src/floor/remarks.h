@@ -3,6 +3,7 @@
 // a complaint remark, and its goodbye when it tires.
 
 #include <string>
+#include <string_view>
 
 namespace cf {
 
@@ -21,10 +22,10 @@ void goodbye(Game& g, worker& w);
 // The texts themselves, for a level and a character (special -1 for an ordinary agent). The
 // ordinary greeting takes `pick` as its index; the hang-up remark of levels 5 to 0 takes the
 // level-6 text when `coin` is 1.
-std::string greeting_text(int level, int special, int pick);
+std::string_view greeting_text(int level, int special, int pick);
 int greeting_count(int level);
-std::string sale_text(int level, int special);
-std::string hangup_text(int level, int special, int coin);
-std::string complaint_text(int draw, int special);
+std::string_view sale_text(int level, int special);
+std::string_view hangup_text(int level, int special, int coin);
+std::string_view complaint_text(int draw, int special);
 
 }  // namespace cf

@@ -28,9 +28,36 @@ void Canvas::draw_sprite_ext(int sprite, double image_index, double x, double y,
 
 void Canvas::draw_text(double x, double y, std::string_view text) { draw_text_ext(x, y, text, -1, -1); }
 
+void Canvas::begin_frame(bool record) {
+  // The texts' strings go back to the pool with their room, for the next frame's texts.
+  for (DrawCommand& c : commands_)
+    if (auto* t = std::get_if<DrawTextCmd>(&c)) spare_texts_.push_back(std::move(t->text));
+  commands_.clear();
+  recording_ = record;
+}
+
+std::string Canvas::text_string(std::string_view text) {
+  // Frames draw much the same texts in much the same order: the string last given back
+  // (the end of the pool) usually has the room already; otherwise the nearest one that does.
+  std::string out;
+  for (auto it = spare_texts_.rbegin(); it != spare_texts_.rend(); ++it)
+    if (it->capacity() >= text.size()) {
+      out = std::move(*it);
+      *it = std::move(spare_texts_.back());
+      spare_texts_.pop_back();
+      break;
+    }
+  if (out.capacity() < text.size() && !spare_texts_.empty()) {
+    out = std::move(spare_texts_.back());
+    spare_texts_.pop_back();
+  }
+  out.assign(text);
+  return out;
+}
+
 void Canvas::draw_text_ext(double x, double y, std::string_view text, int line_spacing, int wrap_width) {
   if (!recording_) return;
-  commands_.emplace_back(DrawTextCmd{std::string(text), x, y, font_, color_, halign_, valign_, alpha_,
+  commands_.emplace_back(DrawTextCmd{text_string(text), x, y, font_, color_, halign_, valign_, alpha_,
                                      line_spacing, wrap_width});
 }
 
@@ -49,12 +76,12 @@ int Canvas::string_height(std::string_view text) const { return string_height_ex
 
 int Canvas::string_width_ext(std::string_view text, int line_spacing, int wrap_width) const {
   const Font* f = fonts_.get(font_);
-  return f ? layout_text(*f, text, line_spacing, wrap_width).width : 0;
+  return f ? measure_text(*f, text, line_spacing, wrap_width).width : 0;
 }
 
 int Canvas::string_height_ext(std::string_view text, int line_spacing, int wrap_width) const {
   const Font* f = fonts_.get(font_);
-  return f ? layout_text(*f, text, line_spacing, wrap_width).height : 0;
+  return f ? measure_text(*f, text, line_spacing, wrap_width).height : 0;
 }
 
 }  // namespace cf

@@ -55,10 +55,7 @@ class Canvas {
   Canvas(const SpriteRegistry& sprites, const FontRegistry& fonts) : sprites_(sprites), fonts_(fonts) {}
 
   // Starts a frame: clears the recorded commands; with record false nothing is kept.
-  void begin_frame(bool record) {
-    commands_.clear();
-    recording_ = record;
-  }
+  void begin_frame(bool record);
   bool recording() const { return recording_; }
   const std::vector<DrawCommand>& commands() const { return commands_; }
 
@@ -97,7 +94,11 @@ class Canvas {
  private:
   const SpriteRegistry& sprites_;
   const FontRegistry& fonts_;
+  // A string for a text command, taken from the pool of last frame's texts where one has room.
+  std::string text_string(std::string_view text);
+
   std::vector<DrawCommand> commands_;
+  std::vector<std::string> spare_texts_;  // their room kept, so a frame's texts need no new memory
   bool recording_ = false;
   int font_ = -1;
   Rgb color_{255, 255, 255};

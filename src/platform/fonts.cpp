@@ -70,45 +70,23 @@ int text_width(const Font& font, std::string_view line) {
 TextLayout layout_text(const Font& font, std::string_view text, int line_spacing, int wrap_width) {
   TextLayout out;
   out.line_height = line_spacing > 0 ? line_spacing : font.height;
-  auto push = [&](std::string_view s) {
-    TextLine l{std::string(s), text_width(font, s)};
-    out.width = std::max(out.width, l.width);
-    out.lines.push_back(std::move(l));
-  };
-  std::size_t start = 0;
-  while (true) {
-    std::size_t end = text.find_first_of("#\n", start);
-    std::string_view para =
-        text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-    if (wrap_width <= 0 || text_width(font, para) <= wrap_width) {
-      push(para);
-    } else {
-      // Greedy wrap at spaces.
-      std::size_t line_start = 0;
-      std::size_t last_break = std::string_view::npos;
-      std::size_t i = 0;
-      while (i <= para.size()) {
-        if (i == para.size() || para[i] == ' ') {
-          std::string_view candidate = para.substr(line_start, i - line_start);
-          if (text_width(font, candidate) > wrap_width && last_break != std::string_view::npos) {
-            push(para.substr(line_start, last_break - line_start));
-            line_start = last_break + 1;
-            last_break = std::string_view::npos;
-            continue;  // look at the same position again from the new line start
-          }
-          if (i == para.size()) {
-            push(candidate);
-            break;
-          }
-          last_break = i;
-        }
-        ++i;
-      }
-    }
-    if (end == std::string_view::npos) break;
-    start = end + 1;
-  }
+  for_each_line(font, text, wrap_width, [&](std::string_view s, int width) {
+    out.width = std::max(out.width, width);
+    out.lines.push_back(TextLine{std::string(s), width});
+  });
   out.height = static_cast<int>(out.lines.size()) * out.line_height;
+  return out;
+}
+
+TextExtent measure_text(const Font& font, std::string_view text, int line_spacing, int wrap_width) {
+  TextExtent out;
+  out.line_height = line_spacing > 0 ? line_spacing : font.height;
+  int lines = 0;
+  for_each_line(font, text, wrap_width, [&](std::string_view, int width) {
+    out.width = std::max(out.width, width);
+    ++lines;
+  });
+  out.height = lines * out.line_height;
   return out;
 }
 

@@ -69,4 +69,53 @@ class FontRegistry {
 TextLayout layout_text(const Font& font, std::string_view text, int line_spacing = -1, int wrap_width = -1);
 int text_width(const Font& font, std::string_view line);
 
+// The same lines, handed one by one to line(text, width) as views into `text`: nothing is
+// allocated, so drawing and measuring every frame stay off the heap.
+template <typename Line>
+void for_each_line(const Font& font, std::string_view text, int wrap_width, Line&& line) {
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = text.find_first_of("#\n", start);
+    const std::string_view para =
+        text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    const int para_width = text_width(font, para);
+    if (wrap_width <= 0 || para_width <= wrap_width) {
+      line(para, para_width);
+    } else {
+      // Greedy wrap at spaces.
+      std::size_t line_start = 0;
+      std::size_t last_break = std::string_view::npos;
+      std::size_t i = 0;
+      while (i <= para.size()) {
+        if (i == para.size() || para[i] == ' ') {
+          const std::string_view candidate = para.substr(line_start, i - line_start);
+          const int candidate_width = text_width(font, candidate);
+          if (candidate_width > wrap_width && last_break != std::string_view::npos) {
+            const std::string_view done = para.substr(line_start, last_break - line_start);
+            line(done, text_width(font, done));
+            line_start = last_break + 1;
+            last_break = std::string_view::npos;
+            continue;  // look at the same position again from the new line start
+          }
+          if (i == para.size()) {
+            line(candidate, candidate_width);
+            break;
+          }
+          last_break = i;
+        }
+        ++i;
+      }
+    }
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+}
+
+struct TextExtent {
+  int width = 0;        // the widest line
+  int height = 0;       // lines * line spacing
+  int line_height = 0;  // the spacing used
+};
+TextExtent measure_text(const Font& font, std::string_view text, int line_spacing = -1, int wrap_width = -1);
+
 }  // namespace cf

@@ -99,6 +99,7 @@ class Instance {
   const TypeInfo* type_;
   World* world_ = nullptr;
   bool alive_ = true;
+  std::size_t draw_rank_ = 0;  // its place in this frame's drawing, for the sort by depth
   bool destroying_ = false;
 };
 

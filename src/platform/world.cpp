@@ -51,7 +51,7 @@ void World::enter_room(const Room& r) {
   for (Instance* p : live()) p->on_room_start();
 }
 
-void World::adopt(std::unique_ptr<Instance> inst, double px, double py) {
+void World::adopt(InstancePtr inst, double px, double py) {
   inst->world_ = this;
   inst->id = next_id_++;
   inst->x = inst->xstart = px;
@@ -76,7 +76,7 @@ void World::destroy(int id) {
 Instance* World::find(int id) const {
   // Instances stay in creation order, so ids are sorted.
   auto it = std::lower_bound(instances_.begin(), instances_.end(), id,
-                             [](const std::unique_ptr<Instance>& p, int v) { return p->id < v; });
+                             [](const InstancePtr& p, int v) { return p->id < v; });
   if (it == instances_.end() || (*it)->id != id || !(*it)->alive_) return nullptr;
   return it->get();
 }
@@ -98,7 +98,7 @@ int World::instance_count() const {
 
 void World::compact() {
   if (!has_dead_) return;
-  std::erase_if(instances_, [](const std::unique_ptr<Instance>& p) { return !p->alive_; });
+  std::erase_if(instances_, [](const InstancePtr& p) { return !p->alive_; });
   has_dead_ = false;
 }
 
@@ -202,8 +202,12 @@ void World::frame(bool record) {
   draw_order_.clear();
   for (const auto& p : instances_)
     if (p->alive_ && p->visible) draw_order_.push_back(p.get());
-  std::stable_sort(draw_order_.begin(), draw_order_.end(),
-                   [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
+  // The instances are in creation order already: sorting by depth, then by place in that
+  // order, is the stable sort without the stable sort's scratch memory.
+  for (std::size_t k = 0; k < draw_order_.size(); ++k) draw_order_[k]->draw_rank_ = k;
+  std::sort(draw_order_.begin(), draw_order_.end(), [](const Instance* a, const Instance* b) {
+    return a->depth != b->depth ? a->depth > b->depth : a->draw_rank_ < b->draw_rank_;
+  });
   for (Instance* i : draw_order_)
     if (i->alive_) i->draw(canvas_);
 

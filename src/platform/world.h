@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -27,6 +28,7 @@
 #include "platform/fonts.h"
 #include "platform/ini_storage.h"
 #include "platform/instance.h"
+#include "platform/instance_pool.h"
 #include "platform/random.h"
 #include "platform/sprites.h"
 
@@ -86,9 +88,17 @@ class World {
   // Instances.
   template <typename T, typename... Args>
   T& create(double px, double py, Args&&... args) {
-    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
-    T& ref = *owned;
-    adopt(std::move(owned), px, py);
+    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+    void* block = pool_.take(sizeof(T));
+    T* made = nullptr;
+    try {
+      made = new (block) T(std::forward<Args>(args)...);
+    } catch (...) {
+      pool_.give_back(block, sizeof(T));
+      throw;
+    }
+    T& ref = *made;
+    adopt(InstancePtr(made, InstanceRecycler{&pool_, sizeof(T)}), px, py);
     ref.on_create();
     return ref;
   }
@@ -157,9 +167,10 @@ class World {
   Random& random() { return random_; }
   Canvas& canvas() { return canvas_; }
   const Canvas& canvas() const { return canvas_; }
+  const InstancePool& instance_pool() const { return pool_; }
 
  private:
-  void adopt(std::unique_ptr<Instance> inst, double px, double py);
+  void adopt(InstancePtr inst, double px, double py);
   void enter_room(const Room& r);
   void compact();
   template <typename F>
@@ -180,7 +191,8 @@ class World {
   const Room* room_ = nullptr;
   std::string pending_room_;
   bool room_pending_ = false;
-  std::vector<std::unique_ptr<Instance>> instances_;  // creation order, so sorted by id
+  InstancePool pool_;                   // before the instances: they go back into it
+  std::vector<InstancePtr> instances_;  // creation order, so sorted by id
   int next_id_ = kFirstInstanceId;
   long long frame_ = 0;
   std::vector<int> pending_keys_;

@@ -275,7 +275,7 @@ TEST(Remarks, JackieAlwaysGreetsInHerOwnVoiceWhenTheFloorIsQuiet) {
     greet(t.game(), *w);
     const text* b = t.world().first<text>();
     ASSERT_NE(b, nullptr);
-    EXPECT_EQ(b->remark, greeting_text(mood_level(t.staff(0, staff::mood), 10), 2, 0));
+    EXPECT_EQ(b->remark.view(), greeting_text(mood_level(t.staff(0, staff::mood), 10), 2, 0));
   }
 }
 

@@ -139,18 +139,18 @@ void DrawListRenderer::draw(const DrawTextCmd& c, const FontRegistry& fonts) {
   SDL_SetTextureColorMod(sh->texture, c.color.r, c.color.g, c.color.b);
   SDL_SetTextureAlphaMod(sh->texture, alpha_byte(c.alpha));
 
-  const TextLayout layout = layout_text(*font, c.text, c.line_spacing, c.wrap_width);
-  const double block_top = c.valign == VAlign::middle   ? c.y - layout.height / 2.0
-                           : c.valign == VAlign::bottom ? c.y - layout.height
+  const TextExtent extent = measure_text(*font, c.text, c.line_spacing, c.wrap_width);
+  const double block_top = c.valign == VAlign::middle   ? c.y - extent.height / 2.0
+                           : c.valign == VAlign::bottom ? c.y - extent.height
                                                         : c.y;
-  for (std::size_t i = 0; i < layout.lines.size(); ++i) {
-    const TextLine& line = layout.lines[i];
-    const double left = c.halign == HAlign::center  ? c.x - line.width / 2.0
-                        : c.halign == HAlign::right ? c.x - line.width
+  int row = 0;
+  for_each_line(*font, c.text, c.wrap_width, [&](std::string_view line, int width) {
+    const double left = c.halign == HAlign::center  ? c.x - width / 2.0
+                        : c.halign == HAlign::right ? c.x - width
                                                     : c.x;
     int pen = snap(left);
-    const int top = snap(block_top + static_cast<double>(i) * layout.line_height);
-    for (char ch : line.text) {
+    const int top = snap(block_top + static_cast<double>(row++) * extent.line_height);
+    for (char ch : line) {
       const auto code = static_cast<unsigned char>(ch);
       if (code != ' ' && font->has_glyph(code)) {
         const Glyph& g = font->glyphs[code];
@@ -162,7 +162,7 @@ void DrawListRenderer::draw(const DrawTextCmd& c, const FontRegistry& fonts) {
       }
       pen += font->advance(code);
     }
-  }
+  });
 }
 
 void DrawListRenderer::draw(const DrawRectCmd& c) {

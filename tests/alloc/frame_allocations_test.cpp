@@ -1,0 +1,56 @@
+// Once an office is running, a frame allocates nothing: no frame waits on the heap, however busy
+// the floor. Counted by the allocation functions this binary replaces (counting_allocator.cpp).
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "bench_game.h"
+#include "calendar/campaign.h"
+#include "counting_allocator.h"
+
+namespace cf {
+namespace {
+
+using test::allocations;
+
+// Set CALLFLOOR_ALLOC_SITES=1 to see where a failing frame asks for memory.
+bool show_sites() { return std::getenv("CALLFLOOR_ALLOC_SITES") != nullptr; }
+
+// A running station, drawn every frame as the window draws it: the only frames that touch the
+// heap are those on which the month turns, when the game writes its autosave (the save file's
+// text is built in memory, and the disk write dwarfs it), and those on which more instances are
+// alive at once than ever before, when the instance pool grows by a block.
+TEST(FrameAllocations, AFullStationRunsAndDrawsWithoutTouchingTheHeapBetweenItsAutosaves) {
+  bench::BenchGame b;
+  bench::fill_the_station(b);
+  for (int i = 0; i < 6000; ++i) b.frame(i % 2 == 0);  // warmed up: every pool at its size
+  const campaign& clock = *the_campaign(b.game);
+  constexpr int kFrames = 6000;  // five game months
+  int month_turns = 0;
+  long long between_saves = 0;
+  long long pool_grew = 0;
+  for (int i = 0; i < kFrames; ++i) {
+    const double month = clock.month;
+    const long long before = allocations();
+    const long long pool_before = b.game.world.instance_pool().heap_requests();
+    test::trace_allocations(show_sites());
+    b.frame(true);
+    test::trace_allocations(false);
+    const long long pool_growth = b.game.world.instance_pool().heap_requests() - pool_before;
+    pool_grew += pool_growth;
+    const long long made = allocations() - before - pool_growth;
+    if (clock.month != month)
+      ++month_turns;
+    else
+      between_saves += made;
+    if (made > 0 && clock.month == month) ADD_FAILURE() << made << " allocations on frame " << i;
+    if (::testing::Test::HasFailure() && !show_sites()) break;
+  }
+  EXPECT_GE(month_turns, 4);
+  EXPECT_EQ(between_saves, 0);
+  EXPECT_LE(pool_grew, 4) << "the pool keeps growing: instances are not given back";
+}
+
+}  // namespace
+}  // namespace cf
