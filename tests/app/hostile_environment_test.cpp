@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <string>
 
@@ -89,8 +90,15 @@ TEST(HostileEnvironment, PlaysOnOrSaysWhyAndKeepsTheSave) {
       {"no sound device", "SDL_AUDIODRIVER=nosuchdevice SDL_VIDEODRIVER=dummy ", "--timings", 0, "no sound"},
       {"no video", "SDL_VIDEODRIVER=nosuchdisplay ", "--timings", 1, "cannot start the video"},
   };
+  // Where nobody may not run the game (a checkout in a private home), the read-only folder is
+  // left to tools/hostile_env.sh, which mounts one.
+  const bool nobody_runs = as_nobody.empty() || sh(as_nobody + kGame + " --version").code == 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    if (!nobody_runs && std::string(c.what) == "a read-only folder") {
+      std::cout << "skipped: a read-only folder (nobody cannot run " CALLFLOOR_BINARY ")\n";
+      continue;
+    }
     const fs::path d = fresh_dir("case");
     { std::ofstream(d / "Save.ini", std::ios::binary) << a_save(); }
     const Outcome o = sh("cd '" + d.string() + "' && " + c.before + kGame + " " + c.args);
