@@ -15,6 +15,7 @@ class camp_fail final : public Screen {
 
   std::string text;  // the reason
 
+  bool overlay() const override { return true; }
   void on_create() override;
   void begin_step() override;
   void on_alarm(int n) override;

@@ -26,6 +26,7 @@ class camp_success final : public Screen {
     return showSale >= moneyEarnedSale && showBonus >= moneyEarnedBonus && showTotal >= total();
   }
 
+  bool overlay() const override { return true; }
   void on_create() override;
   void on_destroy() override;
   void begin_step() override;

@@ -60,8 +60,12 @@ void yearly_report::on_alarm(int n) {
   if (n == 0) beginReport = 1;
 }
 
+// Its own cross: a management screen open below has one of its own.
 void yearly_report::place_cross() {
-  if (!game().world.exists<red_cross>()) make_cross(game(), *this);
+  Game& g = game();
+  bool placed = false;
+  g.world.each<red_cross>([&](const red_cross& c) { placed = placed || c.owner == id; });
+  if (!placed) make_cross(g, *this);
 }
 
 void yearly_report::on_press() {

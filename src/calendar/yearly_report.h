@@ -27,6 +27,7 @@ class yearly_report final : public Screen {
   double showTotal = 0;
   double beginReport = 0;
 
+  bool overlay() const override { return true; }
   void on_create() override;
   void on_destroy() override;
   void begin_step() override;

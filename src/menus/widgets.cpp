@@ -7,6 +7,7 @@
 #include "frontend/title_hooks.h"
 #include "menus/palette.h"
 #include "menus/screens.h"
+#include "menus/train_event.h"
 #include "platform/canvas.h"
 
 namespace cf {
@@ -25,9 +26,34 @@ constexpr double kInfoMargin = 8;
 
 Instance* live(const Game& g, double id) { return g.world.find(static_cast<int>(id)); }
 
+const Screen* as_overlay(const Instance* i) {
+  const auto* s = dynamic_cast<const Screen*>(i);
+  return s && s->overlay() ? s : nullptr;
+}
+
+// Whether the close on behalf of `owner` takes this widget: an overlay's close only its own, any
+// other close every widget but an overlay's.
+bool swept(const Game& g, const Instance& widget, double owner) {
+  const auto* w = dynamic_cast<const Widget*>(&widget);
+  const double widget_owner = w ? w->owner : kNoInstance;
+  if (as_overlay(live(g, owner))) return widget_owner == owner;
+  return !as_overlay(live(g, widget_owner));
+}
+
+// Another screen, or a bought plan's panel, still stands to hold the pause.
+bool another_screen_stands(const Game& g, const Instance& self) {
+  if (g.world.exists<train_event>()) return true;
+  for (const Instance* i : g.world.live())
+    if (i != &self && dynamic_cast<const Screen*>(i)) return true;
+  return false;
+}
+
 }  // namespace
 
-void Screen::on_destroy() { game().g.g_pause = 0; }
+void Screen::on_destroy() {
+  if (overlay() && another_screen_stands(game(), *this)) return;
+  game().g.g_pause = 0;
+}
 
 void snd_button(Game& g) { g.world.audio().play_sound(g.snd("snd_button_00")); }
 
@@ -40,7 +66,7 @@ void snd_turn_page(Game& g) {
 void destroy_objects(Game& g, double owner) {
   for (std::string_view kind : kWidgetKinds)
     for (Instance* i : g.world.live())
-      if (i->alive() && i->object_name() == kind) g.world.destroy(*i);
+      if (i->alive() && i->object_name() == kind && swept(g, *i, owner)) g.world.destroy(*i);
   if (Instance* o = live(g, owner)) g.world.destroy(*o);
 }
 

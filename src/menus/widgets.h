@@ -27,6 +27,11 @@ class Screen : public GameInstance {
   void on_destroy() override;
   // Holds the pause; screens call it from their begin step (or once, at creation).
   void hold_pause() { game().g.g_pause = 1; }
+  // A screen that the game opens over whatever the player has open (a campaign's outcome, the
+  // yearly report). It and the screen below must not take each other apart: its close removes
+  // only its own widgets, another screen's close leaves its widgets alone, and it lets the pause
+  // go only when no other screen is left to hold it.
+  virtual bool overlay() const { return false; }
 };
 
 // A widget owned by a screen.
@@ -42,7 +47,8 @@ void snd_button(Game& g);
 void snd_turn_page(Game& g);
 
 // The close routine: removes every widget of the listed kinds, in their fixed order, then the
-// owner of the pressed widget (the screen itself).
+// owner of the pressed widget (the screen itself). An overlay's widgets go only with the overlay,
+// and an overlay's close takes only its own.
 void destroy_objects(Game& g, double owner);
 
 // One step of the pager from an arrow's press.
