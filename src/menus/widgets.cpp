@@ -1,6 +1,7 @@
 #include "menus/widgets.h"
 
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "calendar/campaign.h"
@@ -268,7 +269,12 @@ void info::draw(Canvas& canvas) {
   canvas.draw_roundrect(x - dw / 2, y - dh / 2, x + dw / 2 - 1, y + dh / 2 - 1, true);
   canvas.set_halign(HAlign::center);
   canvas.set_valign(VAlign::middle);
-  canvas.draw_text_ext(x, y, msg, static_cast<int>(kInfoLineSpacing), static_cast<int>(w - kInfoMargin));
+  // Centred on its letters, not on its line boxes: the last line's box reaches below its letters
+  // by the line spacing less the font's height.
+  const Font* font = g.world.fonts().get(g.fnt("fnt_mario"));
+  const double drop = font ? std::floor((kInfoLineSpacing - font->height) / 2) : 0;
+  canvas.draw_text_ext(x, y + drop, msg, static_cast<int>(kInfoLineSpacing),
+                       static_cast<int>(w - kInfoMargin));
 }
 
 void info::dump_fields(FieldSink& out) const {

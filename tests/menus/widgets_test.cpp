@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <variant>
+
+#include <cmath>
+
 #include "menus/widgets.h"
 #include "support/test_game.h"
 
@@ -140,6 +144,30 @@ TEST(InfoPanel, CannotBeDismissedInItsFirstTenFramesAndHoldsThePause) {
   m.t.run(1);
   EXPECT_FALSE(m.t.world().exists(id));
   EXPECT_EQ(m.t.game().g.g_pause, 0);
+}
+
+// Both messages stand in the middle of the panel: as much paper above their letters as below,
+// give or take a pixel.
+TEST(InfoPanel, TheMessagesLettersAreCentredOnThePanel) {
+  for (int message : {0, 1}) {
+    Menu m;
+    Game& g = m.t.game();
+    info& i = show_info(g, message, 128, 192);
+    m.t.run(3);
+    const std::string& text = g.ga_info.text(0, message);
+    const DrawTextCmd* drawn = nullptr;
+    for (const DrawCommand& d : m.t.world().canvas().commands())
+      if (const auto* t = std::get_if<DrawTextCmd>(&d); t && t->text == text) drawn = t;
+    ASSERT_NE(drawn, nullptr) << message;
+    const Font& f = *m.t.world().fonts().get(drawn->font);
+    const TextLayout l = layout_text(f, text, drawn->line_spacing, drawn->wrap_width);
+    const double top = drawn->y - l.height / 2.0;
+    const double bottom = top + (static_cast<double>(l.lines.size()) - 1) * l.line_height + f.height;
+    const double above = top - (i.y - drawn_height(i) / 2), below = (i.y + drawn_height(i) / 2) - bottom;
+    EXPECT_GE(above, 2) << message;
+    EXPECT_GE(below, 2) << message;
+    EXPECT_LE(std::abs(above - below), 1) << message << ": " << above << " above, " << below << " below";
+  }
 }
 
 TEST(InfoPanel, GrowsOverSeveralFramesUntilALongMessageFits) {
