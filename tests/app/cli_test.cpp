@@ -124,7 +124,12 @@ TEST_F(Cli, BadInputIsRefusedWithAMessageAndNothingElseHappens) {
         Case{"--headless --frames 5 --script badframe.txt --dump d.json", "line 1"},
         Case{"--headless --frames -3 --dump d.json", "frames"},
         Case{"--headless --frames many --dump d.json", "frames"},
-        Case{"--headless --dump d.json", "--frames"}, Case{"--frames 4 --dump d.json", "--headless"}}) {
+        Case{"--headless --dump d.json", "--frames"}, Case{"--frames 4 --dump d.json", "--headless"},
+        Case{"--headless --monkey --frames 5 --script bad.txt --dump d.json", "cannot take a --script"},
+        Case{"--monkey --dump d.json", "--headless"}, Case{"--check-invariants --dump d.json", "--headless"},
+        Case{"--headless --monkey --dump d.json", "--frames"},
+        Case{"--headless --monkey --frames 5 --monkey-script no-such-dir/m.txt --dump d.json",
+             "cannot write the monkey's script"}}) {
     Outcome r = run(c.args, dir_);
     EXPECT_NE(r.code, 0) << c.args;
     EXPECT_NE(r.output.find(c.message), std::string::npos) << c.args << "\n" << r.output;
