@@ -26,8 +26,9 @@ constexpr double kDateX = 226, kDateY = 10;
 constexpr double kWeekGaugeX = 236, kWeekGaugeY = 17;
 constexpr double kCampaignX = 8, kCampaignY = 26;
 constexpr double kDeadlineX = 8, kDeadlineY = 36;
-constexpr double kSalesX = 196, kSalesY = 28;
-constexpr double kComplaintsX = 226, kComplaintsY = 28;
+// The counts stand at the bar's right end, the complaints last and the sales just before them, so
+// long targets and limits (52 sales, 999 complaints) never run into each other.
+constexpr double kCountsRight = 242, kCountsY = 28, kCountsGap = 6;
 constexpr Rgb kGreen{60, 129, 22};
 constexpr Rgb kBlue{27, 117, 167};
 constexpr Rgb kWhite{255, 255, 255};
@@ -229,13 +230,14 @@ void campaign::draw_top_bar(Canvas& canvas) {
   canvas.draw_sprite_ext(g.spr("spr_gauge_campaign_green"), 0, kDeadlineX, kDeadlineY, share, 1, 0, kWhite,
                          1);
   canvas.set_color(kWhite);
-  canvas.set_halign(HAlign::center);
-  canvas.set_font(g.fnt("fnt_green_numbers"));
-  canvas.draw_text(kSalesX, kSalesY,
-                   (ShortText() << count(a_tempCamp[0]) << '/' << count(a_tempCamp[2])).view());
+  canvas.set_halign(HAlign::right);
+  const ShortText sales = ShortText() << count(a_tempCamp[0]) << '/' << count(a_tempCamp[2]);
+  const ShortText complaints = ShortText() << count(a_tempCamp[1]) << '/' << count(a_tempCamp[3]);
   canvas.set_font(g.fnt("fnt_pink_numbers"));
-  canvas.draw_text(kComplaintsX, kComplaintsY,
-                   (ShortText() << count(a_tempCamp[1]) << '/' << count(a_tempCamp[3])).view());
+  canvas.draw_text(kCountsRight, kCountsY, complaints.view());
+  const double sales_right = kCountsRight - canvas.string_width(complaints.view()) - kCountsGap;
+  canvas.set_font(g.fnt("fnt_green_numbers"));
+  canvas.draw_text(sales_right, kCountsY, sales.view());
 }
 
 void campaign::dump_fields(FieldSink& out) const {

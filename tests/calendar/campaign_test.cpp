@@ -4,6 +4,7 @@
 #include "calendar/catalogue.h"
 #include "calendar/outcome_screens.h"
 #include "core/company.h"
+#include "core/rooms.h"
 #include "menus/training_plans.h"
 #include "platform/canvas.h"
 #include "support/test_game.h"
@@ -137,6 +138,32 @@ TEST(Clock, TopBarShowsDateCampaignAndCounts) {
   EXPECT_NE(std::find(texts.begin(), texts.end(), "Pete's Pizza"), texts.end());
   EXPECT_NE(std::find(texts.begin(), texts.end(), "3/15"), texts.end());
   EXPECT_NE(std::find(texts.begin(), texts.end(), "0/4"), texts.end());
+}
+
+TEST(Clock, TheSalesAndComplaintCountsNeverRunIntoEachOther) {
+  Clock k;
+  k.c.take(0);
+  k.c.a_tempCamp = {1, 2, 52, 999};  // the widest target and limit the top bar shows
+  k.t.run(1);
+  struct Span {
+    double left = 0, right = 0;
+  };
+  auto span_of = [&](std::string_view text) {
+    for (const DrawCommand& d : k.t.world().canvas().commands())
+      if (const auto* x = std::get_if<DrawTextCmd>(&d); x && x->text == text) {
+        const Font* f = k.t.world().fonts().get(x->font);
+        const double w = f ? measure_text(*f, x->text).width : 0;
+        const double left = x->halign == HAlign::right    ? x->x - w
+                            : x->halign == HAlign::center ? x->x - w / 2
+                                                          : x->x;
+        return Span{left, left + w};
+      }
+    ADD_FAILURE() << text << " is not drawn";
+    return Span{};
+  };
+  const Span sales = span_of("1/52"), complaints = span_of("2/999");
+  EXPECT_LT(sales.right, complaints.left);
+  EXPECT_LE(complaints.right, kRoomWidth - 8) << "inside the bar";
 }
 
 TEST(Campaign, TakingARow) {
