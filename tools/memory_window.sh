@@ -2,7 +2,8 @@
 # Resident memory of the game in its window over a long session: the game runs on a virtual
 # display (Xvfb) at 4x speed (set through a comfort settings file of its own), with no sound
 # device, while random clicks and "1" keys land on the window every half second or so. VmRSS is
-# read from /proc every INTERVAL seconds (default 10) into RSS_CSV (default window-rss.csv).
+# read from /proc every INTERVAL seconds (default 10) into RSS_CSV (default window-rss.csv); the
+# start figure is the first sample after WARMUP seconds (default 60).
 #
 #   tools/memory_window.sh build/callfloor 3600     # an hour
 set -euo pipefail
@@ -13,6 +14,7 @@ fi
 game="$(realpath "$1")"
 seconds="$2"
 interval="${INTERVAL:-10}"
+warmup="${WARMUP:-60}"  # seconds before the figure taken as the start (textures and sounds settle)
 csv="$(realpath -m "${RSS_CSV:-window-rss.csv}")"
 
 if [[ -z "${MEMORY_WINDOW_INNER:-}" ]]; then
@@ -67,8 +69,14 @@ wait "$pid" 2>/dev/null || true
 if [[ -f Save.ini ]]; then
   echo "the session played: Save.ini written, $(grep -m1 '^year' Save.ini || true) $(grep -m1 '^month' Save.ini || true)"
 fi
-awk -F, -v alive="$alive" 'NR > 1 { n++; if (n == 2) first = $2; if ($2 > peak) peak = $2; last = $2; t = $1 }
+awk -F, -v alive="$alive" -v warmup="$warmup" 'NR > 1 {
+    n++; last = $2; t = $1
+    if (!started && $1 >= warmup) { started = 1; first = $2; first_t = $1 }
+    if ($2 > peak) peak = $2
+  }
   END {
+    if (!started) { first = last; first_t = t }
     printf "samples %d over %d s%s\n", n, t, alive ? "" : " (the game ended early)"
-    printf "RSS after the first sample: %d kB; highest %d kB; last %d kB; growth %+d kB\n", first, peak, last, last - first
+    printf "RSS at %d s: %d kB; highest %d kB; last %d kB; growth from then to last %+d kB\n",
+           first_t, first, peak, last, last - first
   }' "$csv"
