@@ -11,6 +11,8 @@ args=(--timings)
 [[ "$mode" == "--headless" ]] && args+=(--headless --frames 1)
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+# A settings file of its own, so the player's remembered window does not change the figure.
+export XDG_CONFIG_HOME="$work/config"
 for ((i = 0; i < runs; ++i)); do
   t0=$(date +%s%N)
   (cd "$work" && SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" "$build/callfloor" "${args[@]}") >"$work/run$i.txt"

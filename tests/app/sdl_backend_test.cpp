@@ -539,6 +539,21 @@ TEST(SdlWindow, NewWindowTakesTheLargestScaleThatFitsTheDesktop) {
     EXPECT_EQ(pick_window_scale(c.w, c.h, 256, 384), c.scale) << c.w << "x" << c.h;
 }
 
+TEST(SdlWindow, ARememberedScaleIsHeldToTheScreenAnAskedOneIsNot) {
+  // A scale remembered from a session on a bigger screen (or a window blown up without a window
+  // manager) is held to what fits; one asked for on the command line is taken as asked.
+  struct Asked {
+    int asked;
+    bool remembered;
+    int fits, scale;
+  };
+  for (const Asked& a : {Asked{0, false, 3, 3}, Asked{0, false, 0, 1}, Asked{16, true, 2, 2},
+                         Asked{2, true, 4, 2}, Asked{16, true, 0, 16}, Asked{5, false, 2, 5}}) {
+    EXPECT_EQ(window_scale(a.asked, a.remembered, a.fits), a.scale)
+        << a.asked << (a.remembered ? " remembered" : " asked") << ", fits " << a.fits;
+  }
+}
+
 TEST(SdlWindow, KeysReadAsTheGameCodes) {
   struct Case {
     SDL_Keycode key;

@@ -308,12 +308,10 @@ bool WindowSession::open(int rw, int rh) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return failed("cannot start the video");
 
-  int scale = options.scale;
-  if (scale <= 0) {
-    SDL_Rect usable{0, 0, rw, rh};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = SDL_Rect{0, 0, rw, rh};
-    scale = pick_window_scale(usable.w, usable.h, rw, rh);
-  }
+  SDL_Rect usable{0, 0, rw, rh};
+  const int fits =
+      SDL_GetDisplayUsableBounds(0, &usable) == 0 ? pick_window_scale(usable.w, usable.h, rw, rh) : 0;
+  const int scale = window_scale(options.scale, options.scale_remembered, fits);
   const Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   win.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 rw * scale, rh * scale, flags);

@@ -15,6 +15,9 @@ namespace cf::sdl {
 
 struct WindowOptions {
   int scale = 0;  // 0: the largest whole scale that fits the screen
+  // A scale remembered from an earlier session rather than asked for now: never larger than
+  // what fits this screen (the screen may be smaller, or the last window may have been blown up).
+  bool scale_remembered = false;
   bool fullscreen = false;
   std::string title = "Callfloor";
   Comforts comforts;

@@ -39,6 +39,12 @@ int pick_window_scale(int usable_width, int usable_height, int room_width, int r
       1, std::min((usable_width - kFrameWidth) / room_width, (usable_height - kFrameHeight) / room_height));
 }
 
+int window_scale(int asked, bool remembered, int fits) {
+  if (asked <= 0) return fits > 0 ? fits : 1;
+  if (remembered && fits > 0) return std::min(asked, fits);
+  return asked;
+}
+
 SpritePlacement place_sprite(int frame_width, int frame_height, int xorigin, int yorigin, double x, double y,
                              double xscale, double yscale) {
   SpritePlacement p;
