@@ -184,12 +184,17 @@ void Bot::handle_methods(Game& g, const ScreenView& v, const Seen& screen) {
     close(g, v);
     return;
   }
-  const int index = static_cast<int>(it - offered.begin());
-  if (as_int(f.num("viewing")) != index / 3) {
+  press_paged_option(g, v, screen, static_cast<int>(it - offered.begin()), "option_HR");
+}
+
+void Bot::press_paged_option(Game& g, const ScreenView& v, const Seen& screen, int index,
+                             std::string_view button) {
+  // Three to a page: turn to the option's page, then press its button.
+  if (as_int(v.fields(screen).num("viewing")) != index / 3) {
     page_right(g, v, screen);
     return;
   }
-  for (const Seen* b : v.every("option_HR"))
+  for (const Seen* b : v.every(button))
     if (as_int(v.fields(*b).num("num")) == index % 3) {
       press(g, *b);
       return;
@@ -263,18 +268,8 @@ void Bot::handle_training(Game& g, const ScreenView& v, const Seen& screen) {
     close(g, v);
     return;
   }
-  const int index = static_cast<int>(it - plans.begin());
-  if (as_int(f.num("viewing")) != index / 3) {
-    page_right(g, v, screen);
-    return;
-  }
   // The first press selects the plan, the second buys it.
-  for (const Seen* b : v.every("train_option"))
-    if (as_int(v.fields(*b).num("num")) == index % 3) {
-      press(g, *b);
-      return;
-    }
-  close(g, v);
+  press_paged_option(g, v, screen, static_cast<int>(it - plans.begin()), "train_option");
 }
 
 void Bot::handle_offices(Game& g, const ScreenView& v, const Seen& screen) {

@@ -51,6 +51,8 @@ class Bot {
   void handle_training(Game& g, const ScreenView& v, const Seen& screen);
   void handle_offices(Game& g, const ScreenView& v, const Seen& screen);
   bool page_right(Game& g, const ScreenView& v, const Seen& screen);
+  void press_paged_option(Game& g, const ScreenView& v, const Seen& screen, int index,
+                          std::string_view button);
   bool close(Game& g, const ScreenView& v);
   void decide(Game& g, const ScreenView& v);
   bool floor_quiet(const Game& g, const ScreenView& v) const;
