@@ -18,6 +18,7 @@
 #include "core/company.h"
 #include "menus/widgets.h"
 #include "support/floor_fixture.h"
+#include "support/shell.h"
 
 namespace cf {
 namespace {
@@ -119,20 +120,11 @@ TEST(CampaignLoop, TheRealRunnerPlaysTheSameYear) {
       std::filesystem::temp_directory_path() / ("callfloor-campaign-loop-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
-  const std::string cmd =
+  const test::Outcome r = test::shell(
       "cd '" + dir.string() + "' && '" CALLFLOOR_BINARY "' --headless --frames 14600 --seed " +
-      std::to_string(kSeed) + " --script '" CALLFLOOR_FIXTURES "/campaign_loop.txt' --dump d.json 2>&1";
-  FILE* p = ::popen(cmd.c_str(), "r");
-  ASSERT_NE(p, nullptr);
-  std::string out;
-  std::array<char, 4096> buf{};
-  while (std::size_t n = std::fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), n);
-  const int status = ::pclose(p);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
-  std::ifstream f(dir / "d.json");
-  std::stringstream s;
-  s << f.rdbuf();
-  const auto d = nlohmann::json::parse(s.str());
+      std::to_string(kSeed) + " --script '" CALLFLOOR_FIXTURES "/campaign_loop.txt' --dump d.json");
+  ASSERT_EQ(r.code, 0) << r.output;
+  const auto d = nlohmann::json::parse(test::slurp(dir / "d.json"));
   EXPECT_TRUE(std::filesystem::exists(dir / "Save.ini")) << "saved at every month change";
   std::filesystem::remove_all(dir);
   EXPECT_EQ(d["globals"]["g_pause"], 0);

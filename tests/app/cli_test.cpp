@@ -13,34 +13,18 @@
 #include <string>
 
 #include "app/script.h"
+#include "support/shell.h"
 
 namespace cf {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-  int code = -1;
-  std::string output;  // stdout and stderr
-};
+using test::Outcome;
+using test::slurp;
 
 Outcome run(const std::string& args, const fs::path& cwd) {
-  const std::string cmd = "cd '" + cwd.string() + "' && '" CALLFLOOR_BINARY "' " + args + " 2>&1";
-  Outcome r;
-  FILE* p = ::popen(cmd.c_str(), "r");
-  if (!p) return r;
-  std::array<char, 4096> buf{};
-  while (std::size_t n = std::fread(buf.data(), 1, buf.size(), p)) r.output.append(buf.data(), n);
-  const int status = ::pclose(p);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
-
-std::string slurp(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
+  return test::shell("cd '" + cwd.string() + "' && '" CALLFLOOR_BINARY "' " + args);
 }
 
 class Cli : public ::testing::Test {

@@ -23,6 +23,7 @@
 #include "app/script.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_comforts.h"
+#include "support/shell.h"
 #include "support/test_game.h"
 
 namespace cf {
@@ -40,12 +41,7 @@ fs::path fresh_dir(const std::string& name) {
   return d;
 }
 
-std::string slurp(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+using test::slurp;
 
 TEST(ComfortKeys, EachKeyHasOneMeaningAndTheGameKeepsItsOwn) {
   struct Case {

@@ -13,6 +13,8 @@
 #include <sstream>
 #include <string>
 
+#include "support/shell.h"
+
 namespace cf {
 namespace {
 
@@ -25,21 +27,12 @@ TEST(HiringScript, HiresAnAgentTakesACampaignAndTheAgentWalksIn) {
   const fs::path dir = fs::temp_directory_path() / ("callfloor-hiring-script-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
-  const std::string cmd = "cd '" + dir.string() +
-                          "' && '" CALLFLOOR_BINARY
-                          "' --headless --frames 150 --seed 5 --script '" CALLFLOOR_FIXTURES
-                          "/hire_and_take.txt' --dump d.json 2>&1";
-  FILE* p = ::popen(cmd.c_str(), "r");
-  ASSERT_NE(p, nullptr);
-  std::string output;
-  std::array<char, 4096> buf{};
-  while (std::size_t n = std::fread(buf.data(), 1, buf.size(), p)) output.append(buf.data(), n);
-  const int status = ::pclose(p);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
-  std::ifstream f(dir / "d.json");
-  std::stringstream s;
-  s << f.rdbuf();
-  const auto d = nlohmann::json::parse(s.str());
+  const test::Outcome run =
+      test::shell("cd '" + dir.string() +
+                  "' && '" CALLFLOOR_BINARY "' --headless --frames 150 --seed 5 --script '" CALLFLOOR_FIXTURES
+                  "/hire_and_take.txt' --dump d.json");
+  ASSERT_EQ(run.code, 0) << run.output;
+  const auto d = nlohmann::json::parse(test::slurp(dir / "d.json"));
   fs::remove_all(dir);
 
   EXPECT_EQ(d["room"], "rm_00");

@@ -14,33 +14,17 @@
 #include <sstream>
 #include <string>
 
+#include "support/shell.h"
+
 namespace cf {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-  int code = -1;
-  std::string output;  // stdout and stderr
-};
+using test::Outcome;
+using test::slurp;
 
-Outcome sh(const std::string& cmd) {
-  Outcome r;
-  FILE* p = ::popen((cmd + " 2>&1").c_str(), "r");
-  if (!p) return r;
-  std::array<char, 4096> buf{};
-  while (std::size_t n = std::fread(buf.data(), 1, buf.size(), p)) r.output.append(buf.data(), n);
-  const int status = ::pclose(p);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
-
-std::string slurp(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+Outcome sh(const std::string& cmd) { return test::shell(cmd); }
 
 const std::string kGame = "'" CALLFLOOR_BINARY "'";
 // A new company with an agent on a campaign, past its first month change: the clock saves there.

@@ -15,6 +15,8 @@
 #include <sstream>
 #include <string>
 
+#include "support/shell.h"
+
 namespace cf {
 namespace {
 
@@ -25,18 +27,10 @@ constexpr int kName = 0, kIntro = 3, kFee = 8, kStatus = 14, kRosterRow = 98, kD
 constexpr double kFriendsPrice = 50, kTalkingPrice = 50, kTalkingGain = 3, kOfficeDeposit = 2500;
 
 nlohmann::json run_headless(const fs::path& dir, const std::string& args) {
-  const std::string cmd = "cd '" + dir.string() + "' && '" CALLFLOOR_BINARY "' --headless " + args + " 2>&1";
-  FILE* p = ::popen(cmd.c_str(), "r");
-  if (!p) return {};
-  std::string output;
-  std::array<char, 4096> buf{};
-  while (std::size_t n = std::fread(buf.data(), 1, buf.size(), p)) output.append(buf.data(), n);
-  const int status = ::pclose(p);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
-  std::ifstream f(dir / "d.json");
-  std::stringstream s;
-  s << f.rdbuf();
-  return nlohmann::json::parse(s.str(), nullptr, false);
+  const test::Outcome r =
+      test::shell("cd '" + dir.string() + "' && '" CALLFLOOR_BINARY "' --headless " + args);
+  EXPECT_EQ(r.code, 0) << r.output;
+  return nlohmann::json::parse(test::slurp(dir / "d.json"), nullptr, false);
 }
 
 TEST(ManagementScript, TrainsFiresHiresAgainAndMovesIntoTheSecondOffice) {
