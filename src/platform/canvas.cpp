@@ -1,8 +1,23 @@
 #include "platform/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace cf {
+
+namespace {
+// Room for any short text (a figure, a label, a remark's line): a figure that gains a digit (a
+// count reaching 1000) never sends a warm canvas to the heap again.
+constexpr std::size_t kShortText = 48;
+// Strings made ready before the first frame: more texts than the busiest floor draws at once (a
+// full station with every agent talking), so no frame grows the pool.
+constexpr std::size_t kReadyTexts = 160;
+}  // namespace
+
+Canvas::Canvas(const SpriteRegistry& sprites, const FontRegistry& fonts) : sprites_(sprites), fonts_(fonts) {
+  spare_texts_.reserve(2 * kReadyTexts);
+  for (std::size_t i = 0; i < kReadyTexts; ++i) spare_texts_.emplace_back().reserve(kShortText);
+}
 
 int Canvas::wrap_frame(const Sprite* s, double image_index) {
   if (!s || s->frame_count() <= 0) return 0;
@@ -51,6 +66,7 @@ std::string Canvas::text_string(std::string_view text) {
     out = std::move(spare_texts_.back());
     spare_texts_.pop_back();
   }
+  if (out.capacity() < text.size()) out.reserve(std::max(text.size(), kShortText));
   out.assign(text);
   return out;
 }

@@ -52,7 +52,7 @@ using DrawCommand = std::variant<DrawSpriteCmd, DrawTextCmd, DrawRectCmd>;
 
 class Canvas {
  public:
-  Canvas(const SpriteRegistry& sprites, const FontRegistry& fonts) : sprites_(sprites), fonts_(fonts) {}
+  Canvas(const SpriteRegistry& sprites, const FontRegistry& fonts);
 
   // Starts a frame: clears the recorded commands; with record false nothing is kept.
   void begin_frame(bool record);

@@ -39,7 +39,9 @@ void World::goto_room(std::string_view name) {
 }
 
 void World::enter_room(const Room& r) {
-  // Leaving a room removes its non-persistent instances without their destruction handlers.
+  // Leaving a room: every instance hears of it first (what it does then still belongs to the old
+  // room), then its non-persistent instances go without their destruction handlers.
+  if (room_) each_live_at_start([](Instance& i) { i.on_room_end(); });
   for (auto& p : instances_)
     if (p->alive_ && !p->persistent) {
       p->alive_ = false;
@@ -116,17 +118,32 @@ void World::frame(bool record) {
   // 1. Begin step.
   each_live_at_start([](Instance& i) { i.begin_step(); });
 
-  // 2. Alarms.
-  each_live_at_start([](Instance& i) {
+  // 2. Alarms: first every running alarm of every instance counts down, then the ones that
+  // reached 0 run, instance by instance and alarm by alarm. So an alarm that a handler sets,
+  // on its own instance or another, a lower number or a higher, starts counting in the next
+  // frame and runs as many frames later as it was set to. A handler that sets a due alarm anew
+  // before it ran replaces it, as any setting does.
+  const std::size_t alarm_instances = instances_.size();
+  due_alarms_.assign(alarm_instances, 0);
+  for (std::size_t k = 0; k < alarm_instances; ++k) {
+    Instance& i = *instances_[k];
+    if (!i.alive_) continue;
     for (int a = 0; a < kAlarmCount; ++a) {
-      if (!i.alive_) return;
       int& al = i.alarm[static_cast<std::size_t>(a)];
-      if (al > 0 && --al == 0) {
-        al = -1;
-        i.on_alarm(a);
-      }
+      if (al > 0 && --al == 0) due_alarms_[k] |= static_cast<std::uint16_t>(1U << a);
     }
-  });
+  }
+  for (std::size_t k = 0; k < alarm_instances; ++k) {
+    if (due_alarms_[k] == 0) continue;
+    Instance& i = *instances_[k];
+    for (int a = 0; a < kAlarmCount; ++a) {
+      if (!i.alive_) break;
+      int& al = i.alarm[static_cast<std::size_t>(a)];
+      if ((due_alarms_[k] & (1U << a)) == 0 || al != 0) continue;
+      al = -1;
+      i.on_alarm(a);
+    }
+  }
 
   // 3. Input.
   std::vector<int> keys;

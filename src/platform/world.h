@@ -3,15 +3,17 @@
 //
 // One frame, for all instances, in this order:
 //   1. begin step
-//   2. alarms: each alarm above 0 counts down by one; one that reaches 0 is switched off (-1)
-//      and its handler runs (which may set it again)
+//   2. alarms: each alarm above 0 counts down by one; then each one that reached 0 is switched
+//      off (-1) and its handler runs (which may set it again). An alarm set to n runs n frames
+//      later wherever it is set, a handler of this phase included
 //   3. input: the frame's key presses, then each left press: first to every instance whose
 //      bounding box holds the point (creation order), then to every global-press handler
 //   4. step   5. movement   6. collisions   7. end step, then animation
 //   8. draw, from the largest depth to the smallest; equal depths in creation order
 // Each phase walks the instances alive when it begins: one created during a phase joins from
 // the next phase, one destroyed is skipped from that moment. A room change asked for during
-// the frame happens at its end.
+// the frame happens at its end: every instance's room-end handler runs, then the room's own
+// instances go.
 
 #include <functional>
 #include <memory>
@@ -198,6 +200,7 @@ class World {
   std::vector<int> pending_keys_;
   std::vector<std::pair<double, double>> pending_presses_;
   std::vector<Instance*> draw_order_;
+  std::vector<std::uint16_t> due_alarms_;  // per instance, the alarms that reached 0 this frame
   bool has_dead_ = false;
   bool ended_ = false;
 };

@@ -84,7 +84,7 @@ TEST(CampaignLoop, AFirstYearPlayedThroughTheScreens) {
   EXPECT_EQ(w.first<worker>()->state, kWorking);
 
   // The campaign has ended: its outcome screen holds the pause and shows its OK button.
-  r.play_to(5467);
+  r.play_to(5496);
   EXPECT_FALSE(k.running());
   EXPECT_TRUE(outcome_screen_open(g));
   EXPECT_TRUE(on_screen(w, "camp_ok"));
@@ -92,7 +92,7 @@ TEST(CampaignLoop, AFirstYearPlayedThroughTheScreens) {
   EXPECT_EQ(w.count<cx>(), 0) << "the screen ended the call in progress";
   const double money_before_ok = g.money();
   const bool won = on_screen(w, "camp_success");
-  r.play_to(5470);
+  r.play_to(5499);
   EXPECT_FALSE(outcome_screen_open(g));
   EXPECT_EQ(g.money(), money_before_ok + (won ? g.ga_camp.num(taken, camp::bonus) : 0));
   if (!won) {

@@ -41,7 +41,7 @@ TEST(ManagementScript, TrainsFiresHiresAgainAndMovesIntoTheSecondOffice) {
   // The roster as built, and the state after the playthrough (the script is made for seed 1).
   const auto fresh = run_headless(dir, "--frames 1 --dump d.json");
   const auto d = run_headless(
-      dir, "--frames 8300 --seed 1 --script '" CALLFLOOR_FIXTURES "/management.txt' --dump d.json");
+      dir, "--frames 9700 --seed 1 --script '" CALLFLOOR_FIXTURES "/management.txt' --dump d.json");
   fs::remove_all(dir);
   ASSERT_FALSE(fresh.is_discarded() || d.is_discarded());
 

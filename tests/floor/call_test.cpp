@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "core/company.h"
 #include "floor/bubble.h"
 #include "floor/popups.h"
@@ -99,6 +101,47 @@ TEST(Call, OutcomesWhenThePatienceRunsOut) {
       EXPECT_EQ(f.t.staff(0, staff::mood), 5);
     }
   }
+}
+
+// A call's steps come at the frames its agent's delays give: INTRO the intro delay after the call
+// starts, PITCH the pitch delay after INTRO, the first CLOSE the close delay after PITCH (each
+// step's alarm is set by the one before, in the alarm phase). Watched on the calls an agent makes
+// of its own, at the frames their alarms run, until one has gone through all three.
+TEST(Call, EachStepComesItsAgentsDelayAfterTheOneBefore) {
+  test::FloorGame t;
+  t.hire({28});
+  t.take(10);
+  ASSERT_TRUE(t.seat_everyone());
+  const double intro = t.staff(0, staff::intro_delay), pitch = t.staff(0, staff::pitch_delay);
+  const double close = t.staff(0, staff::close_delay);
+  bool whole_call_seen = false;
+  for (int call = 0; call < 40 && !whole_call_seen; ++call) {
+    ASSERT_TRUE(t.run_until([&] { return t.world().exists<cx>(); }, 400));
+    cx* c = t.world().first<cx>();
+    const int id = c->id;
+    const long long started = t.world().frame_count();
+    const auto alarms = [&] {
+      return std::array<int, 4>{c->alarm[0], c->alarm[1], c->alarm[2], c->alarm[3]};
+    };
+    std::array<int, 4> last = alarms();
+    std::array<long long, 4> ran{-1, -1, -1, -1};
+    while (t.world().exists(id)) {
+      t.run(1);
+      if (!t.world().exists(id)) break;
+      const std::array<int, 4> now = alarms();
+      for (std::size_t a = 1; a <= 3; ++a)
+        if (last[a] == 1 && ran[a] < 0) ran[a] = t.world().frame_count();
+      last = now;
+    }
+    if (ran[1] < 0) continue;
+    EXPECT_EQ(ran[1] - started, intro) << "INTRO";
+    if (ran[2] < 0) continue;
+    EXPECT_EQ(ran[2] - ran[1], pitch) << "PITCH";
+    if (ran[3] < 0) continue;
+    EXPECT_EQ(ran[3] - ran[2], close) << "CLOSE";
+    whole_call_seen = true;
+  }
+  EXPECT_TRUE(whole_call_seen) << "no call went as far as its CLOSE";
 }
 
 TEST(Call, IsRemovedTwentyFramesAfterItsEndRestartingTheCountdownAndTiringTheAgent) {

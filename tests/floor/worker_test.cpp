@@ -105,6 +105,32 @@ TEST(Worker, AWorkRateOf130OrMoreCallsAsOftenAsOneOf129) {
   EXPECT_TRUE(t.world().exists<cx>()) << "the countdown takes the call at 129";
 }
 
+// Training can raise the work rate past a countdown that stood still under its screen: the
+// countdown then lies at or below the new rate, and the next frame starts the call.
+TEST(Worker, ACountdownPastARaisedWorkRateStillStartsTheCall) {
+  struct Case {
+    double timer, work_rate;
+    int frames;  // until the call starts
+  };
+  for (Case c : {Case{85, 85, 1}, Case{83, 85, 1}, Case{82, 90, 1}, Case{90, 85, 5}, Case{81, 80, 1}}) {
+    test::FloorGame t;
+    t.hire({24});  // work rate 80
+    t.take(10);
+    ASSERT_TRUE(t.seat_everyone());
+    t.world().destroy_all<cx>();
+    worker* w = t.agent(0);
+    t.set_staff(0, staff::work_rate, c.work_rate);
+    w->timer = c.timer;
+    t.run(c.frames - 1);
+    EXPECT_FALSE(t.world().exists<cx>()) << c.timer << " to " << c.work_rate;
+    t.run(1);
+    EXPECT_TRUE(t.world().exists<cx>()) << c.timer << " to " << c.work_rate;
+    EXPECT_EQ(w->agentCall, t.world().first<cx>()->id);
+    t.run(1);
+    EXPECT_EQ(t.world().count<cx>(), 1) << "one call at a time";
+  }
+}
+
 TEST(Worker, NoCallWithoutARunningUnheldCampaignOrWhilePaused) {
   for (int which = 0; which < 3; ++which) {
     test::FloorGame t;
@@ -205,7 +231,8 @@ TEST(Worker, AuraTimeIsHeldWhileAtHomeAndResumes) {
   EXPECT_EQ(w->auraHeld, left);
   ASSERT_TRUE(t.run_until([&] { return w->state == kGoToDesk; }, 1000));
   EXPECT_EQ(w->auraHeld, -1);
-  EXPECT_EQ(w->alarm[4], left - 1) << "it runs on from where it stopped";
+  EXPECT_EQ(w->alarm[4], left)
+      << "it runs on from where it stopped: set again in the alarm phase, it first counts in the next frame";
 }
 
 TEST(Worker, SelectionTogglesAndIsClearedWhenItLeaves) {

@@ -113,6 +113,51 @@ TEST(World, AlarmTiming) {
   }
 }
 
+// An alarm's handler sets another alarm to 3 in frame 2: it runs in frame 5, whichever alarm and
+// whichever instance it is, before or after the setter in the phase's order.
+TEST(World, AnAlarmSetDuringTheAlarmPhaseRunsAsManyFramesLater) {
+  struct Case {
+    const char* what;
+    int setter_alarm;
+    bool other;        // set on the other instance
+    bool other_first;  // the other instance comes first in creation order
+    int target_alarm;
+  };
+  for (Case c : {Case{"a higher alarm of its own", 0, false, false, 5},
+                 Case{"a lower alarm of its own", 7, false, false, 2},
+                 Case{"an alarm of a later instance", 4, true, false, 1},
+                 Case{"an alarm of an earlier instance", 4, true, true, 9}}) {
+    Fixture f;
+    probe* early = c.other_first ? &f.world.create<probe>(0, 0, f, "o") : nullptr;
+    probe& setter = f.world.create<probe>(0, 0, f, "s");
+    probe& target = !c.other ? setter : (early ? *early : f.world.create<probe>(0, 0, f, "o"));
+    setter.alarm[static_cast<std::size_t>(c.setter_alarm)] = 2;
+    const int target_alarm = c.target_alarm;
+    setter.on_alarm_fn = [&target, target_alarm](probe& self) {
+      if (self.alarm_runs == 1) target.alarm[static_cast<std::size_t>(target_alarm)] = 3;
+    };
+    for (int i = 0; i < 8; ++i) f.world.frame();
+    const std::string name = c.other ? "o" : "s";
+    EXPECT_EQ(only(f.log, name + ":alarm" + std::to_string(c.target_alarm) + "@"),
+              std::vector<std::string>{name + ":alarm" + std::to_string(c.target_alarm) + "@5"})
+        << c.what;
+  }
+}
+
+// A handler that sets another alarm which was due in the same frame replaces it: it runs once,
+// as many frames later as the new setting says.
+TEST(World, SettingADueAlarmAnewReplacesIt) {
+  Fixture f;
+  probe& p = f.world.create<probe>(0, 0, f, "p");
+  p.alarm[0] = 2;
+  p.alarm[1] = 2;
+  p.on_alarm_fn = [](probe& self) {
+    if (self.alarm_runs == 1) self.alarm[1] = 4;
+  };
+  for (int i = 0; i < 10; ++i) f.world.frame();
+  EXPECT_EQ(only(f.log, "alarm"), (std::vector<std::string>{"p:alarm0@2", "p:alarm1@6"}));
+}
+
 TEST(World, AnAlarmHandlerMaySetItsOwnAlarmAgain) {
   Fixture f;
   probe& p = f.world.create<probe>(0, 0, f, "p");
