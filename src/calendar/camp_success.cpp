@@ -4,6 +4,7 @@
 
 #include "calendar/camp_ok.h"
 #include "calendar/catalogue.h"
+#include "calendar/outcome_screens.h"
 #include "core/company.h"
 #include "floor/popups.h"
 #include "menus/palette.h"
@@ -19,9 +20,6 @@ constexpr double kLineSpacing = 16;
 constexpr double kFirstLine = -16;  // pixels from the panel's centre
 
 std::string whole(double v) { return std::to_string(static_cast<long long>(v)); }
-
-// One frame of a figure's count: it grows by its step and stops at its amount.
-void grow(double& shown, double amount, double step) { shown = std::min(shown + step, amount); }
 
 }  // namespace
 
@@ -60,12 +58,12 @@ void camp_success::on_destroy() {
 
 void camp_success::count_up() {
   Game& g = game();
-  if (showSale < moneyEarnedSale)
-    grow(showSale, moneyEarnedSale, round_half_even(moneyEarnedSale / kCountSteps));
-  else if (showBonus < moneyEarnedBonus)
-    grow(showBonus, moneyEarnedBonus, round_half_even(moneyEarnedBonus / kCountSteps));
-  else if (showTotal < total())
-    grow(showTotal, total(), round_half_even(kTotalExtra + total() / kCountSteps));
+  if (showSale != moneyEarnedSale)
+    count_towards(showSale, moneyEarnedSale, round_half_even(moneyEarnedSale / kCountSteps));
+  else if (showBonus != moneyEarnedBonus)
+    count_towards(showBonus, moneyEarnedBonus, round_half_even(moneyEarnedBonus / kCountSteps));
+  else if (showTotal != total())
+    count_towards(showTotal, total(), round_half_even(kTotalExtra + total() / kCountSteps));
   else
     return;
   g.world.audio().play_sound(g.snd("snd_money_inc"));
@@ -90,9 +88,9 @@ void camp_success::draw(Canvas& canvas) {
     canvas.draw_text(x, ly, whole(figure));
   };
   line(0, "Sales: $", showSale);
-  if (showSale < moneyEarnedSale) return;
+  if (showSale != moneyEarnedSale) return;
   line(1, "Bonus: $", showBonus);
-  if (showBonus < moneyEarnedBonus) return;
+  if (showBonus != moneyEarnedBonus) return;
   line(2, "Total: $", showTotal);
 }
 

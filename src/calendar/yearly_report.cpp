@@ -5,6 +5,7 @@
 
 #include "calendar/camp_ok.h"
 #include "calendar/campaign.h"
+#include "calendar/outcome_screens.h"
 #include "core/company.h"
 #include "core/staff.h"
 #include "menus/palette.h"
@@ -25,11 +26,6 @@ constexpr double kReportTimerFull = 12;
 std::string whole(double v) { return std::to_string(static_cast<long long>(v)); }
 
 double figure(const Game& g, int index) { return g.ga_yr_report.num(index); }
-
-// One frame of a figure's count towards its amount, by a step of the amount's sign.
-void move_towards(double& shown, double amount, double step) {
-  shown = amount >= 0 ? std::min(shown + step, amount) : std::max(shown + step, amount);
-}
 
 }  // namespace
 
@@ -88,25 +84,25 @@ void yearly_report::on_destroy() {
   if (campaign* k = the_campaign(g)) k->reportTimer = kReportTimerFull;
 }
 
-// One step a frame, each figure in turn once the one before is complete. A step that rounds to
-// 0 leaves its figure where it is until a click completes the report.
+// One step a frame, each figure in turn once the one before is complete; every step moves its
+// figure, so the report completes by itself and its sound stops when it does.
 void yearly_report::count_up() {
   Game& g = game();
   const double income = figure(g, yr_report::income), rent = figure(g, yr_report::rent);
   const double wages = figure(g, yr_report::wages), training = figure(g, yr_report::training);
   const double misc = figure(g, yr_report::misc);
-  if (showIncome < income)
-    move_towards(showIncome, income, round_half_even(income / kIncomeSteps));
-  else if (showRent < rent)
-    move_towards(showRent, rent, round_half_even(rent / kCostSteps));
-  else if (showWages < wages)
-    move_towards(showWages, wages, round_half_even(wages / kCostSteps));
-  else if (showTraining < training)
-    move_towards(showTraining, training, round_half_even(training / kCostSteps));
-  else if (showMisc < misc)
-    move_towards(showMisc, misc, round_half_even(misc / kCostSteps));
+  if (showIncome != income)
+    count_towards(showIncome, income, round_half_even(income / kIncomeSteps));
+  else if (showRent != rent)
+    count_towards(showRent, rent, round_half_even(rent / kCostSteps));
+  else if (showWages != wages)
+    count_towards(showWages, wages, round_half_even(wages / kCostSteps));
+  else if (showTraining != training)
+    count_towards(showTraining, training, round_half_even(training / kCostSteps));
+  else if (showMisc != misc)
+    count_towards(showMisc, misc, round_half_even(misc / kCostSteps));
   else if (showTotal != totalEnd)
-    move_towards(showTotal, totalEnd, round_half_even(totalEnd / kCostSteps));
+    count_towards(showTotal, totalEnd, round_half_even(totalEnd / kCostSteps));
   else
     return;
   g.world.audio().play_sound(g.snd("snd_money_inc"));

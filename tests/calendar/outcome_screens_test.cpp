@@ -100,6 +100,23 @@ TEST(SuccessScreen, StoryRowZeroMetExactlyCountsUpTo375And250And625) {
   EXPECT_LT(o.text("Bonus: $")->y, o.text("Total: $")->y);
 }
 
+// Sales and a bonus too small for a rounded step still count up by 1 a frame, and the count
+// falls silent when it ends.
+TEST(SuccessScreen, SmallFiguresCountUpByThemselves) {
+  Outcome o;
+  open_success_screen(o.g(), 0, 7, 3);
+  camp_success* s = o.one<camp_success>();
+  ASSERT_NE(s, nullptr);
+  ASSERT_TRUE(o.t.run_until([&] { return s->complete(); }, camp_success::kWaitFrames + 7 + 3 + 2 + 1));
+  EXPECT_EQ(s->showSale, 7);
+  EXPECT_EQ(s->showBonus, 3);
+  EXPECT_EQ(s->showTotal, 10);
+  const int played = o.t.times_played("snd_money_inc");
+  EXPECT_EQ(played, 7 + 3 + 2) << "the total of 10 goes by 6 a frame";
+  o.t.run(60);
+  EXPECT_EQ(o.t.times_played("snd_money_inc"), played);
+}
+
 TEST(SuccessScreen, LinesAppearOneAfterAnotherAsTheFiguresComplete) {
   Outcome o;
   camp_success& s = o.win(0);

@@ -167,22 +167,28 @@ TEST(YearlyReport, LinesLabelsAndColours) {
   }
 }
 
-TEST(YearlyReport, AStepThatRoundsToZeroWaitsForAClick) {
+// Small figures, whose steps would round to 0, still count up by 1 a frame: every report
+// completes by itself, offers its cross, and its count-up sound stops with the last step.
+TEST(YearlyReport, EveryReportCompletesByItselfAndFallsSilent) {
   struct Case {
     std::array<double, 5> year;
-    int stuck;  // the figure that stands still
+    double total;
+    int steps;  // frames that move a figure, one sound each
   };
-  for (const Case& c : {Case{{2, 0, 0, 0, 0}, 0}, Case{{100, 10, 0, 0, 0}, 1}, Case{{100, 0, 0, 0, 10}, 4},
-                        Case{{105, 100, 0, 0, 0}, 5}}) {
-    Report k(c.year);
+  for (const Case& c :
+       {Case{{0, 7, 0, 0, 0}, -7, 7 + 7}, Case{{3, 0, 0, 0, 0}, 3, 3 + 3}, Case{{10, 10, 0, 0, 0}, 0, 5 + 10},
+        Case{{2, 0, 0, 0, 0}, 2, 2 + 2}, Case{{100, 10, 0, 0, 10}, 80, 5 + 10 + 10 + 20},
+        Case{{105, 100, 0, 0, 0}, 5, 5 + 20 + 5}, Case{{0, 0, 0, 1, 9}, -10, 1 + 9 + 10}}) {
+    Report k(c.year, false);
+    const std::string what = "a year of total " + std::to_string(static_cast<int>(c.total));
+    EXPECT_EQ(k.r->totalEnd, c.total) << what;
+    const std::array<double, 6> whole{c.year[0], c.year[1], c.year[2], c.year[3], c.year[4], c.total};
+    ASSERT_TRUE(k.t.run_until([&] { return k.shown() == whole; }, yearly_report::kWaitFrames + c.steps + 1))
+        << what;
+    EXPECT_TRUE(k.cross()) << what;
+    EXPECT_EQ(k.t.times_played("snd_money_inc"), c.steps) << what;
     k.t.run(120);
-    EXPECT_FALSE(k.cross()) << "figure " << c.stuck;
-    EXPECT_EQ(k.shown()[static_cast<std::size_t>(c.stuck)], 0) << "figure " << c.stuck;
-    k.press_panel();
-    k.t.run(1);
-    EXPECT_TRUE(k.cross());
-    EXPECT_EQ(k.shown(),
-              (std::array<double, 6>{c.year[0], c.year[1], c.year[2], c.year[3], c.year[4], k.r->totalEnd}));
+    EXPECT_EQ(k.t.times_played("snd_money_inc"), c.steps) << what << ": silent once complete";
   }
 }
 
