@@ -280,8 +280,12 @@ void worker::draw(Canvas& canvas) {
   const campaign* k = the_campaign(g);
   if (state == kWorking && k && k->running() && k->state != kStatePaused && !g.paused()) {
     timer -= 1;
-    // A work rate of 130 or more takes its calls as often as one of 129.
-    if (timer == std::min(cell(staff::work_rate), countDownFrom - 1)) start_call();
+    // A work rate of 130 or more takes its calls as often as one of 129. The countdown may
+    // already lie past the work rate (training raised it while the countdown stood still): the
+    // call starts then too, as long as the agent has none.
+    if (timer <= std::min(cell(staff::work_rate), countDownFrom - 1) &&
+        !g.world.exists(static_cast<int>(agentCall)))
+      start_call();
   }
 
   if (selected == 1 && state != kHome) draw_selection(canvas);
