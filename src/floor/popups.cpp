@@ -93,7 +93,14 @@ void fun_sale::draw(Canvas& canvas) {
 }
 
 void fun_sale::on_alarm(int n) {
-  if (n != 0) return;
+  if (n == 0) settle();
+}
+
+void settle_popups(Game& g) {
+  g.world.each<fun_sale>([](fun_sale& p) { p.settle(); });
+}
+
+void fun_sale::settle() {
   Game& g = game();
   // A sale is never lost: what a pause kept from being counted is counted now.
   while (count < multiplier) count_one();

@@ -29,8 +29,11 @@ class fun_sale final : public GameInstance {
   double campaignSerial = -1;  // the campaign it was made for
 
   bool is_sale() const { return multiplier > 0; }
+  // Its end, now: every sale not yet counted is counted and paid, then it bursts.
+  void settle();
   void on_create() override;
   void on_alarm(int n) override;
+  void on_room_end() override { settle(); }  // it goes with the room: its sales are counted first
   void draw(Canvas& canvas) override;
   void dump_fields(FieldSink& out) const override;
 
@@ -49,5 +52,10 @@ class fun_pop final : public GameInstance {
 // Makes a pop-up over an agent: the sale look with its multiplier and value, or the complaint look.
 fun_sale& make_sale_popup(Game& g, double x, double y, double depth, double multiplier, double value);
 fun_sale& make_complaint_popup(Game& g, double x, double y, double depth);
+
+// Settles every pop-up on the floor as its end would. A change of room settles them itself as it
+// leaves the room; a load and a new game, which replace the company before that, call this first,
+// so each sale is paid to the company and the campaign it was made for.
+void settle_popups(Game& g);
 
 }  // namespace cf

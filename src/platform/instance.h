@@ -60,6 +60,7 @@ class Instance {
   virtual void on_create() {}
   virtual void on_destroy() {}
   virtual void on_room_start() {}
+  virtual void on_room_end() {}  // the room is about to be left (or restarted)
   virtual void on_game_end() {}
   virtual void begin_step() {}
   virtual void on_alarm(int /*n*/) {}

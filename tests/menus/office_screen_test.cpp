@@ -5,6 +5,7 @@
 #include "calendar/campaign.h"
 #include "core/company.h"
 #include "floor/desk.h"
+#include "floor/popups.h"
 #include "menus/agent_card.h"
 #include "menus/management_fixture.h"
 #include "menus/palette.h"
@@ -161,6 +162,42 @@ TEST(OfficeScreen, TheAgentsWalkInOnTheNewFloorToItsDesksAndTheCampaignCarriesOn
   EXPECT_TRUE(clock.running());
   EXPECT_EQ(clock.row(), 9);
   EXPECT_LT(clock.campTimer, left);
+}
+
+// A sale pop-up still on the floor when the company moves is counted and paid as its end would,
+// into the campaign it was made for: made ten frames before the RENT press, or in the very frame
+// the move is asked for (a call's sale in that frame's drawing), it goes with the old room paid.
+TEST(OfficeScreen, AMoveCountsAndPaysEverySaleStillOnTheFloor) {
+  for (const bool same_frame : {false, true}) {
+    Offices t;
+    Game& g = t.game();
+    t.hire({0});
+    ASSERT_TRUE(t.seat_everyone());
+    campaign& clock = *the_campaign(g);
+    clock.take(9);
+    clock.a_tempCamp[2] = 50;  // far from the target
+    const double deposit = g.ga_office.num(1, office::deposit);
+    double money = 0;
+    if (same_frame) {
+      t.set_money(3000);
+      money = 3000 - deposit;
+      g.ga_player.set(player::money, money);
+      t.run_in_step([&] {
+        move_to_office(g, 1);
+        make_sale_popup(g, 100, 200, -200, 2, 30);
+      });
+    } else {
+      make_sale_popup(g, 100, 200, -200, 2, 30);
+      t.run(10);
+      t.move_to(1, 3000);
+      money = 3000 - deposit;
+    }
+    t.run(1);
+    EXPECT_EQ(g.world.room_name(), "rm_01") << same_frame;
+    EXPECT_FALSE(t.world().exists<fun_sale>()) << same_frame;
+    EXPECT_EQ(g.money(), money + 2 * 30) << same_frame << ": both sales paid";
+    EXPECT_EQ(clock.a_tempCamp[0], 2) << same_frame << ": and counted towards the target";
+  }
 }
 
 }  // namespace
