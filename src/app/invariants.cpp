@@ -13,7 +13,6 @@
 #include "floor/worker.h"
 #include "frontend/title_screen.h"
 #include "frontend/tutorial.h"
-#include "menus/office_screen.h"
 #include "menus/train_event.h"
 #include "menus/widgets.h"
 
@@ -108,9 +107,6 @@ Breach pause_rule(const Game& g) {
   const double p = g.g.g_pause;
   if (p != 0 && p != 1) return {"g_pause value", "g_pause is " + std::to_string(p)};
   const Instance* screen = pausing_screen(g);
-  // The office confirmation takes the pause once, when it places its buttons, and never again:
-  // after the title screen's continue over it the game runs on under it.
-  if (screen && &screen->type() == &office_confirmation::kType && g.world.exists<confirm>()) screen = nullptr;
   // Presses pass through the title screen to what stands under it (a menu left open, a screen),
   // and those can let the pause go in their frame; the title screen takes it back at the
   // beginning of every frame, so nothing runs on.

@@ -173,6 +173,12 @@ void office_confirmation::on_create() {
   alarm[kWidgetAlarm] = 1;
 }
 
+// It holds the pause for as long as it is up once its buttons stand, like the screen it came
+// from: the frame between the two is the hand-off every screen has.
+void office_confirmation::begin_step() {
+  if (widgets_placed()) hold_pause();
+}
+
 void office_confirmation::on_alarm(int n) {
   if (n != kWidgetAlarm) return;
   Game& g = game();

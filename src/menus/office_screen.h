@@ -54,9 +54,11 @@ class office_confirmation final : public Screen {
   office_confirmation() : Screen(kType) { image_speed = 0; }
 
   double viewing = 0;  // the office chosen
+  bool widgets_placed() const { return alarm[kWidgetAlarm] < 0; }
 
   void on_create() override;
   void on_alarm(int n) override;
+  void begin_step() override;
   void draw(Canvas& canvas) override;
   void dump_fields(FieldSink& out) const override;
 };

@@ -58,9 +58,9 @@ TEST(Invariants, EachBreachIsReportedAndOnlyOnceItLastsWhereAFrameIsAllowed) {
        [](Game& g) {
          g.world.create<office_confirmation>(kRoomCentreX, kRoomCentreY).viewing = 1;
          for (int f = 0; f < 2; ++f) g.world.frame();
-         g.g.g_pause = 0;  // as the title screen's continue leaves it
+         g.g.g_pause = 0;
        },
-       "", true},
+       "g_pause", true},
       {"a press through the title screen letting the pause go",
        [](Game& g) {
          open_title_screen(g);

@@ -1,0 +1,101 @@
+// Escape over any screen that holds the game, then Continue: the game goes back to that screen
+// still paused, and it stays paused for as long as the screen is up.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "calendar/campaign.h"
+#include "calendar/outcome_screens.h"
+#include "core/control.h"
+#include "frontend/title_hooks.h"
+#include "frontend/title_screen.h"
+#include "frontend/tutorial.h"
+#include "menus/fire_confirm.h"
+#include "menus/hiring.h"
+#include "menus/office_screen.h"
+#include "menus/screens.h"
+#include "menus/train_event.h"
+#include "menus/train_screen.h"
+#include "menus/widgets.h"
+#include "support/floor_fixture.h"
+
+namespace cf {
+namespace {
+
+struct Modal {
+  const char* name;
+  std::function<void(Game&)> open;
+  const char* object;  // what stands while it is up
+  bool any_press_closes = false;
+};
+
+TEST(ContinueOverAScreen, EveryScreenStillHoldsTheGameAfterEscapeAndContinue) {
+  const std::vector<Modal> screens{
+      // The menu closes at any press, the Continue press as well: then nothing is up and the game
+      // runs on.
+      {"the menu", [](Game& g) { g.world.first<main>()->on_press(); }, "option", true},
+      {"the campaign chooser", [](Game& g) { open_campaign_chooser(g); }, "choose_campaign"},
+      {"the recruitment methods", [](Game& g) { open_hiring_methods(g); }, "hiring_pre"},
+      {"the interviews", [](Game& g) { open_interviews(g, 0); }, "hiring"},
+      {"the staff screen", [](Game& g) { open_staff_screen(g); }, "staff_train"},
+      {"the firing question", [](Game& g) { open_fire_confirm(g, 0); }, "fire_confirm"},
+      {"the training screen", [](Game& g) { open_train_screen(g, 0); }, "train_screen"},
+      {"a training under way", [](Game& g) { open_train_event(g, kRoomCentreX, kRoomCentreY, 0, 0, 0); },
+       "train_event"},
+      {"the office screen", [](Game& g) { open_office_screen(g); }, "office_browse"},
+      {"the move's confirmation",
+       [](Game& g) { g.world.create<office_confirmation>(kRoomCentreX, kRoomCentreY).viewing = 1; },
+       "office_confirmation"},
+      {"the info panel", [](Game& g) { show_info(g, 0); }, "info"},
+      {"a campaign won", [](Game& g) { open_success_screen(g, 10, 100, 50); }, "camp_success"},
+      {"a campaign lost", [](Game& g) { open_failure_screen(g, kReasonOutOfTime); }, "camp_fail"},
+      {"the yearly report", [](Game& g) { open_yearly_report(g); }, "yearly_report"},
+      {"the guide's page",
+       [](Game& g) {
+         g.g.g_setting_tutorial = 1;
+         ensure_tutorial_guide(g);
+         g.world.first<mrTutorial>()->on_press();
+       },
+       "mrTutorial"},
+  };
+  for (const Modal& m : screens) {
+    test::FloorGame t;
+    Game& g = t.game();
+    t.hire({24});
+    ASSERT_TRUE(t.seat_everyone()) << m.name;
+    t.take(10);
+    t.run(5);
+    t.run_in_step([&] { m.open(g); });
+    t.run(5);
+    ASSERT_TRUE(g.world.exists_named(m.object)) << m.name;
+    ASSERT_EQ(g.g.g_pause, 1) << m.name;
+    const campaign& clock = t.clock();
+    const double day = clock.day, deadline = clock.campTimer;
+
+    t.key(kKeyEscape);
+    t.run(2);
+    ASSERT_TRUE(title_screen_open(g)) << m.name;
+    ASSERT_TRUE(press_title_slot(g, title_slot::continue_game)) << m.name;
+    if (m.any_press_closes) {
+      t.run(1);
+      EXPECT_FALSE(title_screen_open(g)) << m.name;
+      EXPECT_FALSE(g.world.exists_named(m.object)) << m.name;
+      EXPECT_EQ(g.g.g_pause, 0) << m.name;
+      continue;
+    }
+    for (int f = 0; f < 30; ++f) {
+      t.run(1);
+      EXPECT_EQ(g.g.g_pause, 1) << m.name << ", frame " << f << " after Continue";
+    }
+    EXPECT_FALSE(title_screen_open(g)) << m.name;
+    EXPECT_TRUE(g.world.exists_named(m.object)) << m.name << " is still up";
+    EXPECT_EQ(clock.day, day) << m.name << ": the calendar stood still";
+    EXPECT_EQ(clock.campTimer, deadline) << m.name << ": and so did the deadline";
+  }
+}
+
+}  // namespace
+}  // namespace cf
