@@ -97,7 +97,7 @@ void campaign::new_game() {
   week = 1;
   month = 4;
   year = 1999;
-  state = kStateNotPaused;
+  state = kStatePaused;  // no campaign runs, so the deadline is held from the first frame
   total_days_passed = 0;
   campTimer = 0;
   camp = noCamp;
@@ -147,8 +147,8 @@ void campaign::end_rules() {
   }
 
   // Hold: once the target, the deadline or the complaint limit is reached the deadline stops and
-  // agents start no new calls. With no campaign all four numbers are 0, so it holds then too.
-  if (a_tempCamp[0] >= a_tempCamp[2] || campTimer == 0 || a_tempCamp[1] >= a_tempCamp[3])
+  // agents start no new calls. With no campaign it holds too.
+  if (!running() || a_tempCamp[0] >= a_tempCamp[2] || campTimer == 0 || a_tempCamp[1] >= a_tempCamp[3])
     state = kStatePaused;
 }
 
@@ -168,7 +168,7 @@ void campaign::end_step() {
 void campaign::advance_clock() {
   Game& g = game();
   total_days_passed += 1;
-  if (state != kStatePaused) campTimer -= 1;
+  if (running() && state != kStatePaused) campTimer -= 1;  // no deadline runs without a campaign
   day += 1;
   if (day >= g.g.g_daysInAMonth) {
     week += 1;

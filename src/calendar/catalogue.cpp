@@ -43,8 +43,7 @@ std::vector<ClientEntry> build_client_list() {
   return out;
 }
 
-Table build_catalogue(const std::vector<ClientEntry>& a_bio, double g_max_stages, double g_days_in_a_month,
-                      const Table* previous) {
+Table build_catalogue(const std::vector<ClientEntry>& a_bio, double g_max_stages, double g_days_in_a_month) {
   Table t("ga_camp", camp::kRows, camp::kColumns, Cell(0.0));
   auto set_text = [&](int row) {
     if (row < static_cast<int>(a_bio.size())) {
@@ -75,8 +74,7 @@ Table build_catalogue(const std::vector<ClientEntry>& a_bio, double g_max_stages
     t.set(r, camp::story, 0);
     t.set(r, camp::plan, -1);
     t.set(r, camp::available, 1);
-    if (previous && previous->rows() == camp::kRows)
-      t.set(r, camp::available_again, previous->num(r, camp::available_again));
+    t.set(r, camp::available_again, 0);
     set_numbers(t, r, kSideModifiers[static_cast<std::size_t>(p)], s, g_days_in_a_month);
   }
   for (int r = 0; r < camp::kRows; ++r) {

@@ -42,10 +42,8 @@ struct ClientEntry {
 };
 std::vector<ClientEntry> build_client_list();  // a_bio
 
-// Builds every row; side rows keep column 26 from `previous` when it has the rows (a fresh
-// program starts them at 0).
-Table build_catalogue(const std::vector<ClientEntry>& a_bio, double g_max_stages, double g_days_in_a_month,
-                      const Table* previous = nullptr);
+// Builds every row, every campaign offered and none waiting.
+Table build_catalogue(const std::vector<ClientEntry>& a_bio, double g_max_stages, double g_days_in_a_month);
 
 // At every month change: side campaigns whose cooldown has passed are offered again.
 void check_campaigns(Table& ga_camp, double total_days_passed);

@@ -6,12 +6,16 @@
 #include "core/game.h"
 #include "core/staff.h"
 #include "floor/desk.h"
+#include "floor/popups.h"
 #include "frontend/title_hooks.h"
 #include "menus/training_plans.h"
 
 namespace cf {
 
 void new_game_reset(Game& g) {
+  // 0. The old company's pop-ups are counted into the old company before it goes, so nothing of
+  // it reaches the new one.
+  settle_popups(g);
   // 1. The globals a game changes.
   g.g.g_pause = 0;
   g.g.maxStaff = 2;
@@ -29,9 +33,10 @@ void new_game_reset(Game& g) {
   });
   reset_all_slots(g.ga_staff);
   assign_room_desks(g);
-  // 4. The catalogue, from the same clients and base values; the side campaigns' cooldowns stay.
-  const Table previous = g.ga_camp;
-  g.ga_camp = build_catalogue(g.a_bio, g.g.G_MAX_STAGES, g.g.g_daysInAMonth, &previous);
+  // 4. The catalogue, from the same clients and base values. The side campaigns' waiting times
+  // start afresh with the clock they are counted on (the old company's would keep them away for
+  // as long as it had played).
+  g.ga_camp = build_catalogue(g.a_bio, g.g.G_MAX_STAGES, g.g.g_daysInAMonth);
   // 5-8. Training plans locked again, the year's figures, the offices, the company record.
   g.ga_training = make_training_table();
   g.ga_yr_report = make_yr_report_table();

@@ -14,6 +14,7 @@
 #include "core/rooms.h"
 #include "core/staff.h"
 #include "floor/call.h"
+#include "floor/popups.h"
 #include "floor/worker.h"
 #include "menus/training_plans.h"
 
@@ -35,6 +36,7 @@ constexpr int kRosterRows = 32;
 constexpr int kCampRows = 34;
 constexpr int kPlans = 9;
 constexpr int kOffices = 4;
+constexpr int kYearFigures = 5;       // income, rent, wages, training, misc
 constexpr double kSane = 1e12;        // bigger numbers are not ours
 constexpr std::size_t kMaxText = 64;  // names and biographies are far shorter
 
@@ -155,6 +157,11 @@ bool savegame(Game& g) {
   for (int r = 0; r < kOffices; ++r)
     ini.write_real(kArrays, key("office", r), g.ga_office.num(r, office::available));
   for (int i = 0; i < 4; ++i) ini.write_real(kArrays, key("player", i), g.ga_player.num(i));
+  // Added at the end of the section, so the keys before keep their order: the year's figures
+  // for the report, and when each side campaign is offered again.
+  for (int i = 0; i < kYearFigures; ++i) ini.write_real(kArrays, key("yr_report", i), g.ga_yr_report.num(i));
+  for (int r = 0; r < kCampRows; ++r)
+    ini.write_real(kArrays, key("camp26_", r), g.ga_camp.num(r, camp::available_again));
 
   ini.write_real(kGlobalVars, "g_fail", g.g.g_fail);
   ini.write_real(kGlobalVars, "g_critFail", g.g.g_critFail);
@@ -179,6 +186,8 @@ bool savegame(Game& g) {
     ini.write_real(kCampaign, "reportTimer", k->reportTimer);
     // Tells a running last row apart from no campaign; files without it read as before.
     ini.write_real(kCampaign, "campRunning", k->campRunning);
+    // The clock of the side campaigns' waiting times; files without it start it at 0.
+    ini.write_real(kCampaign, "total_days_passed", k->total_days_passed);
   }
 
   write_agents(g, ini);
@@ -243,6 +252,8 @@ bool loadgame(Game& g) {
     return false;  // not a file of ours: nothing is loaded
   }
   const Reader in{ini};
+  // The running game's pop-ups are settled into it before the file replaces it.
+  settle_popups(g);
 
   if (auto room = in.text(kOffice, "roomname"); room && office_of_room(*room) >= 0) g.world.goto_room(*room);
 
@@ -274,6 +285,16 @@ bool loadgame(Game& g) {
     take_cell(in.flag(kArrays, key("training", r)), g.ga_training, r, training::unlocked);
   for (int r = 0; r < kOffices; ++r)
     take_cell(in.flag(kArrays, key("office", r)), g.ga_office, r, office::available);
+  // Nothing of the year or of the waiting times carries over from the game that was running: a
+  // file from before they were saved starts them at 0.
+  for (int i = 0; i < kYearFigures; ++i) {
+    g.ga_yr_report.set(i, 0);
+    take_cell(in.number(kArrays, key("yr_report", i)), g.ga_yr_report, 0, i);
+  }
+  for (int r = 0; r < kCampRows; ++r) {
+    g.ga_camp.set(r, camp::available_again, 0);
+    take_cell(in.number(kArrays, key("camp26_", r), 0), g.ga_camp, r, camp::available_again);
+  }
   take_cell(in.number(kArrays, "player0"), g.ga_player, 0, player::money);
   take_cell(in.number(kArrays, "player2"), g.ga_player, 0, player::reputation);
   take_cell(in.whole(kArrays, "player3", 0, kOffices - 1), g.ga_player, 0, player::office);
@@ -308,6 +329,8 @@ bool loadgame(Game& g) {
     for (int i = 0; i < 4; ++i)
       take(in.number(kCampaign, key("a_temp", i), 0), k->a_tempCamp[static_cast<std::size_t>(i)]);
     take(in.whole(kCampaign, "reportTimer", -1, 12), k->reportTimer);
+    k->total_days_passed = 0;
+    take(in.whole(kCampaign, "total_days_passed", 0, kSane), k->total_days_passed);
     if (k->running() && k->row() >= kCampRows) k->clear();
   }
 

@@ -91,14 +91,5 @@ TEST(Catalogue, CheckCampaignsRenewsOnlySideRowsWhoseCooldownHasPassed) {
   EXPECT_EQ(t.num(12, camp::available), 1) << "never set to 0";
 }
 
-TEST(Catalogue, ARebuildKeepsTheSideCooldowns) {
-  Table old = fresh();
-  old.set(20, camp::available_again, 1234);
-  old.set(3, camp::available_again, 77);
-  const Table t = build_catalogue(build_client_list(), 9, 300, &old);
-  EXPECT_EQ(t.num(20, camp::available_again), 1234);
-  EXPECT_EQ(t.num(3, camp::available_again), 0);
-}
-
 }  // namespace
 }  // namespace cf

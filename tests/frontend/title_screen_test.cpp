@@ -4,9 +4,12 @@
 
 #include "app/dump.h"
 #include "calendar/campaign.h"
+#include "calendar/catalogue.h"
 #include "calendar/yearly_report.h"
+#include "core/company.h"
 #include "floor/bubble.h"
 #include "floor/call.h"
+#include "floor/popups.h"
 #include "floor/worker.h"
 #include "frontend/credits.h"
 #include "frontend/front_fixture.h"
@@ -156,6 +159,10 @@ TEST(TitleScreen, NewGameAfterAGameDiscardsItAndResetsEverythingButTheSettings) 
   g.g.g_setting_music = 0;
   the_campaign(g)->month = 9;
   the_campaign(g)->year = 2001;
+  the_campaign(g)->total_days_passed = 50000;
+  g.ga_camp.set(12, camp::available_again, 50300);  // a side campaign the old company lost
+  g.ga_yr_report.set(yr_report::income, 900);
+  make_sale_popup(g, 100, 200, -200, 3, 40);  // a sale of the old company, not yet counted
 
   t.key(kKeyEscape);
   t.run(1);
@@ -188,6 +195,25 @@ TEST(TitleScreen, NewGameAfterAGameDiscardsItAndResetsEverythingButTheSettings) 
   EXPECT_EQ(g.g.g_setting_tutorial, 1);
   EXPECT_EQ(t.world().count<mrTutorial>(), 1);
   EXPECT_EQ(t.world().count<worker>(), 0) << "nobody to bring in";
+  EXPECT_FALSE(t.world().exists<fun_sale>());
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(g.ga_yr_report.num(i), 0) << "the old year is gone, " << i;
+  EXPECT_EQ(k.total_days_passed, 3) << "counted afresh from the new game's frame";
+  EXPECT_EQ(g.ga_camp.num(12, camp::available_again), 0) << "the old company's waiting times are gone";
+
+  // With no campaign the deadline is held from the first frame of the new company, and stays.
+  EXPECT_EQ(k.state, kStatePaused);
+  EXPECT_EQ(k.campTimer, 0);
+  if (TUT_red_cross* c = t.cross()) t.click(*c);
+  t.run(1300);
+  EXPECT_EQ(g.g.g_pause, 0);
+  EXPECT_EQ(k.state, kStatePaused);
+  EXPECT_EQ(k.campTimer, 0) << "the deadline stands";
+  EXPECT_EQ(k.week, 1) << "while the calendar runs on into May";
+  EXPECT_EQ(k.month, 5);
+  IniStorage saved(t.dir());
+  ASSERT_TRUE(saved.open(kSaveFile));
+  EXPECT_EQ(saved.read_real("obj_campaign", "campTimer", -1), 0);
+  EXPECT_EQ(saved.read_string("obj_campaign", "state", ""), kStatePaused);
 }
 
 // Escape and Backspace end the run from the title menu only; Backspace also leaves the settings.

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "calendar/yearly_report.h"
 #include "core/company.h"
 #include "core/new_game.h"
 #include "floor/bubble.h"
@@ -84,12 +85,16 @@ TEST(Save, EveryKeyInItsOrder) {
   for (int r = 0; r < 9; ++r) expect.push_back("Arrays/training" + std::to_string(r));
   for (int r = 0; r < 4; ++r) expect.push_back("Arrays/office" + std::to_string(r));
   for (int i = 0; i < 4; ++i) expect.push_back("Arrays/player" + std::to_string(i));
+  // Added later, at the end of the section: the year's figures and the side campaigns' waits.
+  for (int i = 0; i < 5; ++i) expect.push_back("Arrays/yr_report" + std::to_string(i));
+  for (int r = 0; r < 34; ++r) expect.push_back("Arrays/camp26_" + std::to_string(r));
   for (const char* k : {"g_fail", "g_critFail", "g_success", "g_critSuccess"})
     expect.push_back(std::string("Global Vars/") + k);
   for (const char* k : {"g_pause", "g_stage", "global.maxStaff"})
     expect.push_back(std::string("obj_control/") + k);
-  for (const char* k : {"camp", "campTimer", "campTimerDivide", "day", "week", "month", "year", "state",
-                        "a_temp0", "a_temp1", "a_temp2", "a_temp3", "reportTimer", "campRunning"})
+  for (const char* k :
+       {"camp", "campTimer", "campTimerDivide", "day", "week", "month", "year", "state", "a_temp0", "a_temp1",
+        "a_temp2", "a_temp3", "reportTimer", "campRunning", "total_days_passed"})
     expect.push_back(std::string("obj_campaign/") + k);
   ASSERT_GE(keys.size(), 1 + expect.size());
   EXPECT_EQ(std::vector<std::string>(keys.begin() + 1, keys.begin() + 1 + static_cast<long>(expect.size())),
@@ -369,6 +374,84 @@ TEST(Load, AFilledSlotWithoutADeskHereStaysOffTheFloor) {
   b.run(400);
   EXPECT_EQ(b.world().count<worker>(), 2);
   EXPECT_EQ(b.game().ga_player.num(player::staff_count), 4);
+}
+
+// The year's figures and the side campaigns' waiting times travel with the save: a year saved at
+// the turn into March and loaded into a game that had figures of its own gives the same report at
+// April as the year played through.
+TEST(Save, AYearSavedAndLoadedGivesTheSameReportAsTheYearPlayedThrough) {
+  test::FloorGame a(3);
+  Game& ga = a.game();
+  a.hire({4, 20});
+  ga.ga_yr_report.set(yr_report::income, 1234);
+  ga.ga_yr_report.set(yr_report::rent, 1000);
+  ga.ga_yr_report.set(yr_report::training, 50);
+  ga.ga_yr_report.set(yr_report::misc, 75);
+  ga.ga_camp.set(14, camp::available, 0);
+  campaign& ka = a.clock();
+  ka.total_days_passed = 12000;
+  ga.ga_camp.set(14, camp::available_again, 12100);
+  ka.month = 2;
+  ka.week = 4;
+  ka.day = 290;
+  ka.reportTimer = 2;  // the turn into March, then the report at April
+  ASSERT_TRUE(a.run_until([&] { return ka.month == 3; }, 20));
+
+  test::FloorGame b(9);
+  Game& gb = b.game();
+  b.hire({7});
+  gb.ga_yr_report.set(yr_report::income, 5);
+  gb.ga_yr_report.set(yr_report::misc, 999);
+  the_campaign(gb)->total_days_passed = 77;
+  std::filesystem::copy_file(a.dir() / kSaveFile, b.dir() / kSaveFile);
+  bool loaded = false;
+  b.run_in_step([&] { loaded = loadgame(gb); });
+  ASSERT_TRUE(loaded);
+  b.run(1);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(gb.ga_yr_report.num(i), ga.ga_yr_report.num(i)) << i;
+  EXPECT_EQ(the_campaign(gb)->total_days_passed, ka.total_days_passed + 2)
+      << "saved, then the two frames since";
+  EXPECT_EQ(gb.ga_camp.num(14, camp::available_again), 12100);
+
+  const auto report = [](test::FloorGame& t) {
+    EXPECT_TRUE(t.run_until([&] { return t.world().exists<yearly_report>(); }, 2000));
+    const yearly_report* r = t.world().first<yearly_report>();
+    const Table& y = t.game().ga_yr_report;
+    return std::vector<double>{y.num(0), y.num(1), y.num(2), y.num(3), y.num(4), r ? r->totalEnd : -1};
+  };
+  const std::vector<double> through = report(a);
+  EXPECT_EQ(report(b), through);
+  EXPECT_EQ(through[0], 1234);
+  EXPECT_EQ(through[1], 1000 + 2 * 100) << "the shed's rent at March and at April";
+  EXPECT_EQ(gb.ga_camp.num(14, camp::available), 1)
+      << "offered again at April, as in the year played through";
+  EXPECT_EQ(ga.ga_camp.num(14, camp::available), 1);
+}
+
+// A file an earlier build wrote, without the year's figures or the waiting times: it loads as it
+// always did, with those at 0, never with the figures of the game that was running.
+TEST(Save, AFileOfAnEarlierBuildLoadsWithTheYearAtZero) {
+  test::FloorGame b(9);
+  Game& g = b.game();
+  g.ga_yr_report.set(yr_report::income, 4444);
+  g.ga_yr_report.set(yr_report::rent, 300);
+  the_campaign(g)->total_days_passed = 9999;
+  g.ga_camp.set(20, camp::available_again, 10299);
+  std::filesystem::copy_file(CALLFLOOR_FIXTURES "/save_from_an_earlier_build.ini", b.dir() / kSaveFile);
+  bool loaded = false;
+  b.run_in_step([&] { loaded = loadgame(g); });
+  ASSERT_TRUE(loaded);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(g.ga_yr_report.num(i), 0) << i;
+  EXPECT_EQ(g.ga_camp.num(20, camp::available_again), 0);
+  const campaign& k = *the_campaign(g);
+  EXPECT_EQ(k.total_days_passed, 1) << "from 0, and the load's own frame";
+  EXPECT_EQ(g.money(), 347);
+  EXPECT_EQ(g.ga_player.num(player::staff_count), 1);
+  EXPECT_EQ(k.month, 5);
+  EXPECT_EQ(k.campTimer, 6314 - 1);
+  EXPECT_TRUE(k.running());
+  std::string why;
+  EXPECT_TRUE(save_is_whole(g, why)) << why;
 }
 
 TEST(NewGame, AfterALongGameEverythingIsAsAtStartButTheSettings) {
