@@ -6,7 +6,7 @@ Usage: tools/kill_saves.py BINARY [--kills N] [--seed S] [--dir DIR]
 
 The game plays a first year from the title screen (a new company, an agent, a campaign; the
 clock saves at every month change, about every 1,200 frames). A kill lands at a random moment of
-the run; a "Save.ini.tmp" beside the save afterwards means it landed inside a save, between the
+the run; a new file (".Save.ini.*.tmp") beside the save afterwards means it landed inside a save, between the
 new file's first byte and its rename. Once a save exists, every later check must find it whole:
 a kill must never lose it or leave it torn. Exits 1 at the first torn or lost save.
 """
@@ -39,8 +39,10 @@ def main() -> int:
     work = pathlib.Path(args.dir) if args.dir else pathlib.Path(tempfile.mkdtemp(prefix="callfloor-kills-"))
     work.mkdir(parents=True, exist_ok=True)
     save = work / "Save.ini"
-    tmp = work / "Save.ini.tmp"
-    for p in (save, tmp):
+    # A save's new file is written beside it under a name of its own (".Save.ini.PID-....tmp").
+    def temps():
+        return list(work.glob(".Save.ini.*.tmp"))
+    for p in [save] + temps():
         if p.exists():
             p.unlink()
 
@@ -58,8 +60,8 @@ def main() -> int:
     saved_once = False
     started = time.monotonic()
     while kills < args.kills:
-        if tmp.exists():
-            tmp.unlink()
+        for p in temps():
+            p.unlink()
         game = subprocess.Popen(
             [binary, "--headless", "--frames", str(FRAMES), "--seed", "5", "--script", str(SCRIPT)], cwd=work, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         time.sleep(rng.uniform(0.0, full_run * 0.95))
@@ -69,7 +71,7 @@ def main() -> int:
         game.send_signal(signal.SIGKILL)
         game.wait()
         kills += 1
-        if tmp.exists():
+        if temps():
             mid_save += 1
         if not save.exists():
             if saved_once:
@@ -86,7 +88,7 @@ def main() -> int:
             return 1
     took = time.monotonic() - started
     print(f"kill_saves: {kills} kills, 0 torn or lost saves; {mid_save} landed inside a save "
-          f"(a Save.ini.tmp left beside it), {no_save_yet} before the first save, {finished} runs ended "
+          f"(a new file left beside it), {no_save_yet} before the first save, {finished} runs ended "
           f"before their kill; a whole run {full_run:.2f} s, all {took:.0f} s")
     if not args.dir:
         shutil.rmtree(work, ignore_errors=True)

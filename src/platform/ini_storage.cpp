@@ -13,6 +13,7 @@
 #include <cstring>
 #include <fstream>
 #include <limits>
+#include <random>
 #include <sstream>
 #include <system_error>
 #include <unordered_map>
@@ -104,7 +105,14 @@ struct IniStorage::Impl {
   }
 };
 
-IniStorage::IniStorage(std::filesystem::path directory) : dir_(std::move(directory)) {}
+IniStorage::IniStorage(std::filesystem::path directory) : dir_(std::move(directory)) {
+  // Two storages of one process (games side by side in a test or an autoplay batch) still name
+  // their new files apart.
+  std::random_device entropy;
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%08x%08x", entropy(), entropy());
+  token_ = hex;
+}
 IniStorage::~IniStorage() = default;
 
 std::filesystem::path IniStorage::resolve(std::string_view file) const {
@@ -160,28 +168,42 @@ bool IniStorage::close() {
     return false;
   }
 
-  // Write a sibling file, flush it to the disk, then rename it over the old one.
-  const std::filesystem::path tmp = impl->path.string() + ".tmp";
+  // Write a sibling file, flush it to the disk, then rename it over the old one. The sibling is
+  // made new under a name of this storage's own (the process, a token drawn when the storage was
+  // made, a count): it never opens, follows or empties a file that is already there, be it
+  // another game's half-written save or a link someone left in its place, and a failed save
+  // removes only the file it made.
+  std::string tmp;
+  int fd = -1;
+  for (int attempt = 0; attempt < kTempAttempts && fd < 0; ++attempt) {
+    tmp =
+        (impl->path.parent_path() / ("." + impl->path.filename().string() + "." + std::to_string(::getpid()) +
+                                     "-" + token_ + "-" + std::to_string(temp_count_++) + ".tmp"))
+            .string();
+    fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) {
+    last_error_ = "cannot create a new file in " + dir_.string() + " (" + std::strerror(errno) + ")";
+    return false;
+  }
   auto fail = [&](const std::string& why) {
     last_error_ = why + " (" + std::strerror(errno) + ")";
-    std::error_code ec;
-    std::filesystem::remove(tmp, ec);
+    ::unlink(tmp.c_str());
     return false;
   };
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return fail("cannot create " + tmp.string());
   std::size_t done = 0;
   while (done < data.size()) {
     const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
     if (n <= 0) {
       ::close(fd);
-      return fail("cannot write " + tmp.string());
+      return fail("cannot write " + tmp);
     }
     done += static_cast<std::size_t>(n);
   }
   if (!skip_fsync_ && ::fsync(fd) != 0) {
     ::close(fd);
-    return fail("cannot flush " + tmp.string());
+    return fail("cannot flush " + tmp);
   }
   ::close(fd);
   if (before_replace_) before_replace_();

@@ -69,6 +69,9 @@ class IniStorage {
   std::string last_error_;
   std::function<void()> before_replace_;
   bool skip_fsync_ = false;
+  static constexpr int kTempAttempts = 8;  // names tried when one is taken
+  std::string token_;                      // this storage's own part of its new files' names
+  unsigned long long temp_count_ = 0;
 };
 
 }  // namespace cf

@@ -48,6 +48,16 @@ std::vector<std::string> keys_in_order(const std::string& text) {
   return out;
 }
 
+// The new files a save writes beside the old one before it takes its place.
+std::vector<fs::path> new_files(const fs::path& dir) {
+  std::vector<fs::path> out;
+  for (const auto& e : fs::directory_iterator(dir)) {
+    const std::string n = e.path().filename().string();
+    if (n.starts_with(".Save.ini.") && n.ends_with(".tmp")) out.push_back(e.path());
+  }
+  return out;
+}
+
 std::size_t index_of(const std::vector<std::string>& v, const std::string& s) {
   return static_cast<std::size_t>(std::find(v.begin(), v.end(), s) - v.begin());
 }
@@ -243,14 +253,17 @@ TEST(Save, AFailedWriteKeepsTheOldSave) {
   Played p;
   ASSERT_TRUE(savegame(p.t.game()));
   const std::string before = slurp(p.file());
-  fs::create_directory(p.t.dir() / "Save.ini.tmp");  // the new file cannot be made
+  // The new file vanishes before it can take the save's place: the replace fails.
+  p.t.world().storage().set_before_replace([&] {
+    for (const fs::path& f : new_files(p.t.dir())) fs::remove(f);
+  });
   p.t.game().ga_player.set(player::money, 1);
   testing::internal::CaptureStderr();
   EXPECT_FALSE(savegame(p.t.game()));
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find("could not be saved"), std::string::npos);
   EXPECT_EQ(slurp(p.file()), before);
-  fs::remove(p.t.dir() / "Save.ini.tmp");
+  p.t.world().storage().set_before_replace({});
   EXPECT_TRUE(savegame(p.t.game()));
 }
 
@@ -270,7 +283,7 @@ TEST(Save, ASaveCutOffBeforeItsReplaceLeavesTheOldOneLoadable) {
   ::waitpid(child, &status, 0);
   ASSERT_TRUE(WIFSIGNALED(status));
   EXPECT_EQ(slurp(p.file()), before);
-  EXPECT_TRUE(fs::exists(p.t.dir() / "Save.ini.tmp")) << "cut off after the new file was written";
+  EXPECT_EQ(new_files(p.t.dir()).size(), 1u) << "cut off after the new file was written";
   test::TestGame b;
   b.run(2);
   std::filesystem::copy_file(p.file(), b.dir() / kSaveFile);

@@ -1,0 +1,120 @@
+// How a file is replaced on disk: never torn by a second writer, never through something that
+// was already in the way.
+
+#include "platform/ini_storage.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace cf {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path fresh_dir(const std::string& what) {
+  const fs::path d = fs::temp_directory_path() / ("callfloor-ini-" + what + "-" + std::to_string(::getpid()));
+  fs::remove_all(d);
+  fs::create_directories(d);
+  return d;
+}
+
+std::string slurp(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+// Files beside the save other than the save: what a writer left behind.
+std::vector<std::string> leftovers(const fs::path& d) {
+  std::vector<std::string> out;
+  for (const auto& e : fs::directory_iterator(d))
+    if (e.path().filename() != "Save.ini") out.push_back(e.path().filename().string());
+  return out;
+}
+
+constexpr int kKeys = 400;
+
+void write_whole(IniStorage& s, char mark) {
+  s.open_new("Save.ini");
+  for (int k = 0; k < kKeys; ++k) s.write_string("Arrays", "key" + std::to_string(k), std::string(20, mark));
+  s.write_real("End", "last", 1);
+  ASSERT_TRUE(s.close()) << s.last_error();
+}
+
+// One writer's whole file: every key there, all of one writer.
+bool whole(const std::string& text) {
+  const std::string a(20, 'a'), b(20, 'b');
+  const bool of_a = text.find(a) != std::string::npos, of_b = text.find(b) != std::string::npos;
+  return of_a != of_b && text.find("[End]") != std::string::npos &&
+         text.find("last = 1") != std::string::npos;
+}
+
+TEST(IniStorage, TwoWritersOfOneFileNeverLeaveItEmptyOrTorn) {
+  const fs::path d = fresh_dir("two-writers");
+  std::atomic<bool> done{false};
+  std::atomic<int> torn{0}, read{0};
+  std::thread reader([&] {
+    while (!done) {
+      if (!fs::exists(d / "Save.ini")) continue;
+      ++read;
+      if (!whole(slurp(d / "Save.ini"))) ++torn;
+    }
+  });
+  std::vector<std::thread> writers;
+  for (char mark : {'a', 'b'})
+    writers.emplace_back([&, mark] {
+      IniStorage s(d);
+      s.set_skip_fsync(true);
+      for (int i = 0; i < 150; ++i) write_whole(s, mark);
+    });
+  for (auto& w : writers) w.join();
+  done = true;
+  reader.join();
+  EXPECT_GT(read, 0);
+  EXPECT_EQ(torn, 0) << "of " << read << " reads";
+  EXPECT_TRUE(whole(slurp(d / "Save.ini")));
+  EXPECT_TRUE(leftovers(d).empty()) << leftovers(d).front();
+  fs::remove_all(d);
+}
+
+TEST(IniStorage, ALinkOrAFolderInTheWayIsNeitherFollowedNorRemoved) {
+  const fs::path d = fresh_dir("in-the-way");
+  const fs::path elsewhere = d / "elsewhere.txt";
+  { std::ofstream(elsewhere) << "not a save"; }
+  // The name a save's new file once had, as a link to a file of the player's.
+  fs::create_symlink(elsewhere, d / "Save.ini.tmp");
+  IniStorage s(d);
+  write_whole(s, 'a');
+  EXPECT_EQ(slurp(elsewhere), "not a save") << "the link was not followed";
+  EXPECT_TRUE(fs::is_symlink(d / "Save.ini.tmp"));
+  EXPECT_TRUE(whole(slurp(d / "Save.ini")));
+
+  // A save that fails (its place is taken by a folder) removes only the file it made.
+  const fs::path e = fresh_dir("in-the-way-2");
+  fs::create_directories(e / "Save.ini" / "inside");
+  fs::create_directories(e / "Save.ini.tmp" / "kept");
+  IniStorage t(e);
+  t.open_new("Save.ini");
+  t.write_real("A", "b", 1);
+  EXPECT_FALSE(t.close());
+  EXPECT_NE(t.last_error().find("cannot replace"), std::string::npos) << t.last_error();
+  EXPECT_TRUE(fs::is_directory(e / "Save.ini.tmp" / "kept"));
+  EXPECT_TRUE(fs::is_directory(e / "Save.ini" / "inside"));
+  std::vector<std::string> left;
+  for (const auto& x : fs::directory_iterator(e)) left.push_back(x.path().filename().string());
+  EXPECT_EQ(left.size(), 2u) << "nothing new is left behind";
+  fs::remove_all(d);
+  fs::remove_all(e);
+}
+
+}  // namespace
+}  // namespace cf
