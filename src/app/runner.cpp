@@ -20,6 +20,7 @@
 #include "app/script.h"
 #include "calendar/campaign.h"
 #include "core/assets.h"
+#include "core/calendar_time.h"
 #include "core/game.h"
 #include "core/rooms.h"
 #include "frontend/title_screen.h"
@@ -36,7 +37,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // A game year: twelve months of four weeks; a week is 299 frames (the day counter turns at 300).
-constexpr double kFramesPerGameYear = 12 * 4 * 299;
+constexpr double kFramesPerGameYear = kFramesAYear;
 
 double ms_since(Clock::time_point t) {
   return std::chrono::duration<double, std::milli>(Clock::now() - t).count();

@@ -9,13 +9,13 @@
 
 #include "autoplay/record.h"
 #include "autoplay/strategy.h"
+#include "core/calendar_time.h"
 
 namespace cf::autoplay {
 
 // A game year is 12 months of 1196 frames; the bot's visits to the menus stop the clock, so a
 // game may take longer, but never more than this many times as long.
-inline constexpr long long kFramesAYear = 14352;
-inline constexpr long long kMostFramesPerYear = 3 * kFramesAYear;
+inline constexpr long long kMostFramesPerYear = 3LL * kFramesAYear;
 
 struct AutoplayOptions {
   int years = 0;

@@ -4,6 +4,7 @@
 
 #include "calendar/campaign.h"
 #include "core/company.h"
+#include "core/control.h"
 #include "core/game.h"
 #include "core/staff.h"
 #include "frontend/title_screen.h"
@@ -327,7 +328,7 @@ void Bot::after_frame(const Game& g) {
   ++record_.frames;
   // Outcome screens, reports and close crosses come with the pause; on a running floor only the
   // money floor's moment needs a closer look.
-  const bool look = g.paused() || (g.ga_player.num(player::staff_count) == 0 && g.money() < 250);
+  const bool look = g.paused() || (g.ga_player.num(player::staff_count) == 0 && g.money() < kMoneyFloorBelow);
   observe(g, ScreenView(g.world, look));
 }
 
@@ -373,13 +374,13 @@ void Bot::observe(const Game& g, const ScreenView& v) {
     last_month_ = clock->month;
     last_year_ = clock->year;
   }
-  if (office_now == 3 && record_.station_year == 0)
+  if (office_now == office::kStation && record_.station_year == 0)
     record_.station_year = static_cast<int>(record_.years.size()) + 1;
   // The floor rule, watched: nobody employed, money below 250 and no close cross two frame ends
   // running means the top-up did not come.
   if (g.ga_player.num(player::staff_count) == 0 && !v.has("title_screen")) {
     record_.lowest_money_alone = std::min(record_.lowest_money_alone, money);
-    const bool below = money < 250 && !v.has("red_cross");
+    const bool below = money < kMoneyFloorBelow && !v.has("red_cross");
     if (below && alone_below_floor_) ++record_.floor_breaches;
     alone_below_floor_ = below;
   } else {

@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "core/company.h"
+#include "core/control.h"
 #include "core/game.h"
 
 namespace cf::autoplay {
@@ -121,8 +122,9 @@ void print_year_table(std::ostream& out, const GameRecord& r) {
     out << "never alone without staff after the first hire\n";
   else
     out << "lowest money with nobody employed " << money_text(r.lowest_money_alone) << ", "
-        << (r.floor_breaches == 0 ? "never stayed below 250"
-                                  : std::to_string(r.floor_breaches) + " frames stayed below 250")
+        << (r.floor_breaches == 0
+                ? "never stayed below " + money_text(kMoneyFloorBelow)
+                : std::to_string(r.floor_breaches) + " frames stayed below " + money_text(kMoneyFloorBelow))
         << "\n";
   if (r.stalled) out << "note: the bot was stuck on a screen at least once and closed it\n";
   out << "checksum " << hex64(r.checksum) << "\n";

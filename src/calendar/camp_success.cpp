@@ -6,6 +6,7 @@
 #include "calendar/catalogue.h"
 #include "calendar/outcome_screens.h"
 #include "core/company.h"
+#include "core/ledger.h"
 #include "floor/popups.h"
 #include "menus/palette.h"
 #include "platform/canvas.h"
@@ -51,8 +52,7 @@ void camp_success::on_destroy() {
   Game& g = game();
   const int r = static_cast<int>(camp);
   const double bonus = g.ga_camp.num(r, camp::bonus);
-  g.ga_player.set(player::money, g.ga_player.num(player::money) + bonus);
-  g.ga_yr_report.set(yr_report::income, g.ga_yr_report.num(yr_report::income) + bonus);
+  earn(g, bonus);
   if (g.ga_camp.num(r, camp::story) == 1) show_info(g, 0);
 }
 

@@ -6,7 +6,9 @@
 #include "ambience/street_life.h"
 #include "calendar/catalogue.h"
 #include "calendar/outcome_screens.h"
+#include "core/calendar_time.h"
 #include "core/company.h"
+#include "core/ledger.h"
 #include "floor/floor_queries.h"
 #include "menus/training_plans.h"
 #include "persist/save_file.h"
@@ -175,19 +177,18 @@ void campaign::advance_clock() {
     day = 1;
     if (g.rng().irandom_range(0, kStreetLifeOdds) == 0) generate_random_fun(g);
   }
-  if (week >= 5) {
+  if (week > kWeeksAMonth) {
     month += 1;
     week = 1;
     reportTimer -= 1;
     const int office_row = static_cast<int>(g.ga_player.num(player::office));
     const double rent = g.ga_office.num(office_row, office::rent);
-    g.ga_player.set(player::money, g.ga_player.num(player::money) - rent);
-    g.ga_yr_report.set(yr_report::rent, g.ga_yr_report.num(yr_report::rent) + rent);
+    pay(g, Cost::rent, rent);
     check_campaigns(g.ga_camp, total_days_passed);
     savegame(g);
   }
   // The year turns after the save, so a save made at the turn holds month 13 and the old year.
-  if (month >= 13) {
+  if (month > kMonthsAYear) {
     year += 1;
     month = 1;
   }

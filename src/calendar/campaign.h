@@ -3,8 +3,7 @@
 // end rules of the running campaign (begin step), opens the yearly report when it falls due (end
 // step), and in its draw advances the calendar while the game is not paused and draws the top bar.
 //
-// A week is 299 frames: `day` runs from 1 and the week turns when it reaches g_daysInAMonth (300).
-// Four weeks make a month (1196 frames), twelve months a year (14352 frames).
+// The calendar's lengths are in core/calendar_time.h.
 
 #include <array>
 #include <string>

@@ -7,19 +7,6 @@ namespace cf {
 
 namespace {
 
-struct OfficeRow {
-  std::string_view name;
-  int deposit, rent, desks, hr_rating, number;
-  std::string_view description;
-  int available;
-};
-constexpr std::array<OfficeRow, office::kRows> kOffices{{
-    {"GARDEN SHED", 1000, 100, 2, 0, 1, "This is where it all starts. At least there's a light in here.", 0},
-    {"OFFICE", 2500, 250, 4, 1, 2, "We're moving up in the Sales world~!", 1},
-    {"LUXURY OFFICE", 10000, 1000, 6, 2, 3, "We'll be able to recruit the best staff here!", 1},
-    {"SPACE STATION", 50000, 5000, 8, 3, 4, "Selling from space is the best thing ever!", 1},
-}};
-
 struct Label {
   int index;
   std::string_view text;
@@ -58,9 +45,9 @@ Table make_info_table() {
 }
 
 Table make_office_table() {
-  Table t("ga_office", office::kRows, 8, Cell(0.0));
+  Table t("ga_office", office::kRows, office::kColumns, Cell(0.0));
   for (int r = 0; r < office::kRows; ++r) {
-    const OfficeRow& o = kOffices[static_cast<std::size_t>(r)];
+    const OfficeInfo& o = office_info(r);
     t.set(r, office::name, std::string(o.name));
     t.set(r, office::deposit, o.deposit);
     t.set(r, office::rent, o.rent);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/company.h"
+#include "core/ledger.h"
 #include "core/staff.h"
 #include "core/startup.h"
 #include "floor/desk.h"
@@ -17,16 +18,6 @@ namespace cf {
 
 namespace {
 
-struct RoomTrack {
-  std::string_view room;
-  std::string_view track;
-};
-constexpr std::array<RoomTrack, 4> kRoomTracks{{
-    {"rm_00", "snd_music06"},
-    {"rm_01", "snd_music05"},
-    {"rm_02", "snd_music03"},
-    {"rm_03", "snd_music07"},
-}};
 constexpr std::string_view kTitleTrack = "snd_INTRO";
 
 struct FontSpec {
@@ -43,10 +34,10 @@ constexpr std::array<FontSpec, 5> kFonts{{
     {"fnt_blue_numbers", "spr_fnt_blue_numbers", true, 4},
 }};
 
+// The track of an office's room; other rooms play nothing of their own.
 int room_track(const Game& g, std::string_view room) {
-  for (const RoomTrack& t : kRoomTracks)
-    if (t.room == room) return g.snd(t.track);
-  return -1;
+  const int o = office_of_room(room);
+  return o < 0 ? -1 : g.snd(office_info(o).track);
 }
 
 }  // namespace
@@ -71,7 +62,8 @@ void control::on_create() {
 
   if (g.g.g_setting_music == 1) {
     if (title_screen_open(g)) {
-      if (g.world.room_name() == "rm_00") g.world.audio().play_music(g.snd(kTitleTrack));
+      if (office_of_room(g.world.room_name()) == office::kFirst)
+        g.world.audio().play_music(g.snd(kTitleTrack));
     } else if (int t = room_track(g, g.world.room_name()); t >= 0) {
       g.world.audio().play_music(t);
     }
@@ -93,7 +85,7 @@ void apply_money_floor(Game& g) {
   // screen with a cross all the same, or buying a method would pay for itself.
   if (g.ga_player.num(player::money) < kMoneyFloorBelow && g.ga_player.num(player::staff_count) == 0 &&
       !g.world.exists<red_cross>() && !g.world.exists_named("hiring"))
-    g.ga_player.set(player::money, kMoneyFloorGrant);
+    grant(g, kMoneyFloorGrant);
 }
 
 void control::begin_step() { apply_money_floor(game()); }
@@ -134,7 +126,7 @@ void keep_music(Game& g) {
   const int title = g.snd(kTitleTrack);
   auto each_track = [&](auto&& f) {
     f(title);
-    for (const RoomTrack& t : kRoomTracks) f(g.snd(t.track));
+    for (const OfficeInfo& o : kOfficeTable) f(g.snd(o.track));
   };
   if (g.g.g_setting_music == 0) {
     each_track([&](int t) { audio.stop(t); });

@@ -14,6 +14,7 @@
 
 #include "calendar/catalogue.h"
 #include "core/assets.h"
+#include "core/calendar_time.h"
 #include "core/roster.h"
 #include "platform/table.h"
 #include "platform/world.h"
@@ -24,7 +25,7 @@ namespace cf {
 struct Globals {
   double g_pause = 0;
   double maxStaff = 2;
-  double g_daysInAMonth = 300;  // frames per calendar week
+  double g_daysInAMonth = kDaysInAMonth;  // the week's day counter turns at this
   double g_stage = 0;
   double G_MAX_STAGES = 9;
   double g_continue = 0;

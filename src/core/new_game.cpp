@@ -1,6 +1,7 @@
 #include "core/new_game.h"
 
 #include "calendar/campaign.h"
+#include "core/calendar_time.h"
 #include "core/company.h"
 #include "core/control.h"
 #include "core/game.h"
@@ -19,7 +20,7 @@ void new_game_reset(Game& g) {
   // 1. The globals a game changes.
   g.g.g_pause = 0;
   g.g.maxStaff = 2;
-  g.g.g_daysInAMonth = 300;
+  g.g.g_daysInAMonth = kDaysInAMonth;
   g.g.g_stage = 0;
   g.g.G_MAX_STAGES = 9;
   g.g.g_continue = 0;

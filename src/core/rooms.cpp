@@ -5,6 +5,7 @@
 
 #include "calendar/campaign.h"
 #include "core/ad_control.h"
+#include "core/company.h"
 #include "core/control.h"
 #include "core/game.h"
 #include "floor/office_layout.h"
@@ -13,17 +14,9 @@
 namespace cf {
 
 namespace {
-constexpr std::array<std::string_view, 4> kOfficeRooms{"rm_00", "rm_01", "rm_02", "rm_03"};
-constexpr std::array<int, 4> kMaxStaff{2, 4, 6, 8};
 constexpr double kAdControlX = 32;
 constexpr double kAdControlY = 0;
 }  // namespace
-
-int office_of_room(std::string_view room) {
-  for (std::size_t i = 0; i < kOfficeRooms.size(); ++i)
-    if (kOfficeRooms[i] == room) return static_cast<int>(i);
-  return -1;
-}
 
 void add_rooms(Game& g) {
   Room title;
@@ -35,19 +28,19 @@ void add_rooms(Game& g) {
     // The clock reads the catalogue, which the controller has just built.
     if (!w.exists<campaign>()) w.create<campaign>(0, 0);
     start_title_screen(g);
-    w.goto_room(kOfficeRooms[0]);
+    w.goto_room(office_info(office::kFirst).room);
   };
   g.world.add_room(std::move(title));
 
-  for (std::size_t i = 0; i < kOfficeRooms.size(); ++i) {
+  for (int i = 0; i < office::kRows; ++i) {
     Room r;
-    r.name = std::string(kOfficeRooms[i]);
+    r.name = std::string(office_info(i).room);
     r.width = kRoomWidth;
     r.height = kRoomHeight;
-    r.background = office_background(static_cast<int>(i));
+    r.background = office_background(i);
     r.start = [&g, i](World& w) {
-      build_office_layout(g, static_cast<int>(i));
-      g.g.maxStaff = kMaxStaff[i];
+      build_office_layout(g, i);
+      g.g.maxStaff = office_info(i).desks;  // as many agents as the office has desks
       if (!w.exists<ad_control>()) w.create<ad_control>(kAdControlX, kAdControlY);
     };
     g.world.add_room(std::move(r));

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "core/company.h"  // office_of_room, the office table
+
 namespace cf {
 
 class Game;
@@ -13,8 +15,5 @@ inline constexpr int kRoomHeight = 384;
 // The five rooms: the title room, which creates the controller and moves on to the first
 // office, and the four offices rm_00 to rm_03.
 void add_rooms(Game& g);
-
-// The office row of an office room (0 for rm_00), or -1 for any other room.
-int office_of_room(std::string_view room);
 
 }  // namespace cf

@@ -5,6 +5,7 @@
 #include "calendar/campaign.h"
 #include "calendar/catalogue.h"
 #include "core/company.h"
+#include "core/ledger.h"
 #include "core/staff.h"
 #include "floor/popups.h"
 #include "floor/worker.h"
@@ -117,7 +118,7 @@ void cx::sale_check() {
   w->state = kSale;
   g.ga_staff.set(slot, staff::mood, g.ga_staff.num(slot, staff::mood) + 1);
   w->alarm[3] = worker::kPoseFrames;
-  g.ga_yr_report.set(yr_report::income, g.ga_yr_report.num(yr_report::income) + value + extra * value);
+  book_sale(g, value + extra * value);
 }
 
 void cx::begin_step() {

@@ -1,5 +1,6 @@
 #include "floor/desk.h"
 
+#include "core/company.h"
 #include "core/control.h"
 #include "platform/canvas.h"
 
@@ -7,7 +8,7 @@ namespace cf {
 
 namespace {
 constexpr double kSpaceDeskSpeed = 0.2;  // images per frame
-bool in_space_station(const Game& g) { return g.world.room_name() == "rm_03"; }
+bool in_space_station(const Game& g) { return office_of_room(g.world.room_name()) == office::kStation; }
 }  // namespace
 
 void desk::on_create() {

@@ -1,5 +1,6 @@
 #include "floor/door.h"
 
+#include "core/company.h"
 #include "floor/office_layout.h"
 
 namespace cf {
@@ -36,8 +37,8 @@ void door::step() {
 
 void door::open() {
   Game& g = game();
-  const int office = current_office(g);
-  if (g.world.room_name() == "rm_03") {
+  const int here = current_office(g);
+  if (here == office::kStation) {
     if (sprite_index != g.spr("spr_door_final")) {
       sprite_index = g.spr("spr_door_final");
       image_index = 0;
@@ -45,7 +46,7 @@ void door::open() {
     image_speed = kHatchSpeed;
   } else {
     sprite_index = g.spr("spr_door_open");
-    image_index = office;
+    image_index = here;
   }
   alarm[0] = kCloseAfter;
 }

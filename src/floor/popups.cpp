@@ -1,6 +1,7 @@
 #include "floor/popups.h"
 
 #include "calendar/campaign.h"
+#include "core/ledger.h"
 #include "platform/canvas.h"
 
 namespace cf {
@@ -53,7 +54,7 @@ void fun_sale::count_one() {
   // is the pop-up's own value either way.
   campaign* k = the_campaign(g);
   if (k && k->running() && k->serial == campaignSerial) k->a_tempCamp[0] += 1;
-  g.ga_player.set(0, g.ga_player.num(0) + value);
+  collect_sale(g, value);
 }
 
 void fun_sale::draw(Canvas& canvas) {

@@ -1,5 +1,6 @@
 #include "frontend/title_screen.h"
 
+#include "core/company.h"
 #include "core/control.h"
 #include "core/new_game.h"
 #include "floor/bubble.h"
@@ -19,7 +20,7 @@ namespace cf {
 
 namespace {
 
-constexpr std::string_view kFirstOffice = "rm_00";
+constexpr std::string_view kFirstOffice = office_info(office::kFirst).room;
 
 // The settings open around the slot that was pressed.
 constexpr double kTutorialRowAbove = 60;

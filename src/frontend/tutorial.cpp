@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/tutorial_texts.h"
+#include "core/company.h"
 #include "frontend/title_hooks.h"
 #include "menus/palette.h"
 #include "platform/canvas.h"
@@ -83,11 +84,10 @@ void mrTutorial::begin_step() {
   int arrows = 0;
   g.world.each<arrow>([&](const arrow& a) { arrows += a.owner == id; });
   if (page_open() && (!g.world.exists<TUT_red_cross>() || arrows < 2)) alarm[kFurnitureAlarm] = 1;
-  for (const GuidePlace& p : kGuidePlaces)
-    if (p.room == g.world.room_name()) {
-      x = p.x;
-      y = p.y;
-    }
+  if (const int o = office_of_room(g.world.room_name()); o >= 0) {
+    x = office_info(o).guide_x;
+    y = office_info(o).guide_y;
+  }
   settle_depth();
   show_furniture(!title_screen_open(g));
 }

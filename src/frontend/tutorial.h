@@ -14,17 +14,6 @@
 
 namespace cf {
 
-// Where the guide stands in each office.
-struct GuidePlace {
-  std::string_view room;
-  double x, y;
-};
-inline constexpr std::array<GuidePlace, 4> kGuidePlaces{{
-    {"rm_00", 40, 272},
-    {"rm_01", 40, 304},
-    {"rm_02", 32, 320},
-    {"rm_03", 208, 336},
-}};
 inline constexpr double kGuideStartX = 40;
 inline constexpr double kGuideStartY = 272;
 

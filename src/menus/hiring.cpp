@@ -2,6 +2,7 @@
 
 #include "core/company.h"
 #include "core/game.h"
+#include "core/ledger.h"
 #include "core/roster.h"
 #include "core/staff.h"
 #include "floor/loader.h"
@@ -145,8 +146,7 @@ void button::on_press() {
   if (fill_slot(g.ga_staff, g.ga_worker, row) < 0) return;
   g.ga_worker.set(row, staff::status, roster::status_hired);
   g.world.audio().play_sound(g.snd("snd_stamp"));
-  g.ga_player.set(player::money, g.money() - fee);
-  g.ga_yr_report.set(yr_report::misc, g.ga_yr_report.num(yr_report::misc) + fee);
+  pay(g, Cost::misc, fee);
   g.ga_player.set(player::staff_count, g.ga_player.num(player::staff_count) + 1);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/company.h"
 #include "core/game.h"
+#include "core/ledger.h"
 #include "menus/agent_card.h"
 #include "menus/hiring.h"
 #include "menus/hiring_table.h"
@@ -125,8 +126,7 @@ void option_HR::on_press() {
   const double price = g.ga_hiring_pre.num(m, hiring_pre_col::price);
   if (g.money() < price) return;
   open_interviews(g, m);
-  g.ga_player.set(player::money, g.money() - price);
-  g.ga_yr_report.set(yr_report::misc, g.ga_yr_report.num(yr_report::misc) + price);
+  pay(g, Cost::misc, price);
   destroy_objects(g, owner);
 }
 

@@ -7,6 +7,7 @@
 #include "core/company.h"
 #include "core/control.h"
 #include "core/game.h"
+#include "core/ledger.h"
 #include "menus/agent_card.h"
 #include "menus/palette.h"
 #include "menus/screens.h"
@@ -17,7 +18,6 @@ namespace cf {
 namespace {
 
 constexpr double kDepth = -2000;  // over the floor, the top bar and the MENU button
-constexpr std::array<std::string_view, office::kRows> kOfficeRooms{"rm_00", "rm_01", "rm_02", "rm_03"};
 
 // The office screen's layout, in pixels from the panel's top edge, bottom edge and centre.
 constexpr double kNameTop = 8;
@@ -67,7 +67,7 @@ void move_to_office(Game& g, int v) {
   if (v < 0 || v >= office::kRows) return;
   g.ga_player.set(player::office, v);
   mark_offices_after_move(g.ga_office, v);
-  g.world.goto_room(kOfficeRooms[static_cast<std::size_t>(v)]);
+  g.world.goto_room(office_info(v).room);
   // The desks are bound once the new room stands; its agents then come in through its door.
   if (control* c = g.world.first<control>()) c->alarm[control::kDeskAlarm] = kDesksAfterMove;
 }
@@ -207,8 +207,7 @@ void confirm::on_press() {
   const int v = static_cast<int>(viewing);
   if (yes()) {
     const double deposit = g.ga_office.num(v, office::deposit);
-    g.ga_player.set(player::money, g.money() - deposit);
-    g.ga_yr_report.set(yr_report::misc, g.ga_yr_report.num(yr_report::misc) + deposit);
+    pay(g, Cost::misc, deposit);
     destroy_objects(g, owner);
     g.g.g_pause = 0;
     move_to_office(g, v);

@@ -5,6 +5,7 @@
 
 #include "core/company.h"
 #include "core/game.h"
+#include "core/ledger.h"
 #include "core/staff.h"
 #include "menus/agent_card.h"
 #include "menus/palette.h"
@@ -187,8 +188,7 @@ void train_option::buy(int m) {
   auto* screen = dynamic_cast<train_screen*>(owner_instance());
   const int slot = screen->slot();
   const double price = g.ga_training.num(m, training::price);
-  g.ga_player.set(player::money, g.money() - price);
-  g.ga_yr_report.set(yr_report::training, g.ga_yr_report.num(yr_report::training) + price);
+  pay(g, Cost::training, price);
   g.ga_staff.set(slot, staff::energy,
                  cell(g, slot, staff::energy) - g.ga_training.num(m, training::energy_cost));
   open_train_event(g, screen->x, screen->y, m, slot, static_cast<int>(screen->viewing));
