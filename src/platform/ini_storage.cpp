@@ -6,6 +6,7 @@
 #define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -91,6 +92,7 @@ struct IniStorage::Impl {
   std::optional<FreshFile> fresh;  // set by open_new: nothing is read from the disk
   std::filesystem::path path;
   bool dirty = false;
+  std::optional<std::string> backup;  // the name the file being replaced is kept under
 
   void set(std::string_view section, std::string_view key, std::string value) {
     if (fresh)
@@ -155,6 +157,36 @@ bool IniStorage::open(std::string_view file) {
 
 bool IniStorage::is_open() const { return impl_ != nullptr; }
 
+void IniStorage::back_up_as(std::string_view name) {
+  if (impl_) impl_->backup = std::filesystem::path(std::string(name)).filename().string();
+}
+
+std::filesystem::path IniStorage::backup_dir() const { return dir_ / kBackupDir; }
+
+// The file about to be replaced gets a second name in the backups folder (a hard link: no copy,
+// and the rename that follows leaves it whole), or, where links cannot be made, a copy. A backup
+// that cannot be made never stops the save. Only the newest kBackups stay.
+void IniStorage::keep_backup(const std::filesystem::path& file, const std::string& name) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!fs::is_regular_file(fs::symlink_status(file, ec))) return;  // nothing to keep, or not ours
+  const fs::path dir = backup_dir();
+  if (!fs::exists(fs::symlink_status(dir, ec))) fs::create_directory(dir, ec);
+  if (!fs::is_directory(fs::symlink_status(dir, ec))) return;  // a link or a file in its place
+  const fs::path kept = dir / name;
+  if (fs::is_regular_file(fs::symlink_status(kept, ec))) fs::remove(kept, ec);  // a month played again
+  if (fs::exists(fs::symlink_status(kept, ec))) return;
+  if (::link(file.c_str(), kept.c_str()) != 0) fs::copy_file(file, kept, ec);
+  std::vector<std::pair<fs::file_time_type, fs::path>> all;
+  for (const auto& e : fs::directory_iterator(dir, ec))
+    if (e.is_regular_file(ec) && !e.is_symlink(ec) && e.path().extension() == ".ini")
+      all.emplace_back(e.last_write_time(ec), e.path());
+  if (all.size() <= kBackups) return;
+  // The oldest go: by the time of their save, then by name (saves in one second).
+  std::sort(all.begin(), all.end());
+  for (std::size_t i = 0; i + kBackups < all.size(); ++i) fs::remove(all[i].second, ec);
+}
+
 bool IniStorage::close() {
   last_error_.clear();
   if (!impl_) return true;
@@ -207,6 +239,7 @@ bool IniStorage::close() {
   }
   ::close(fd);
   if (before_replace_) before_replace_();
+  if (impl->backup) keep_backup(impl->path, *impl->backup);
   if (::rename(tmp.c_str(), impl->path.c_str()) != 0) return fail("cannot replace " + impl->path.string());
   // Make the rename itself durable.
   if (skip_fsync_) return true;

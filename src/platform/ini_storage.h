@@ -28,6 +28,12 @@ class IniStorage {
   bool open(std::string_view file);
   // Starts a file afresh: nothing of what the file on disk holds is kept.
   void open_new(std::string_view file);
+  // The file on disk that the next close() replaces is first kept in the backups folder beside it
+  // under this name (a plain file name); the newest kBackups are kept.
+  void back_up_as(std::string_view name);
+  std::filesystem::path backup_dir() const;
+  static constexpr const char* kBackupDir = "backups";
+  static constexpr std::size_t kBackups = 12;  // a year of monthly saves
   bool is_open() const;
   // Writes the file if anything was written since open, then forgets it. False when writing failed
   // (the file on disk is then as it was), with the reason in last_error().
@@ -64,6 +70,7 @@ class IniStorage {
  private:
   struct Impl;
   std::filesystem::path resolve(std::string_view file) const;
+  void keep_backup(const std::filesystem::path& file, const std::string& name);
   std::filesystem::path dir_;
   std::unique_ptr<Impl> impl_;
   std::string last_error_;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -114,6 +115,51 @@ TEST(IniStorage, ALinkOrAFolderInTheWayIsNeitherFollowedNorRemoved) {
   EXPECT_EQ(left.size(), 2u) << "nothing new is left behind";
   fs::remove_all(d);
   fs::remove_all(e);
+}
+
+// Before a save replaces the file, the old one is kept in backups/ beside it under the name it is
+// given; the newest twelve stay, a name saved again is replaced, and a link in the folder's place
+// is not followed (the save goes through without a backup).
+TEST(IniStorage, TheReplacedFileIsKeptAndTheNewestTwelveStay) {
+  const fs::path d = fresh_dir("backups");
+  IniStorage s(d);
+  const auto save = [&](int n, const std::string& backup) {
+    s.open_new("Save.ini");
+    s.write_real("A", "n", n);
+    if (!backup.empty()) s.back_up_as(backup);
+    ASSERT_TRUE(s.close()) << s.last_error();
+  };
+  save(0, "first.ini");  // nothing to keep yet
+  EXPECT_FALSE(fs::exists(d / "backups" / "first.ini"));
+  for (int n = 1; n <= 14; ++n) save(n, "m" + std::to_string(100 + n) + ".ini");
+  std::vector<std::string> kept;
+  for (const auto& e : fs::directory_iterator(d / "backups")) kept.push_back(e.path().filename().string());
+  std::sort(kept.begin(), kept.end());
+  std::vector<std::string> expected;
+  for (int n = 3; n <= 14; ++n) expected.push_back("m" + std::to_string(100 + n) + ".ini");
+  EXPECT_EQ(kept, expected);
+  for (int n = 3; n <= 14; ++n)
+    EXPECT_NE(
+        slurp(d / "backups" / ("m" + std::to_string(100 + n) + ".ini")).find("n = " + std::to_string(n - 1)),
+        std::string::npos)
+        << "m" << 100 + n << " holds the save it replaced";
+  save(15, "m114.ini");  // the same month saved again: its backup is the newer one
+  EXPECT_NE(slurp(d / "backups" / "m114.ini").find("n = 14"), std::string::npos);
+  EXPECT_NE(slurp(d / "Save.ini").find("n = 15"), std::string::npos);
+
+  const fs::path e = fresh_dir("backups-link");
+  const fs::path elsewhere = fresh_dir("backups-elsewhere");
+  fs::create_directory_symlink(elsewhere, e / "backups");
+  IniStorage t(e);
+  for (int n = 0; n < 2; ++n) {
+    t.open_new("Save.ini");
+    t.write_real("A", "n", n);
+    t.back_up_as("x.ini");
+    ASSERT_TRUE(t.close()) << t.last_error();
+  }
+  EXPECT_TRUE(fs::is_empty(elsewhere)) << "the link was not followed";
+  EXPECT_NE(slurp(e / "Save.ini").find("n = 1"), std::string::npos);
+  for (const fs::path& p : {d, e, elsewhere}) fs::remove_all(p);
 }
 
 }  // namespace
