@@ -22,6 +22,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace cf {
@@ -115,7 +116,23 @@ IniStorage::IniStorage(std::filesystem::path directory) : dir_(std::move(directo
   std::snprintf(hex, sizeof hex, "%08x%08x", entropy(), entropy());
   token_ = hex;
 }
-IniStorage::~IniStorage() = default;
+IniStorage::~IniStorage() {
+  if (lock_fd_ >= 0) ::close(lock_fd_);  // the lock goes with the descriptor
+}
+
+bool IniStorage::claim_folder() {
+  if (lock_fd_ >= 0) return true;
+  const std::filesystem::path p = dir_ / kLockFile;
+  const int fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) return true;  // a folder we cannot lock in: the save itself will say what fails
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    refused_ = errno == EWOULDBLOCK;
+    return !refused_;
+  }
+  lock_fd_ = fd;
+  return true;
+}
 
 std::filesystem::path IniStorage::resolve(std::string_view file) const {
   // Only a plain file name inside the storage directory: no separators, no "..".
@@ -192,6 +209,10 @@ bool IniStorage::close() {
   if (!impl_) return true;
   std::unique_ptr<Impl> impl = std::move(impl_);
   if (!impl->dirty) return true;
+  if (refused_) {
+    last_error_ = "another game is playing from " + dir_.string() + ", so this one does not save there";
+    return false;
+  }
   std::string data;
   if (impl->fresh)
     data = impl->fresh->layout();

@@ -33,6 +33,14 @@ class IniStorage {
   void back_up_as(std::string_view name);
   std::filesystem::path backup_dir() const;
   static constexpr const char* kBackupDir = "backups";
+
+  // One game at a time writes into a folder: the first to claim it holds an advisory lock on a
+  // file in it for as long as this storage lives. A storage that did not get the claim writes
+  // nothing (close() fails with the reason) and reads as usual. False when another holds it.
+  bool claim_folder();
+  bool claimed() const { return lock_fd_ >= 0; }
+  bool refused() const { return refused_; }
+  static constexpr const char* kLockFile = ".callfloor.lock";
   static constexpr std::size_t kBackups = 12;  // a year of monthly saves
   bool is_open() const;
   // Writes the file if anything was written since open, then forgets it. False when writing failed
@@ -79,6 +87,8 @@ class IniStorage {
   static constexpr int kTempAttempts = 8;  // names tried when one is taken
   std::string token_;                      // this storage's own part of its new files' names
   unsigned long long temp_count_ = 0;
+  int lock_fd_ = -1;
+  bool refused_ = false;  // another game holds the folder: nothing is written
 };
 
 }  // namespace cf

@@ -162,5 +162,31 @@ TEST(IniStorage, TheReplacedFileIsKeptAndTheNewestTwelveStay) {
   for (const fs::path& p : {d, e, elsewhere}) fs::remove_all(p);
 }
 
+// One game at a time writes into a folder: a second one plays on without saving there, and says
+// why; once the first has gone, the folder can be claimed again.
+TEST(IniStorage, ASecondGameInTheFolderWritesNothing) {
+  const fs::path d = fresh_dir("claim");
+  {
+    IniStorage first(d);
+    ASSERT_TRUE(first.claim_folder());
+    write_whole(first, 'a');
+    IniStorage second(d);
+    EXPECT_FALSE(second.claim_folder());
+    EXPECT_TRUE(second.refused());
+    second.open_new("Save.ini");
+    second.write_real("A", "b", 1);
+    EXPECT_FALSE(second.close());
+    EXPECT_NE(second.last_error().find("another game"), std::string::npos) << second.last_error();
+    EXPECT_TRUE(whole(slurp(d / "Save.ini"))) << "the first game's save stands";
+    ASSERT_TRUE(second.open("Save.ini"));
+    EXPECT_EQ(second.read_real("End", "last", 0), 1) << "it still reads";
+    second.close();
+  }
+  IniStorage later(d);
+  EXPECT_TRUE(later.claim_folder());
+  EXPECT_FALSE(later.refused());
+  fs::remove_all(d);
+}
+
 }  // namespace
 }  // namespace cf
