@@ -16,6 +16,7 @@
 #include "content/placeholder_art.h"
 #include "content/screens_art.h"
 #include "content/sounds.h"
+#include "content/sprite_names.h"
 #include "content/ui_art.h"
 
 namespace cf {
@@ -24,6 +25,12 @@ namespace {
 
 double ms_since(std::chrono::steady_clock::time_point t0) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// Each name takes its slot, empty, before anything is drawn, so its id is its place in the list
+// whichever builder draws it.
+void reserve_slots(SpriteRegistry& sprites) {
+  for (std::string_view name : kSpriteNames) sprites.add(name, {}, 0, 0);
 }
 
 }  // namespace
@@ -37,8 +44,8 @@ Assets::Assets() {
     a.times.sounds_ms = ms_since(t);
   });
   auto t0 = std::chrono::steady_clock::now();
-  // Placeholders first: they fix the ids of the names they cover, and the real art below
-  // replaces them by name.
+  reserve_slots(a.sprites);
+  // The boxes first; the real art below draws over them by name.
   add_placeholder_sprites(a.sprites);
   add_menu_placeholders(a.sprites);
   add_management_placeholders(a.sprites);
