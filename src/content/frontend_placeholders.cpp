@@ -234,12 +234,6 @@ void add_frontend_placeholders(SpriteRegistry& sprites) {
   sprites.add("spr_button_blank", {button_face(48, 20, kBrown)}, 0, 0);
   sprites.add("spr_CREDIT_black", {Image(256, 384, argb(0, 0, 0))}, 0, 0);
 
-  // The credits measure their entry point by a walking figure; a cast figure serves.
-  if (const Sprite* walker = sprites.get("spr_ppl_05_in"))
-    sprites.add("spr_guy_down_05", walker->frames, walker->xorigin, walker->yorigin);
-  else
-    sprites.add("spr_guy_down_05", {placeholder_box(16, 24, kBlue)}, 8, 23);
-
   Image card = button_face(184, 52, kPanel);
   for (int x = 1; x < 183; ++x) card.set(x, 1, argb(kPanel));
   sprites.add("spr_settings_row", {std::move(card)}, 92, 44);

@@ -186,6 +186,9 @@ void add_front_end_sprites(SpriteRegistry& sprites, const Lettering& heading, co
   sprites.add("spr_mrTutorial", {guide_standing(), image_from_grid(kGuideWave, guide_palette())}, 8, 23);
   if (const Sprite* cross = sprites.get("spr_red_cross"))
     sprites.add("spr_TUT_red_cross", cross->frames, cross->xorigin, cross->yorigin);
+  // The credits measure their entry point by a walking figure: a cast member walking in serves.
+  if (const Sprite* walker = sprites.get("spr_ppl_05_in"))
+    sprites.add("spr_guy_down_05", walker->frames, walker->xorigin, walker->yorigin);
 }
 
 }  // namespace cf::ui::screens
