@@ -19,21 +19,6 @@ Image image_from_grid(std::span<const std::string_view> rows, const Palette& pal
   return img;
 }
 
-Image placeholder_box(int w, int h, Rgb fill) {
-  Image img(w, h, argb(fill));
-  const Rgb edge{static_cast<std::uint8_t>(fill.r / 2), static_cast<std::uint8_t>(fill.g / 2),
-                 static_cast<std::uint8_t>(fill.b / 2)};
-  for (int x = 0; x < w; ++x) {
-    img.set(x, 0, argb(edge));
-    img.set(x, h - 1, argb(edge));
-  }
-  for (int y = 0; y < h; ++y) {
-    img.set(0, y, argb(edge));
-    img.set(w - 1, y, argb(edge));
-  }
-  return img;
-}
-
 Image flipped_horizontally(const Image& img) {
   Image out(img.width, img.height);
   for (int y = 0; y < img.height; ++y)

@@ -36,9 +36,6 @@ inline Image image_from_grid(std::initializer_list<std::string_view> rows, const
   return image_from_grid(std::span<const std::string_view>(rows.begin(), rows.size()), palette);
 }
 
-// A filled box with a darker one-pixel outline: the stand-in for art still to be drawn.
-Image placeholder_box(int w, int h, Rgb fill);
-
 Image flipped_horizontally(const Image& img);
 
 }  // namespace cf

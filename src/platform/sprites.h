@@ -37,7 +37,7 @@ class SpriteRegistry {
  public:
   // Adds a sprite; all frames must share one size. The bounding box is the union of the opaque
   // pixels of every frame (the whole frame if none is opaque). Replaces a sprite of the same
-  // name in place, keeping its id, so later art can take over from a placeholder.
+  // name in place, keeping its id, so art can be drawn into a slot kept for its name.
   int add(std::string_view name, std::vector<Image> frames, int xorigin, int yorigin);
   int add_with_bbox(std::string_view name, std::vector<Image> frames, int xorigin, int yorigin, BBox bbox);
 

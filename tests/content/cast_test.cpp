@@ -146,7 +146,7 @@ TEST(Cast, AuraIsThePhonePoseWithAGlowAround) {
   }
 }
 
-// The game's asset set carries the drawn cast, not the stand-ins.
+// The game's asset set carries the cast as drawn.
 TEST(Cast, TheSharedAssetsHoldTheDrawnCast) {
   const SpriteRegistry& shared = shared_assets().sprites;
   for (int row = 0; row < kCastSize; row += 7) {
