@@ -3,15 +3,9 @@
 #include <chrono>
 #include <thread>
 
-#include "content/cast_art.h"
-#include "content/disabled_looks.h"
-#include "content/fonts_art.h"
-#include "content/icon_art.h"
-#include "content/office_art.h"
-#include "content/screens_art.h"
+#include "content/art_builders.h"
 #include "content/sounds.h"
 #include "content/sprite_names.h"
-#include "content/ui_art.h"
 
 namespace cf {
 
@@ -37,23 +31,14 @@ Assets::Assets() {
     add_sounds(a.sounds);
     a.times.sounds_ms = ms_since(t);
   });
-  auto t0 = std::chrono::steady_clock::now();
+  const auto t0 = std::chrono::steady_clock::now();
   reserve_slots(a.sprites);
   a.times.art_ms += ms_since(t0);
-  t0 = std::chrono::steady_clock::now();
-  add_font_sheets(a.sprites);
-  a.times.fonts_ms = ms_since(t0);
-  // Each builder may use what those before it drew: the lettering reads the font sheets, the
-  // screens the rooms, the cast and the interface's close cross, and the disabled looks hatch the
-  // finished buttons.
-  t0 = std::chrono::steady_clock::now();
-  add_cast_sprites(a.sprites);
-  add_office_sprites(a.sprites);
-  add_interface_sprites(a.sprites);
-  add_screen_sprites(a.sprites);
-  add_disabled_looks(a.sprites);
-  add_icon_sprite(a.sprites);
-  a.times.art_ms += ms_since(t0);
+  for (const ArtBuilder& builder : kArtBuilders) {
+    const auto t = std::chrono::steady_clock::now();
+    builder.add(a.sprites);
+    a.times.*builder.time += ms_since(t);
+  }
   sound_builder.join();
 }
 

@@ -1,5 +1,6 @@
 // A sprite's id is kept in table cells and in save files: every sprite keeps the id earlier builds
-// gave it, which is its place in the list of sprite names.
+// gave it, which is its place in the list of sprite names, and the art draws every name of the
+// list and no other.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/art_builders.h"
 #include "content/cast_poses.h"
 #include "content/sprite_names.h"
 #include "core/assets.h"
@@ -48,6 +50,43 @@ TEST(SpriteIds, EverySpriteHasThePlaceOfItsNameInTheList) {
   for (std::size_t i = 0; i < all.size(); ++i) {
     EXPECT_EQ(all[i].name, kSpriteNames[i]) << i;
     EXPECT_EQ(all[i].id, static_cast<int>(i)) << all[i].name;
+  }
+}
+
+bool same_picture(const Sprite& a, const Sprite& b) {
+  if (a.width != b.width || a.height != b.height || a.xorigin != b.xorigin || a.yorigin != b.yorigin ||
+      a.frame_count() != b.frame_count())
+    return false;
+  if (a.bbox.left != b.bbox.left || a.bbox.top != b.bbox.top || a.bbox.right != b.bbox.right ||
+      a.bbox.bottom != b.bbox.bottom)
+    return false;
+  for (std::size_t f = 0; f < a.frames.size(); ++f)
+    if (a.frames[f].pixels != b.frames[f].pixels) return false;
+  return true;
+}
+
+// The builders run into a registry without slots, so nothing but their own drawing is in it.
+TEST(SpriteArt, EveryNameOfTheListIsDrawnOnceAndNoOther) {
+  SpriteRegistry drawn;
+  for (std::size_t i = 0; i < kArtBuilders.size(); ++i) {
+    const ArtBuilder& builder = kArtBuilders[i];
+    const auto sprites_before = static_cast<int>(drawn.all().size());
+    const int adds_before = drawn.revision();
+    builder.add(drawn);
+    if (!builder.redraws_finished_art) {
+      EXPECT_EQ(drawn.revision() - adds_before, static_cast<int>(drawn.all().size()) - sprites_before)
+          << "builder " << i << " draws a name twice, or one a builder before it drew";
+    }
+  }
+  const std::set<std::string_view> listed(kSpriteNames.begin(), kSpriteNames.end());
+  for (std::string_view name : kSpriteNames) EXPECT_NE(drawn.get(name), nullptr) << "no art for " << name;
+  for (const Sprite& s : drawn.all()) EXPECT_TRUE(listed.contains(s.name)) << s.name << " is not in the list";
+
+  // The game's set holds these very pictures: its slots change nothing of what is drawn into them.
+  for (const Sprite& s : drawn.all()) {
+    const Sprite* shared = shared_assets().sprites.get(s.name);
+    ASSERT_NE(shared, nullptr) << s.name;
+    EXPECT_TRUE(same_picture(s, *shared)) << s.name;
   }
 }
 
