@@ -6,6 +6,9 @@
 #include <fstream>
 #include <sstream>
 #include <string_view>
+#include <type_traits>
+
+#include "platform/number_chars.h"
 
 namespace cf {
 
@@ -31,7 +34,11 @@ template <typename T>
 bool parse_number(std::string_view w, T& out) {
   const char* b = w.data();
   const char* e = w.data() + w.size();
-  auto res = std::from_chars(b, e, out);
+  std::from_chars_result res{};
+  if constexpr (std::is_same_v<T, double>)
+    res = parse_double(b, e, out);
+  else
+    res = std::from_chars(b, e, out);
   return res.ec == std::errc() && res.ptr == e;
 }
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdio>
 #include <ostream>
 
 #include "core/company.h"
 #include "core/control.h"
 #include "core/game.h"
+#include "platform/bit_cast.h"
 
 namespace cf::autoplay {
 
@@ -29,7 +29,7 @@ class Fnv {
     bytes(s.data(), s.size());
   }
   void number(double v) {
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(v == 0 ? 0.0 : v);  // -0 and 0 alike
+    const std::uint64_t bits = cf::bit_cast<std::uint64_t>(v == 0 ? 0.0 : v);  // -0 and 0 alike
     bytes(&bits, sizeof bits);
   }
   std::uint64_t value() const { return h_; }

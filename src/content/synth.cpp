@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <numbers>
+
+#include "platform/bit_cast.h"
 
 namespace cf::synth {
 
@@ -20,7 +21,7 @@ constexpr float kToUnit = 1.0f / 4294967296.0f;
 constexpr std::size_t kBlock = 32;  // samples between updates of a moving pitch or depth
 
 inline float keep_if(bool keep, float v) {
-  return std::bit_cast<float>(std::bit_cast<std::uint32_t>(v) & (0u - static_cast<std::uint32_t>(keep)));
+  return cf::bit_cast<float>(cf::bit_cast<std::uint32_t>(v) & (0u - static_cast<std::uint32_t>(keep)));
 }
 
 // A phase as a share of the cycle, 0 to 1.
@@ -144,18 +145,18 @@ float mean_of(std::span<const float> buf) {
 }
 
 // The bits of a positive float order like the float itself.
-inline std::uint32_t magnitude_bits(float v) { return std::bit_cast<std::uint32_t>(v) & 0x7fffffffu; }
+inline std::uint32_t magnitude_bits(float v) { return cf::bit_cast<std::uint32_t>(v) & 0x7fffffffu; }
 
 // Above the knee, |x| becomes knee + room * over / (room + over), over being how far past
 // the knee it is: as steep as the straight line where they meet and never reaching 1.
 inline float soft_knee(float s, float knee, float room, std::uint32_t knee_bits) {
-  const std::uint32_t bits = std::bit_cast<std::uint32_t>(s);
+  const std::uint32_t bits = cf::bit_cast<std::uint32_t>(s);
   const std::uint32_t mag = bits & 0x7fffffffu;
-  const float over = std::bit_cast<float>(mag > knee_bits ? mag : knee_bits) - knee;
+  const float over = cf::bit_cast<float>(mag > knee_bits ? mag : knee_bits) - knee;
   const float shaped = knee + room * over / (room + over);
-  const std::uint32_t bent = std::bit_cast<std::uint32_t>(shaped) | (bits & 0x80000000u);
+  const std::uint32_t bent = cf::bit_cast<std::uint32_t>(shaped) | (bits & 0x80000000u);
   const std::uint32_t past = 0u - static_cast<std::uint32_t>(mag > knee_bits);
-  return std::bit_cast<float>((bent & past) | (bits & ~past));
+  return cf::bit_cast<float>((bent & past) | (bits & ~past));
 }
 
 inline std::int16_t pcm_sample(float v) {
@@ -416,7 +417,7 @@ void echo(std::span<float> buf, std::size_t delay, float level, float feedback) 
 
 void soft_clip(std::span<float> buf, float knee) {
   const float room = 1.0f - knee;
-  const std::uint32_t knee_bits = std::bit_cast<std::uint32_t>(knee);
+  const std::uint32_t knee_bits = cf::bit_cast<std::uint32_t>(knee);
   for (float& s : buf) s = soft_knee(s, knee, room, knee_bits);
 }
 
@@ -426,7 +427,7 @@ float peak(std::span<const float> buf) {
     const std::uint32_t bits = magnitude_bits(s);
     p = bits > p ? bits : p;
   }
-  return std::bit_cast<float>(p);
+  return cf::bit_cast<float>(p);
 }
 
 void remove_dc(std::span<float> buf) {
@@ -442,11 +443,11 @@ std::vector<std::int16_t> master(std::span<const float> buf, float knee, float t
     const std::uint32_t m = magnitude_bits(s - mean);
     top = m > top ? m : top;
   }
-  const float p = std::bit_cast<float>(top);
+  const float p = cf::bit_cast<float>(top);
   if (p <= 0.0f) return out;
   const float in = 1.0f / p;
   const float room = 1.0f - knee;
-  const std::uint32_t knee_bits = std::bit_cast<std::uint32_t>(knee);
+  const std::uint32_t knee_bits = cf::bit_cast<std::uint32_t>(knee);
   // soft_clip takes a peak of 1 to knee + room / 2.
   const float scale = target_peak / (knee + room * 0.5f) * 32767.0f;
   for (std::size_t i = 0; i < buf.size(); ++i)

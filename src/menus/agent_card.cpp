@@ -1,22 +1,17 @@
 #include "menus/agent_card.h"
 
-#include <charconv>
-
 #include "core/company.h"
 #include "core/game.h"
 #include "core/staff.h"
 #include "menus/palette.h"
 #include "platform/canvas.h"
+#include "platform/number_chars.h"
 
 namespace cf {
 
 using namespace agent_card;
 
-std::string number_text(double v) {
-  char buf[32];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  return std::string(buf, r.ptr);
-}
+std::string number_text(double v) { return format_double(v); }
 
 double card_column_x(int column, double cx) { return cx + kBarsDx + kBarColumnStep * column; }
 

@@ -25,6 +25,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "platform/number_chars.h"
+
 namespace cf {
 
 namespace {
@@ -275,9 +277,7 @@ bool IniStorage::close() {
 
 std::string IniStorage::format_real(double v) {
   if (std::isnan(v)) return "0";
-  char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, v);
-  return std::string(buf, res.ptr);
+  return format_double(v);
 }
 
 std::string IniStorage::quote(std::string_view s) {
@@ -345,7 +345,7 @@ double IniStorage::read_real(std::string_view section, std::string_view key, dou
   while (b < e && *b == ' ') ++b;
   if (b < e && *b == '+') ++b;
   while (e > b && *(e - 1) == ' ') --e;
-  auto res = std::from_chars(b, e, out);
+  auto res = parse_double(b, e, out);
   if (res.ec != std::errc() || res.ptr != e || !std::isfinite(out)) return def;
   return out;
 }
