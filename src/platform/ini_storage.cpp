@@ -265,13 +265,15 @@ bool IniStorage::close() {
   if (impl->backup) keep_backup(impl->path, *impl->backup);
   if (::rename(tmp.c_str(), impl->path.c_str()) != 0) return fail("cannot replace " + impl->path.string());
   // Make the rename itself durable.
-  if (skip_fsync_) return true;
-  const int dfd = ::open(impl->path.parent_path().empty() ? "." : impl->path.parent_path().c_str(),
-                         O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
+  if (!skip_fsync_) {
+    const int dfd = ::open(impl->path.parent_path().empty() ? "." : impl->path.parent_path().c_str(),
+                           O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+      ::fsync(dfd);
+      ::close(dfd);
+    }
   }
+  if (after_replace_) after_replace_();
   return true;
 }
 

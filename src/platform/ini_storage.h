@@ -50,6 +50,9 @@ class IniStorage {
   // Called between writing the new file beside the old one and putting it in its place (tests
   // use it to stop a save half-way).
   void set_before_replace(std::function<void()> hook) { before_replace_ = std::move(hook); }
+  // Called once a file written by close() is in its place (a page writes its folder through to
+  // the browser's storage there).
+  void set_after_replace(std::function<void()> hook) { after_replace_ = std::move(hook); }
   // Leaves out the flushes to the disk, so the rest of a save can be timed on its own. Only the
   // benchmarks and autoplay's scratch saves (thrown away with the game) set it: a save of the
   // game a person plays always waits for the disk.
@@ -83,6 +86,7 @@ class IniStorage {
   std::unique_ptr<Impl> impl_;
   std::string last_error_;
   std::function<void()> before_replace_;
+  std::function<void()> after_replace_;
   bool skip_fsync_ = false;
   static constexpr int kTempAttempts = 8;  // names tried when one is taken
   std::string token_;                      // this storage's own part of its new files' names
