@@ -9,7 +9,6 @@
 #include <random>
 #include <sstream>
 #include <string_view>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -26,6 +25,7 @@
 #include "frontend/title_screen.h"
 #include "persist/save_file.h"
 #include "platform/ads.h"
+#include "platform/beside.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/ini_storage.h"
 #include "platform/sdl/sdl_backend.h"
@@ -284,7 +284,7 @@ int run_windowed(const WindowRunOptions& o) {
   wo.icon_sprite = "spr_icon";
   // The art and the sounds build on threads of their own while the window opens here, on the
   // main thread, where SDL wants its video.
-  std::thread builder([] { shared_assets(); });
+  Beside builder([] { shared_assets(); });
   sdl::WindowSession window(wo);
   const bool opened = window.open(kRoomWidth, kRoomHeight);
   builder.join();

@@ -1,11 +1,11 @@
 #include "core/assets.h"
 
 #include <chrono>
-#include <thread>
 
 #include "content/art_builders.h"
 #include "content/sounds.h"
 #include "content/sprite_names.h"
+#include "platform/beside.h"
 
 namespace cf {
 
@@ -25,8 +25,9 @@ void reserve_slots(SpriteRegistry& sprites) {
 
 Assets::Assets() {
   Assets& a = *this;
-  // The sounds and the art share nothing: the sounds render beside the art.
-  std::thread sound_builder([&a] {
+  // The sounds and the art share nothing: the sounds render beside the art (before it, where
+  // there are no threads).
+  Beside sound_builder([&a] {
     const auto t = std::chrono::steady_clock::now();
     add_sounds(a.sounds);
     a.times.sounds_ms = ms_since(t);

@@ -6,11 +6,11 @@
 #include <functional>
 #include <span>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "content/music.h"
 #include "content/snd_effects.h"
+#include "platform/beside.h"
 
 namespace cf {
 
@@ -68,18 +68,19 @@ std::vector<std::int16_t> finish_track(const std::vector<float>& buf) {
 
 void add_sounds(SoundRegistry& sounds) {
   // The title's track is heard the moment the game opens: it renders on a thread of its own
-  // while the effects render here. The others are made when their room asks for them, so a
-  // session holds only the tracks it is hearing.
+  // while the effects render here (first, where there are no threads). The others are made when their room
+  // asks for them, so a session holds only the tracks it is hearing.
   const std::span<const music::Song> songs = music::songs();
   std::vector<std::int16_t> first_track;
-  std::thread first;
-  for (const music::Song& song : songs)
-    if (song.name == kFirstHeard)
-      first = std::thread([&first_track, &song] { first_track = finish_track(music::render(song)); });
   std::vector<std::vector<std::int16_t>> effects;
   effects.reserve(kEffects.size());
-  for (const Effect& e : kEffects) effects.push_back(finish_effect(e.render(), e.peak_db));
-  if (first.joinable()) first.join();
+  {
+    Beside first([&first_track, songs] {
+      for (const music::Song& song : songs)
+        if (song.name == kFirstHeard) first_track = finish_track(music::render(song));
+    });
+    for (const Effect& e : kEffects) effects.push_back(finish_effect(e.render(), e.peak_db));
+  }
 
   for (const music::Song& song : songs) {
     if (song.name == kFirstHeard)

@@ -5,9 +5,12 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/beside.h"
+
 namespace cf {
 
-// The thread that makes sounds on demand, started by the first one asked for.
+// The thread that makes sounds on demand, started by the first one asked for (without threads,
+// each is made when it is asked for).
 struct SoundRegistry::Maker {
   struct Entry {
     std::function<std::vector<std::int16_t>()> make;
@@ -34,6 +37,12 @@ struct SoundRegistry::Maker {
   Samples find_or_queue(int id) {
     Entry& e = entries[static_cast<std::size_t>(id)];
     if (Samples s = e.held.lock()) return s;
+    if constexpr (!kHaveThreads) {
+      // No thread to make it on: it is made here and now, on the asker's, which waits for it.
+      Samples made = std::make_shared<const std::vector<std::int16_t>>(e.make());
+      e.held = made;
+      return made;
+    }
     if (!e.queued) {
       e.queued = true;
       queue.push_back(id);
