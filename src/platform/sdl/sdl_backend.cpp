@@ -126,6 +126,13 @@ struct WindowSession::Impl {
   // game frames each display frame ran.
   long long ticks = 0;
 
+  // The loop's own state between passes.
+  Clock::time_point first_frame_start{};
+  bool first_presented = false;
+  std::uint64_t last_counter = 0;  // SDL's performance counter at the last pass
+  double owed = 0;                 // seconds of game time not yet run
+  bool redraw = true;
+
   Comforts& comforts() { return options.comforts; }
 
   void apply_volumes() {
@@ -203,6 +210,7 @@ struct WindowSession::Impl {
   // A comfort key's work; false when the key is the game's.
   bool comfort_key(World& world, const SDL_KeyboardEvent& key) {
     const ComfortAction action = comfort_action(key.keysym.sym, key.keysym.mod);
+    if (action == ComfortAction::screenshot && !options.screenshot_key) return false;
     switch (action) {
       case ComfortAction::none:
         return false;
@@ -354,101 +362,110 @@ void set_icon(SDL_Window* window, const SpriteRegistry& sprites, const std::stri
 }  // namespace
 
 int WindowSession::run(World& world) {
+  if (!start_run(world)) return 1;
+  while (true) {
+    const Pass pass = run_pass(world);
+    if (pass.ended) return pass.exit_code;
+    // Ahead of the clock: sleep until the next game frame is due rather than spin.
+    if (pass.idle_ms > 0) SDL_Delay(static_cast<Uint32>(std::max(1.0, std::floor(pass.idle_ms))));
+  }
+}
+
+bool WindowSession::start_run(World& world) {
   Impl& s = *impl_;
   Window& win = s.win;
-  if (!win.renderer) return 1;
+  if (!win.renderer) return false;
   win.drawer = std::make_unique<DrawListRenderer>(win.renderer, world.sprites());
   set_icon(win.window, world.sprites(), s.options.icon_sprite);
   s.apply_volumes();
-  const Clock::time_point first_frame_start = Clock::now();
-  bool first_presented = false;
-
-  const double ticks_per_second = static_cast<double>(SDL_GetPerformanceFrequency());
-  Uint64 last = SDL_GetPerformanceCounter();
+  s.first_frame_start = Clock::now();
+  s.first_presented = false;
+  s.last_counter = SDL_GetPerformanceCounter();
   // The first frame is due at once: the window shows the game, not its background, when it opens.
-  double owed = kFrameSeconds;  // seconds of game time not yet run
-  bool redraw = true;
-  while (true) {
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-      switch (e.type) {
-        case SDL_QUIT:
-          world.end_run();
-          return 0;
-        case SDL_KEYDOWN:
-          if (e.key.repeat != 0) break;
-          if (s.comfort_key(world, e.key)) {
-            redraw = true;
-          } else if (const int code = game_key_code(e.key.keysym.sym); code >= 0 && !s.paused) {
-            // While paused the game takes nothing: what it would do could not be seen.
-            s.give_key(world, code);
-          }
-          break;
-        case SDL_MOUSEBUTTONDOWN:
-          // A touch arrives as a finger too; taking both would press twice.
-          if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID && !s.paused)
-            if (auto p = win.room_pixel(e.button.x, e.button.y)) s.give_press(world, *p);
-          break;
-        case SDL_FINGERDOWN:
-          if (e.tfinger.touchId != SDL_MOUSE_TOUCHID && !s.paused) {
-            int ww = 0, wh = 0;
-            SDL_GetWindowSize(win.window, &ww, &wh);
-            if (auto p = win.room_pixel(e.tfinger.x * ww, e.tfinger.y * wh)) s.give_press(world, *p);
-          }
-          break;
-        case SDL_WINDOWEVENT:
-          if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
-              e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-            s.focused = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
-            s.apply_volumes();
-          }
-          redraw = true;
-          break;
-        case SDL_RENDER_TARGETS_RESET:
-        case SDL_RENDER_DEVICE_RESET:
-          redraw = true;
-          break;
-        default:
-          break;
-      }
-    }
-    if (!s.message.empty() && Clock::now() >= s.message_until) {
-      s.message.clear();
-      redraw = true;
-    }
+  s.owed = kFrameSeconds;
+  s.redraw = true;
+  return true;
+}
 
-    const Uint64 now = SDL_GetPerformanceCounter();
-    const double elapsed = static_cast<double>(now - last) / ticks_per_second;
-    last = now;
-    const Pace pace = pace_frames(owed, elapsed, s.options.comforts.speed, s.paused);
-    owed = pace.owed;
-    s.ticks += pace.ticks;
-    int ran = 0;
-    while (ran < pace.frames && !world.ended()) {
-      ++ran;
-      // Only the last frame of a pass is shown, so only its drawing is kept.
-      world.frame(ran == pace.frames);
-    }
-    if (world.ended()) return 0;
-
-    if (ran > 0 || redraw) {
-      if (!win.ensure_room_texture(world.room_width(), world.room_height()))
-        return fail("cannot make the room's picture");
-      win.present(world, s.overlay(world));
-      redraw = false;
-      if (!first_presented && ran > 0) {
-        first_presented = true;
-        if (s.on_first_present && !s.on_first_present(ms_since(first_frame_start))) {
-          world.end_run();
-          return 0;
+WindowSession::Pass WindowSession::run_pass(World& world) {
+  Impl& s = *impl_;
+  Window& win = s.win;
+  auto ended = [](int code) { return Pass{true, code, 0}; };
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        world.end_run();
+        return ended(0);
+      case SDL_KEYDOWN:
+        if (e.key.repeat != 0) break;
+        if (s.comfort_key(world, e.key)) {
+          s.redraw = true;
+        } else if (const int code = game_key_code(e.key.keysym.sym); code >= 0 && !s.paused) {
+          // While paused the game takes nothing: what it would do could not be seen.
+          s.give_key(world, code);
         }
-      }
-    } else {
-      // Ahead of the clock: sleep until the next game frame is due rather than spin.
-      const double wait_ms = (kFrameSeconds - owed) * 1000;
-      SDL_Delay(static_cast<Uint32>(std::max(1.0, std::floor(wait_ms))));
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        // A touch arrives as a finger too; taking both would press twice.
+        if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID && !s.paused)
+          if (auto p = win.room_pixel(e.button.x, e.button.y)) s.give_press(world, *p);
+        break;
+      case SDL_FINGERDOWN:
+        if (e.tfinger.touchId != SDL_MOUSE_TOUCHID && !s.paused) {
+          int ww = 0, wh = 0;
+          SDL_GetWindowSize(win.window, &ww, &wh);
+          if (auto p = win.room_pixel(e.tfinger.x * ww, e.tfinger.y * wh)) s.give_press(world, *p);
+        }
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          s.focused = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+          s.apply_volumes();
+        }
+        s.redraw = true;
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        s.redraw = true;
+        break;
+      default:
+        break;
     }
   }
+  if (!s.message.empty() && Clock::now() >= s.message_until) {
+    s.message.clear();
+    s.redraw = true;
+  }
+
+  const Uint64 now = SDL_GetPerformanceCounter();
+  const double elapsed =
+      static_cast<double>(now - s.last_counter) / static_cast<double>(SDL_GetPerformanceFrequency());
+  s.last_counter = now;
+  const Pace pace = pace_frames(s.owed, elapsed, s.options.comforts.speed, s.paused);
+  s.owed = pace.owed;
+  s.ticks += pace.ticks;
+  int ran = 0;
+  while (ran < pace.frames && !world.ended()) {
+    ++ran;
+    // Only the last frame of a pass is shown, so only its drawing is kept.
+    world.frame(ran == pace.frames);
+  }
+  if (world.ended()) return ended(0);
+
+  if (ran == 0 && !s.redraw) return Pass{false, 0, (kFrameSeconds - s.owed) * 1000};
+  if (!win.ensure_room_texture(world.room_width(), world.room_height()))
+    return ended(fail("cannot make the room's picture"));
+  win.present(world, s.overlay(world));
+  s.redraw = false;
+  if (!s.first_presented && ran > 0) {
+    s.first_presented = true;
+    if (s.on_first_present && !s.on_first_present(ms_since(s.first_frame_start))) {
+      world.end_run();
+      return ended(0);
+    }
+  }
+  return Pass{false, 0, 0};
 }
 
 }  // namespace cf::sdl

@@ -23,6 +23,7 @@ struct WindowOptions {
   Comforts comforts;
   bool mute_unfocused = false;       // silent while another window has the focus
   std::string screenshot_dir = ".";  // where F12 writes its pictures
+  bool screenshot_key = true;        // false: F12 is not the window's (a page has no pictures folder)
   std::string overlay_font;          // the font of the marks over the room, by name in the world's fonts
   std::string icon_sprite;           // the window's icon, by sprite name; empty: none
 };
@@ -84,6 +85,16 @@ class WindowSession {
   void set_on_comfort(std::function<void(long long frame, const std::string& change)> hook);
   // Runs the world in the open window, as run_window does.
   int run(World& world);
+  // The same loop for a host that calls it once per display frame itself (a browser's animation
+  // frames): start_run once (false when the window is not open), then run_pass each time. A pass
+  // takes the input, runs the game frames the clock owes and shows the last of them.
+  struct Pass {
+    bool ended = false;  // the run is over, with this exit code
+    int exit_code = 0;
+    double idle_ms = 0;  // above 0: nothing was due; the next game frame is this far off
+  };
+  bool start_run(World& world);
+  Pass run_pass(World& world);
 
   // The settings as the player left them: comforts, fullscreen and the last windowed scale.
   struct Kept {
