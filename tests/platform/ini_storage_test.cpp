@@ -190,3 +190,40 @@ TEST(IniStorage, ASecondGameInTheFolderWritesNothing) {
 
 }  // namespace
 }  // namespace cf
+
+namespace cf {
+namespace {
+
+// The page writes its folder through to the browser's storage from this hook: it must see the
+// new file already in place, run once per file written, and never for a save that failed or
+// wrote nothing.
+TEST(IniStorage, TheAfterReplaceHookSeesEachWrittenFileInPlaceAndNoFailedOne) {
+  const fs::path d = fresh_dir("after-replace");
+  IniStorage s(d);
+  std::vector<std::string> seen;
+  s.set_after_replace([&] { seen.push_back(slurp(d / "Save.ini")); });
+  write_whole(s, 'a');
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_TRUE(whole(seen[0]) && seen[0].find(std::string(20, 'a')) != std::string::npos);
+
+  ASSERT_TRUE(s.open("Save.ini"));
+  EXPECT_TRUE(s.close());  // nothing written: nothing to write back
+  EXPECT_EQ(seen.size(), 1u);
+
+  // The new file vanishes before its rename: the save fails and the hook stays silent.
+  s.set_before_replace([&] {
+    for (const std::string& f : leftovers(d)) fs::remove(d / f);
+  });
+  s.open_new("Save.ini");
+  s.write_real("End", "last", 2);
+  EXPECT_FALSE(s.close());
+  EXPECT_EQ(seen.size(), 1u);
+  s.set_before_replace({});
+  write_whole(s, 'b');
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_NE(seen[1].find(std::string(20, 'b')), std::string::npos);
+  fs::remove_all(d);
+}
+
+}  // namespace
+}  // namespace cf
