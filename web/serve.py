@@ -1,0 +1,63 @@
+#!/usr/bin/env python3
+"""Serves the browser build of Callfloor on this machine only (127.0.0.1).
+
+Usage: web/serve.py [--port 8080] [--dir build-web] [--quiet]
+Port 0 picks a free port. The address is printed once the server listens.
+"""
+
+import argparse
+import functools
+import http.server
+import os
+import sys
+
+
+class PageHandler(http.server.SimpleHTTPRequestHandler):
+    # The program's own file types; everything is read afresh after a rebuild.
+    extensions_map = {
+        **http.server.SimpleHTTPRequestHandler.extensions_map,
+        ".wasm": "application/wasm",
+        ".js": "text/javascript",
+        ".html": "text/html; charset=utf-8",
+    }
+    quiet = False
+
+    def end_headers(self):
+        self.send_header("Cache-Control", "no-cache")
+        super().end_headers()
+
+    def log_message(self, format, *args):  # noqa: A002 (the base class's name)
+        if not self.quiet:
+            super().log_message(format, *args)
+
+
+def make_server(directory, port, quiet=False):
+    """A server for `directory` on 127.0.0.1:port (0: any free port), not yet serving."""
+    handler = functools.partial(type("Handler", (PageHandler,), {"quiet": quiet}), directory=directory)
+    return http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
+
+
+def main():
+    here = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--port", type=int, default=8080)
+    parser.add_argument("--dir", default=os.path.join(here, "build-web"))
+    parser.add_argument("--quiet", action="store_true")
+    args = parser.parse_args()
+    if not os.path.isfile(os.path.join(args.dir, "index.html")):
+        sys.exit(f"serve.py: no index.html in {args.dir}: build it with scripts/web.sh")
+    try:
+        server = make_server(args.dir, args.port, args.quiet)
+    except OSError as e:
+        sys.exit(f"serve.py: cannot listen on 127.0.0.1:{args.port}: {e.strerror}")
+    print(f"Callfloor is served on http://localhost:{server.server_address[1]}/ (Ctrl+C stops it)", flush=True)
+    try:
+        server.serve_forever()
+    except KeyboardInterrupt:
+        pass
+    finally:
+        server.server_close()
+
+
+if __name__ == "__main__":
+    main()
