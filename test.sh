@@ -40,6 +40,10 @@ fuzz/run_short.sh build-fuzz
 echo "== hostile environments (real mounts and displays where this machine allows them)"
 tools/hostile_env.sh build/callfloor
 
+echo "== the browser version (emscripten; SDL built once into build-web/deps; headless Chromium)"
+scripts/web.sh --browser build-web
+/usr/bin/python3 tests/web/browser_test.py --web build-web --desktop build/callfloor --shots build-web/shots
+
 echo "== formatting"
 scripts/check-format.sh
 

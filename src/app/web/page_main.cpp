@@ -258,7 +258,8 @@ EMSCRIPTEN_KEEPALIVE void callfloor_page_status(void* page_ptr) {
   });
   json << ",\"speed\":" << page.window->kept().comforts.speed << ",\"passes\":" << page.pass_ms.size()
        << ",\"pass_p50_ms\":" << cf::web::percentile(page.pass_ms, 0.5)
-       << ",\"pass_p99_ms\":" << cf::web::percentile(page.pass_ms, 0.99) << "}";
+       << ",\"pass_p99_ms\":" << cf::web::percentile(page.pass_ms, 0.99)
+       << ",\"pass_max_ms\":" << cf::web::percentile(page.pass_ms, 1.0) << "}";
   cf::web::js_set_result(json.str().c_str());
 }
 

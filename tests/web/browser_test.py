@@ -1,0 +1,341 @@
+#!/usr/bin/env python3
+"""The browser build in a real browser: headless Chromium loads the page from a local server,
+shows the title, takes a new game through clicks on the canvas at room coordinates, plays a game
+month at 4x until the month's save is in the browser's storage, reloads, and loads it again from
+the title's LOAD slot. Then the same scripts and autoplay games run in the page and on the desktop
+binary must give the same state, byte for byte. Screenshots of each step go to --shots.
+
+Usage: tests/web/browser_test.py --web BUILD_WEB --desktop BUILD/callfloor [--shots DIR]
+Needs Debian's chromium, chromium-driver and python3-selenium (scripts/web.sh --browser).
+"""
+
+import argparse
+import json
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+sys.path.insert(0, os.path.join(ROOT, "web"))
+import serve  # noqa: E402
+
+from selenium import webdriver  # noqa: E402
+from selenium.webdriver.chrome.service import Service  # noqa: E402
+from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
+from selenium.webdriver.common.keys import Keys  # noqa: E402
+
+ROOM_W, ROOM_H = 256, 384
+NEW_GAME = (112, 216)
+TUTORIAL_CROSS = (231, 35)
+FIXTURES = os.path.join(ROOT, "tests", "fixtures")
+# (seed, frames, script): the fixture runs the desktop's reference keeps.
+SCRIPTED = [(5, 14600, "campaign_loop.txt"), (1, 9700, "management.txt"), (6, 1300, "hire_and_take.txt")]
+AUTOPLAY = [(1, 3, "careful"), (2, 3, "greedy")]
+
+results = []  # (passed, what) for every check made
+
+
+def check(ok, what):
+    print(("  ok    " if ok else "  FAIL  ") + what, flush=True)
+    results.append((bool(ok), what))
+    return ok
+
+
+def failed():
+    return [what for ok, what in results if not ok]
+
+
+# ---- PNG pictures, read without any library beyond zlib (8-bit RGB or RGBA, not interlaced).
+def read_png(data):
+    assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
+    pos, idat, width = 8, b"", 0
+    while pos < len(data):
+        (length,) = struct.unpack(">I", data[pos : pos + 4])
+        kind, body = data[pos + 4 : pos + 8], data[pos + 8 : pos + 8 + length]
+        pos += 12 + length
+        if kind == b"IHDR":
+            width, height, depth, color, _, _, interlace = struct.unpack(">IIBBBBB", body)
+            assert depth == 8 and color in (2, 6) and interlace == 0, "an unusual PNG"
+            bpp = 3 if color == 2 else 4
+        elif kind == b"IDAT":
+            idat += body
+    raw = zlib.decompress(idat)
+    stride = width * bpp
+    rows, prev, i = [], bytearray(stride), 0
+    for _ in range(height):
+        f, line = raw[i], bytearray(raw[i + 1 : i + 1 + stride])
+        i += 1 + stride
+        for x in range(stride):
+            a = line[x - bpp] if x >= bpp else 0
+            b = prev[x]
+            c = prev[x - bpp] if x >= bpp else 0
+            if f == 1:
+                line[x] = (line[x] + a) & 255
+            elif f == 2:
+                line[x] = (line[x] + b) & 255
+            elif f == 3:
+                line[x] = (line[x] + (a + b) // 2) & 255
+            elif f == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append(bytes(line))
+        prev = line
+    return width, height, [[tuple(r[x * bpp : x * bpp + 3]) for x in range(width)] for r in rows]
+
+
+class Page:
+    def __init__(self, driver, shots):
+        self.d, self.shots, self.step = driver, shots, 0
+
+    def js(self, script, *args):
+        return self.d.execute_script(script, *args)
+
+    def status(self):
+        self.js('Module.ccall("callfloor_page_status", null, ["number"], [Module.callfloorPage])')
+        return json.loads(self.js("return Module.callfloorResult"))
+
+    def wait(self, what, test, timeout):
+        end = time.time() + timeout
+        while time.time() < end:
+            got = test()
+            if got:
+                return got
+            time.sleep(0.1)
+        check(False, "in time: " + what)
+        raise TimeoutError(what)
+
+    def wait_first_frame(self):
+        return self.wait("the first frame", lambda: self.js("return window.Module && Module.callfloorFirstFrame"), 60)
+
+    def letterbox(self):
+        """The canvas's place on the page and the room's scale and bars inside it."""
+        r = self.js(
+            "var c = document.getElementById('canvas'), b = c.getBoundingClientRect();"
+            "return [b.left, b.top, c.width, c.height, b.width, b.height];"
+        )
+        left, top, cw, ch, css_w, css_h = r
+        scale = max(1, min(cw // ROOM_W, ch // ROOM_H))
+        return left, top, cw, ch, css_w, css_h, scale, (cw - ROOM_W * scale) // 2, (ch - ROOM_H * scale) // 2
+
+    def click_room(self, x, y):
+        """A left press through the canvas at the middle of room pixel (x, y)."""
+        left, top, cw, ch, css_w, css_h, scale, bx, by = self.letterbox()
+        px = (bx + (x + 0.5) * scale) * css_w / cw
+        py = (by + (y + 0.5) * scale) * css_h / ch
+        canvas = self.d.find_element("id", "canvas")
+        # Selenium's offsets count from the element's centre.
+        ActionChains(self.d).move_to_element_with_offset(canvas, int(px - css_w / 2), int(py - css_h / 2)).click().perform()
+
+    def key(self, key):
+        ActionChains(self.d).send_keys(key).perform()
+
+    def shot(self, name):
+        """A screenshot of the page, kept for looking at, and its room read back at 1x."""
+        self.step += 1
+        png = self.d.get_screenshot_as_png()
+        path = os.path.join(self.shots, "%d-%s.png" % (self.step, name))
+        with open(path, "wb") as f:
+            f.write(png)
+        w, h, px = read_png(png)
+        left, top, cw, ch, css_w, css_h, scale, bx, by = self.letterbox()
+        ox, oy = round(left) + bx, round(top) + by
+        room = [[px[oy + y * scale][ox + x * scale] for x in range(ROOM_W)] for y in range(ROOM_H)]
+        print("  shot  " + path, flush=True)
+        return room, px, (ox, oy, scale)
+
+
+def start_browser(profile):
+    o = webdriver.ChromeOptions()
+    o.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
+    for a in (
+        "--headless",
+        "--disable-gpu",
+        "--disable-quic",
+        "--no-first-run",
+        "--disable-background-networking",
+        "--disable-component-update",
+        "--disable-sync",
+        "--window-size=600,1000",
+        "--user-data-dir=" + profile,
+    ):
+        o.add_argument(a)
+    if os.geteuid() == 0:
+        o.add_argument("--no-sandbox")  # Chromium's sandbox refuses to run as root
+    o.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    return webdriver.Chrome(service=Service(shutil.which("chromedriver") or "/usr/bin/chromedriver"), options=o)
+
+
+def parse_ini(text):
+    out, section = {}, None
+    for line in text.splitlines():
+        line = line.strip()
+        if line.startswith("[") and line.endswith("]"):
+            section = out.setdefault(line[1:-1], {})
+        elif "=" in line and section is not None:
+            k, v = line.split("=", 1)
+            section[k.strip()] = v.strip()
+    return out
+
+
+def desktop(binary, *args):
+    return subprocess.run([binary, *args], check=True, capture_output=True, text=True).stdout
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--web", required=True, help="the browser build's folder (index.html)")
+    ap.add_argument("--desktop", required=True, help="the desktop binary, for the same runs headless")
+    ap.add_argument("--shots", default=None, help="where the screenshots go (default: a fresh folder)")
+    args = ap.parse_args()
+    shots = args.shots or tempfile.mkdtemp(prefix="callfloor-web-shots-")
+    os.makedirs(shots, exist_ok=True)
+    work = tempfile.mkdtemp(prefix="callfloor-web-")
+
+    server = serve.make_server(args.web, 0, quiet=True)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    url = "http://localhost:%d/" % server.server_address[1]
+    driver = start_browser(os.path.join(work, "profile"))
+    page = Page(driver, shots)
+    try:
+        print("== the page: " + url, flush=True)
+        t0 = time.time()
+        driver.get(url)
+        first = page.wait_first_frame()
+        startup = json.loads(page.js("return Module.callfloorStartup"))
+        print("  start-up: first frame %.0f ms after the page opened; %s (wall %.2f s)" % (first, startup, time.time() - t0))
+        sizes = {n: os.path.getsize(os.path.join(args.web, n)) for n in ("callfloor.wasm", "callfloor.js")}
+        print("  size: wasm %d bytes, js %d bytes" % (sizes["callfloor.wasm"], sizes["callfloor.js"]))
+        page.wait("a few frames", lambda: page.status()["frame"] >= 30, 20)
+
+        # The title: at the largest whole scale that fits, letterboxed, its sign as the desktop draws it.
+        title, full, (ox, oy, scale) = page.shot("title")
+        left, top, cw, ch, css_w, css_h, scale, bx, by = page.letterbox()
+        check(scale == max(1, min(cw // ROOM_W, ch // ROOM_H)) and scale >= 2,
+              "the room at the largest whole scale that fits the %dx%d canvas (%dx)" % (cw, ch, scale))
+        colours = {c for row in title for c in row}
+        check(len(colours) >= 40, "the title screen in many colours (%d)" % len(colours))
+        bars = [full[round(top) + by // 2][round(left) + x] for x in range(0, cw, 7)] if by >= 2 else []
+        check(all(c == (0, 0, 0) for c in bars), "black bars above the room")
+        # Each room pixel a square of scale by scale (nearest neighbour): no blended in-between.
+        blocky = sum(full[oy + y * scale + scale - 1][ox + x * scale + scale - 1] == title[y][x]
+                     for y in range(60, 140) for x in range(20, 236))
+        check(blocky == 80 * 216, "each room pixel drawn as a whole square (%d of %d)" % (blocky, 80 * 216))
+        reference = os.path.join(work, "title.png")
+        desktop(args.desktop, "--headless", "--frames", "30", "--seed", "1", "--screenshot", reference)
+        with open(reference, "rb") as f:
+            _, _, ref = read_png(f.read())
+        sign = [(x, y) for y in range(64, 136) for x in range(24, 232)]
+        same = sum(title[y][x] == ref[y][x] for x, y in sign)
+        check(same >= 0.97 * len(sign), "the title's sign as on the desktop (%d of %d pixels)" % (same, len(sign)))
+        st = page.status()
+        check(st["title"] and st["load_slot"] == "unlit" and not st["save_exists"], "the title, LOAD unlit: nothing saved yet")
+        audio = page.js("return Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state")
+        check(audio == "suspended", "no sound before a click (the audio context is %s)" % audio)
+
+        # A new game and the tutorial's cross, pressed through the canvas.
+        page.click_room(*NEW_GAME)
+        page.wait("the new game", lambda: not page.status()["title"], 10)
+        audio = page.wait("the sound", lambda: page.js("return Module.SDL2.audioContext.state") == "running" and "running", 10)
+        check(audio == "running", "the sound starts with the first click")
+        page.shot("new-game")
+        page.click_room(*TUTORIAL_CROSS)
+        time.sleep(0.5)
+        page.shot("tutorial-closed")
+        start = page.status()
+        check(start["room"] == "rm_00" and start["month"] == 4 and start["year"] == 1999, "play in the shed, April 1999")
+
+        # A month at 4x: its save reaches the browser's storage.
+        page.key(Keys.F3)
+        page.wait("4x", lambda: page.status()["speed"] == 4, 5)
+        t_month = time.time()
+        page.wait("the month's save", lambda: page.js("return Module.callfloorStorage.writes") >= 1 and
+                  page.status()["save_exists"], 90)
+        page.key(Keys.SPACE)  # paused, so what is on the screen stays what was saved
+        saved_text = page.js("return FS.readFile('/callfloor/Save.ini', {encoding: 'utf8'})")
+        saved = parse_ini(saved_text)
+        played = page.status()
+        print("  a month played at 4x in %.1f s: %s" % (time.time() - t_month, played))
+        # The new game's first pass made the shed's music track on the main thread (no threads here).
+        print("  the longest pass so far (the shed's track made on demand): %.1f ms" % played["pass_max_ms"])
+        check(played["month"] == 5 and played["frame"] > start["frame"] + 1100, "a game month played (now month 5)")
+        page.shot("month-saved")
+        saved_month = float([v for s in saved.values() for k, v in s.items() if k == "month"][0])
+        saved_money = float(saved["Arrays"]["player0"])
+
+        # A reload: the title finds the save and lights LOAD; LOAD brings the month back.
+        driver.refresh()
+        page.wait_first_frame()
+        page.wait("the title after the reload", lambda: page.status()["frame"] >= 30, 20)
+        reloaded, _, _ = page.shot("reloaded")
+        st = page.status()
+        check(st["title"] and st["save_exists"] and st["load_slot"] == "lit", "after the reload LOAD is lit")
+        lx, ly = st["load_at"]
+        changed = sum(reloaded[y][x] != title[y][x] for y in range(int(ly) - 8, int(ly) + 8) for x in range(int(lx) - 40, int(lx) + 40))
+        check(changed > 100, "the LOAD slot looks different once lit (%d pixels)" % changed)
+        page.click_room(int(lx), int(ly))
+        page.wait("the load", lambda: not page.status()["title"], 10)
+        st = page.status()
+        page.shot("loaded")
+        check(st["month"] == saved_month and st["money"] == saved_money,
+              "the saved month loaded (month %s, $%s; saved %s, $%s)" % (st["month"], st["money"], saved_month, saved_money))
+        st2 = page.status()
+        check(st2["pass_p99_ms"] > 0, "the page's passes: p50 %.2f ms, p99 %.2f ms, longest %.1f ms, over %d" % (
+            st2["pass_p50_ms"], st2["pass_p99_ms"], st2["pass_max_ms"], st2["passes"]))
+
+        # The same seed and script, the same state: the page's headless runs against the desktop's.
+        print("== the same runs in the page and on the desktop", flush=True)
+        for seed, frames, name in SCRIPTED:
+            with open(os.path.join(FIXTURES, name)) as f:
+                script = f.read()
+            t = time.time()
+            rc = page.js('return Module.ccall("callfloor_run_script", "number", ["number", "number", "string"], arguments)',
+                         seed, frames, script)
+            web_dump = page.js("return Module.callfloorResult")
+            web_s = time.time() - t
+            dump = os.path.join(work, "dump.json")
+            desktop(args.desktop, "--headless", "--seed", str(seed), "--frames", str(frames), "--script",
+                    os.path.join(FIXTURES, name), "--save-dir", work, "--dump", dump)
+            with open(dump) as f:
+                desk_dump = f.read()
+            check(rc == 0 and web_dump == desk_dump and len(desk_dump) > 1000,
+                  "%s, seed %d, %d frames: the same dump (%d bytes, %.1f s in the page)" % (name, seed, frames, len(desk_dump), web_s))
+        for seed, years, strategy in AUTOPLAY:
+            rc = page.js('return Module.ccall("callfloor_autoplay", "number", ["number", "number", "string"], arguments)',
+                         seed, years, strategy)
+            web_out = page.js("return Module.callfloorResult")
+            desk_out = desktop(args.desktop, "--autoplay", str(years), "--seed", str(seed), "--strategy", strategy)
+
+            def table(text):  # all but the time it took
+                return [line for line in text.splitlines() if not line.startswith("took ")]
+
+            check(rc == 0 and table(web_out) == table(desk_out) and "checksum" in web_out,
+                  "autoplay %s, seed %d, %d years: the same table and checksum (%s)" % (
+                      strategy, seed, years, [l for l in web_out.splitlines() if "checksum" in l]))
+
+        # The drawn frame, measured as the desktop's benchmark measures it.
+        page.js('Module.ccall("callfloor_bench_drawn_frame", "number", ["number"], [2000])')
+        bench = json.loads(page.js("return Module.callfloorResult"))
+        check(bench["p50_us"] > 0, "the drawn frame of the full station: p50 %.0f us, p99 %.0f us" % (bench["p50_us"], bench["p99_us"]))
+    except TimeoutError:
+        pass  # already counted as a failed check
+    finally:
+        errors = [e["message"] for e in driver.get_log("browser") if e["level"] == "SEVERE" and "favicon" not in e["message"]]
+        check(not errors, "no errors in the browser's console" + ("".join("\n        " + e for e in errors)))
+        driver.quit()
+        server.shutdown()
+        shutil.rmtree(work, ignore_errors=True)
+    print("screenshots: " + shots)
+    print("%d passed, %d failed" % (len(results) - len(failed()), len(failed())))
+    return 1 if failed() else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
