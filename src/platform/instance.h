@@ -75,6 +75,9 @@ class Instance {
   // Whether its collision handler has anything to do this frame (so the world can skip it).
   virtual bool wants_collisions() const { return true; }
   virtual void on_collision(Instance& /*other*/) {}
+  // The rules that go with drawing, run for the visible instances in drawing order just before
+  // any of them draws (see world.h).
+  virtual void draw_step() {}
   // Drawing: an object without its own draw handler draws itself.
   virtual void draw(Canvas& canvas) { draw_self(canvas); }
   // The instance's own fields by their game names, for the state dump.

@@ -215,7 +215,7 @@ void World::frame(bool record) {
     }
   });
 
-  // 8. Draw, by depth then creation order.
+  // 8. Draw step, then draw, by depth then creation order: the order is taken once, for both.
   draw_order_.clear();
   for (const auto& p : instances_)
     if (p->alive_ && p->visible) draw_order_.push_back(p.get());
@@ -225,6 +225,8 @@ void World::frame(bool record) {
   std::sort(draw_order_.begin(), draw_order_.end(), [](const Instance* a, const Instance* b) {
     return a->depth != b->depth ? a->depth > b->depth : a->draw_rank_ < b->draw_rank_;
   });
+  for (Instance* i : draw_order_)
+    if (i->alive_) i->draw_step();
   for (Instance* i : draw_order_)
     if (i->alive_) i->draw(canvas_);
 

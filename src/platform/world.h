@@ -9,7 +9,12 @@
 //   3. input: the frame's key presses, then each left press: first to every instance whose
 //      bounding box holds the point (creation order), then to every global-press handler
 //   4. step   5. movement   6. collisions   7. end step, then animation
-//   8. draw, from the largest depth to the smallest; equal depths in creation order
+//   8. draw step, then draw: the visible instances are put in drawing order once, from the
+//      largest depth to the smallest, equal depths in creation order. First each one's draw
+//      step runs in that order: the rules that go with drawing (a clock that ticks as it is
+//      shown, a pop-up that rises, a bubble that types) run there, so each draw sees what the
+//      whole frame's rules made. Then each one still alive draws, in the same order (an instance
+//      made during the draw step waits for the next frame, as in every phase)
 // Each phase walks the instances alive when it begins: one created during a phase joins from
 // the next phase, one destroyed is skipped from that moment. A room change asked for during
 // the frame happens at its end: every instance's room-end handler runs, then the room's own

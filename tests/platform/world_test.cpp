@@ -36,7 +36,7 @@ class probe : public Instance {
  public:
   static constexpr TypeInfo kType{"probe"};
   probe(Fixture& f, std::string name) : Instance(kType), f_(f), name_(std::move(name)) {}
-  std::function<void(probe&)> on_begin, on_step, on_draw, on_alarm_fn;
+  std::function<void(probe&)> on_begin, on_step, on_draw_step, on_alarm_fn;
   int alarm_runs = 0;
   void on_create() override { f_.log.push_back(name_ + ":create"); }
   void on_destroy() override { f_.log.push_back(name_ + ":destroy"); }
@@ -57,9 +57,12 @@ class probe : public Instance {
     if (on_step) on_step(*this);
   }
   void end_step() override { f_.log.push_back(name_ + ":end"); }
+  void draw_step() override {
+    f_.log.push_back(name_ + ":draw-step");
+    if (on_draw_step) on_draw_step(*this);
+  }
   void draw(Canvas& c) override {
     f_.log.push_back(name_ + ":draw");
-    if (on_draw) on_draw(*this);
     draw_self(c);
   }
 
@@ -75,6 +78,14 @@ std::vector<std::string> only(const std::vector<std::string>& log, const std::st
   return out;
 }
 
+// The entries of one handler, "b:draw" but not "b:draw-step".
+std::vector<std::string> handler(const std::vector<std::string>& log, const std::string& name) {
+  std::vector<std::string> out;
+  for (const auto& l : log)
+    if (l.ends_with(":" + name)) out.push_back(l);
+  return out;
+}
+
 TEST(World, IdsStartAt100001AndPhasesRunInOrder) {
   Fixture f;
   probe& a = f.world.create<probe>(0, 0, f, "a");
@@ -83,8 +94,9 @@ TEST(World, IdsStartAt100001AndPhasesRunInOrder) {
   f.log.clear();
   f.world.queue_key(49);
   f.world.frame();
-  EXPECT_EQ(f.log, (std::vector<std::string>{"a:begin", "b:begin", "a:key49", "b:key49", "a:step", "b:step",
-                                             "a:end", "b:end", "a:draw", "b:draw"}));
+  EXPECT_EQ(f.log,
+            (std::vector<std::string>{"a:begin", "b:begin", "a:key49", "b:key49", "a:step", "b:step", "a:end",
+                                      "b:end", "a:draw-step", "b:draw-step", "a:draw", "b:draw"}));
   EXPECT_EQ(f.world.find(12345), nullptr);
 }
 
@@ -94,7 +106,7 @@ TEST(World, AlarmTiming) {
     int set_to;
     long long expect_frame;  // the frame its handler runs in; the setting happens in frame 1
   };
-  for (Case c : {Case{"step", 1, 2}, Case{"step", 5, 6}, Case{"draw", 1, 2}, Case{"draw", 3, 4},
+  for (Case c : {Case{"step", 1, 2}, Case{"step", 5, 6}, Case{"draw step", 1, 2}, Case{"draw step", 3, 4},
                  Case{"begin", 1, 1}, Case{"begin", 2, 2}}) {
     Fixture f;
     probe& p = f.world.create<probe>(0, 0, f, "p");
@@ -104,7 +116,7 @@ TEST(World, AlarmTiming) {
       done = true;
     };
     if (std::string(c.where) == "step") p.on_step = set;
-    if (std::string(c.where) == "draw") p.on_draw = set;
+    if (std::string(c.where) == "draw step") p.on_draw_step = set;
     if (std::string(c.where) == "begin") p.on_begin = set;
     for (int i = 0; i < 8; ++i) f.world.frame();
     EXPECT_EQ(only(f.log, "alarm"), std::vector<std::string>{"p:alarm0@" + std::to_string(c.expect_frame)})
@@ -183,7 +195,7 @@ TEST(World, CreatedDuringAPhaseJoinsFromTheNextDestroyedIsSkippedAtOnce) {
   f.log.clear();
   f.world.frame();
   EXPECT_EQ(f.log, (std::vector<std::string>{"a:begin", "c:create", "b:destroy", "a:step", "c:step", "a:end",
-                                             "c:end", "a:draw", "c:draw"}));
+                                             "c:end", "a:draw-step", "c:draw-step", "a:draw", "c:draw"}));
   EXPECT_FALSE(f.world.exists(b_id));
   EXPECT_EQ(f.world.count<probe>(), 2);
 }
@@ -217,8 +229,39 @@ TEST(World, DrawsFromTheLargestDepthEqualDepthsInCreationOrder) {
   f.world.create<probe>(0, 0, f, "mid2").depth = 0;
   f.log.clear();
   f.world.frame();
-  EXPECT_EQ(only(f.log, "draw"),
+  EXPECT_EQ(handler(f.log, "draw"),
             (std::vector<std::string>{"back:draw", "mid1:draw", "mid2:draw", "front:draw"}));
+}
+
+// The draw steps of the visible instances run in drawing order, every one before the first
+// draw; what they do shows in this frame's drawing as far as the order taken at the start allows.
+TEST(World, DrawStepsRunInDrawingOrderForTheVisibleBeforeAnyDraw) {
+  Fixture f;
+  probe& front = f.world.create<probe>(0, 0, f, "front");
+  front.depth = -10;
+  probe& hidden = f.world.create<probe>(0, 0, f, "hidden");
+  hidden.visible = false;
+  probe& back = f.world.create<probe>(0, 0, f, "back");
+  back.depth = 10;
+  probe& mid = f.world.create<probe>(0, 0, f, "mid");
+  // The front one's draw step takes the back one away (drawn no more this frame), moves the middle
+  // one to the front (its place in this frame's order stays) and makes a new one (from the next
+  // frame on).
+  front.on_draw_step = [&](probe&) {
+    if (f.world.frame_count() != 1) return;
+    f.world.destroy(back);
+    mid.depth = -20;
+    f.world.create<probe>(0, 0, f, "new").depth = 5;
+  };
+  f.log.clear();
+  f.world.frame();
+  EXPECT_EQ(only(f.log, ":draw"), (std::vector<std::string>{"back:draw-step", "mid:draw-step",
+                                                            "front:draw-step", "mid:draw", "front:draw"}));
+  f.log.clear();
+  f.world.frame();
+  EXPECT_EQ(only(f.log, ":draw"),
+            (std::vector<std::string>{"new:draw-step", "front:draw-step", "mid:draw-step", "new:draw",
+                                      "front:draw", "mid:draw"}));
 }
 
 TEST(World, RoomChangeAtTheEndOfTheFrameRemovesNonPersistentWithoutDestroyHandlers) {
@@ -232,7 +275,7 @@ TEST(World, RoomChangeAtTheEndOfTheFrameRemovesNonPersistentWithoutDestroyHandle
   f.world.frame();
   EXPECT_EQ(f.world.room_name(), "rm_b");
   EXPECT_TRUE(only(f.log, "destroy").empty());
-  EXPECT_EQ(only(f.log, "draw").size(), 2u) << "the change waits for the end of the frame";
+  EXPECT_EQ(handler(f.log, "draw").size(), 2u) << "the change waits for the end of the frame";
   EXPECT_FALSE(f.world.exists(go_id));
   EXPECT_TRUE(f.world.exists(keep.id));
 }
