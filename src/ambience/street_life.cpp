@@ -112,9 +112,8 @@ void manWithDog::on_alarm(int n) {
   }
 }
 
-void manWithDog::draw(Canvas& canvas) {
+void manWithDog::draw_step() {
   set_depth(*this);
-  draw_self(canvas);
   Game& g = game();
   if (!g.paused() && state == "WALKING") x -= spd;
   if (x < 0) g.world.destroy(*this);
@@ -132,8 +131,7 @@ bird::bird() : GameInstance(kType) {
   depth = kSkyPassDepth;
 }
 
-void bird::draw(Canvas& canvas) {
-  draw_self(canvas);
+void bird::draw_step() {
   Game& g = game();
   if (!g.paused()) x += spd;
   if (x > g.world.room_width()) g.world.destroy(*this);
@@ -147,8 +145,7 @@ cloud::cloud() : GameInstance(kType) {
   depth = kSkyPassDepth;
 }
 
-void cloud::draw(Canvas& canvas) {
-  draw_self(canvas);
+void cloud::draw_step() {
   Game& g = game();
   if (!g.paused()) x -= spd;
   if (x < 0) g.world.destroy(*this);

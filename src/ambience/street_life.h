@@ -45,7 +45,7 @@ class manWithDog final : public GameInstance {
 
   void on_create() override;
   void on_alarm(int n) override;
-  void draw(Canvas& canvas) override;
+  void draw_step() override;
   void dump_fields(FieldSink& out) const override;
 };
 
@@ -57,7 +57,7 @@ class bird final : public GameInstance {
 
   double spd = 0;
 
-  void draw(Canvas& canvas) override;
+  void draw_step() override;
   void dump_fields(FieldSink& out) const override;
 };
 
@@ -69,7 +69,7 @@ class cloud final : public GameInstance {
   double spd = 0;
   double size = 1;  // the factor on both scales
 
-  void draw(Canvas& canvas) override;
+  void draw_step() override;
   void dump_fields(FieldSink& out) const override;
 };
 

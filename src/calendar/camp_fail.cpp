@@ -29,8 +29,8 @@ void camp_fail::on_alarm(int n) {
   if (n == 0) place_camp_ok(game(), *this);
 }
 
-void camp_fail::draw(Canvas& canvas) {
-  Game& g = game();
+void camp_fail::draw(Canvas& canvas) const {
+  const Game& g = game();
   if (g.world.exists<fun_sale>()) return;  // the floor's last pop-ups go first
   draw_self(canvas);
   canvas.set_halign(HAlign::center);

@@ -19,7 +19,7 @@ class camp_fail final : public Screen {
   void on_create() override;
   void begin_step() override;
   void on_alarm(int n) override;
-  void draw(Canvas& canvas) override;
+  void draw(Canvas& canvas) const override;
   void dump_fields(FieldSink& out) const override;
 };
 

@@ -69,12 +69,16 @@ void camp_success::count_up() {
   g.world.audio().play_sound(g.snd("snd_money_inc"));
 }
 
-void camp_success::draw(Canvas& canvas) {
-  Game& g = game();
-  if (g.world.exists<fun_sale>()) return;  // the floor's last pop-ups go first
+void camp_success::draw_step() {
+  if (game().world.exists<fun_sale>()) return;  // the floor's last pop-ups go first
+  if (beginInfo == 1) count_up();
+}
+
+void camp_success::draw(Canvas& canvas) const {
+  const Game& g = game();
+  if (g.world.exists<fun_sale>()) return;
   draw_self(canvas);
   if (beginInfo != 1) return;
-  count_up();
 
   canvas.set_font(g.fnt("fnt_mario"));
   canvas.set_color(colour::black);

@@ -32,7 +32,8 @@ class camp_success final : public Screen {
   void begin_step() override;
   void on_alarm(int n) override;
   void on_press() override;
-  void draw(Canvas& canvas) override;
+  void draw_step() override;
+  void draw(Canvas& canvas) const override;
   void dump_fields(FieldSink& out) const override;
 
  private:

@@ -194,13 +194,14 @@ void campaign::advance_clock() {
   }
 }
 
-void campaign::draw(Canvas& canvas) {
+void campaign::draw_step() {
   if (!game().paused()) advance_clock();
-  draw_top_bar(canvas);
 }
 
-void campaign::draw_top_bar(Canvas& canvas) {
-  Game& g = game();
+void campaign::draw(Canvas& canvas) const { draw_top_bar(canvas); }
+
+void campaign::draw_top_bar(Canvas& canvas) const {
+  const Game& g = game();
   canvas.draw_sprite(g.spr("spr_camp_cur_info"), 0, kBarX, kBarY);
 
   canvas.set_valign(VAlign::middle);

@@ -1,7 +1,8 @@
 #pragma once
 // The clock and the running campaign: one instance for the whole run. Each frame it applies the
 // end rules of the running campaign (begin step), opens the yearly report when it falls due (end
-// step), and in its draw advances the calendar while the game is not paused and draws the top bar.
+// step), advances the calendar in its draw step while the game is not paused, and draws the top
+// bar.
 //
 // The calendar's lengths are in core/calendar_time.h.
 
@@ -53,13 +54,14 @@ class campaign final : public GameInstance {
   void on_create() override;
   void begin_step() override;
   void end_step() override;
-  void draw(Canvas& canvas) override;
+  void draw_step() override;
+  void draw(Canvas& canvas) const override;
   void dump_fields(FieldSink& out) const override;
 
  private:
   void end_rules();
   void advance_clock();
-  void draw_top_bar(Canvas& canvas);
+  void draw_top_bar(Canvas& canvas) const;
 };
 
 // The money as the top bar shows it: whole numbers below 1000, else thousands with one decimal,

@@ -108,12 +108,16 @@ void yearly_report::count_up() {
   g.world.audio().play_sound(g.snd("snd_money_inc"));
 }
 
-void yearly_report::draw(Canvas& canvas) {
-  Game& g = game();
+void yearly_report::draw_step() {
   if (beginReport != 1) return;
-  draw_self(canvas);
   count_up();
   if (showTotal == totalEnd) place_cross();
+}
+
+void yearly_report::draw(Canvas& canvas) const {
+  const Game& g = game();
+  if (beginReport != 1) return;
+  draw_self(canvas);
 
   struct Line {
     const char* label;

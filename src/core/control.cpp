@@ -141,14 +141,18 @@ void keep_music(Game& g) {
   audio.play_music(want);
 }
 
-void control::draw(Canvas& canvas) {
+void control::draw_step() {
   Game& g = game();
-  canvas.set_font(g.fnt("fnt_mario"));
+  keep_music(g);
+  keep_tutorial_guide(g);
+}
+
+// The pen every later draw of the frame starts from.
+void control::draw(Canvas& canvas) const {
+  canvas.set_font(game().fnt("fnt_mario"));
   canvas.set_halign(HAlign::center);
   canvas.set_valign(VAlign::middle);
   canvas.set_color(Rgb{255, 255, 255});
-  keep_music(g);
-  keep_tutorial_guide(g);
 }
 
 void control::on_game_end() { game().world.fonts().remove_all(); }

@@ -22,7 +22,8 @@ class control final : public GameInstance {
   void begin_step() override;
   void on_alarm(int n) override;
   void on_key(int code) override;
-  void draw(Canvas& canvas) override;
+  void draw_step() override;
+  void draw(Canvas& canvas) const override;
   void on_game_end() override;
   void dump_fields(FieldSink& out) const override;
 };

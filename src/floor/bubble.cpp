@@ -59,12 +59,9 @@ std::string text::shown() const {
   return std::string(all.substr(static_cast<std::size_t>(from) - 1, static_cast<std::size_t>(count)));
 }
 
-void text::draw(Canvas& canvas) {
+void text::draw_step() {
   Game& g = game();
   if (const Instance* a = g.world.find(static_cast<int>(agent))) depth = a->depth - 1;
-  draw_self(canvas);
-  canvas.set_color(kBlack);
-  canvas.set_font(g.fnt("fnt_mario"));
   const double len = static_cast<double>(remark.view().size());
   if (!g.paused() && spd <= len + 1) {
     spd += letterSpeed;
@@ -80,6 +77,13 @@ void text::draw(Canvas& canvas) {
   }
   if (textPoint > len) textPoint = len;
   if (words < kWindow) words += letterSpeed;
+}
+
+void text::draw(Canvas& canvas) const {
+  const Game& g = game();
+  draw_self(canvas);
+  canvas.set_color(kBlack);
+  canvas.set_font(g.fnt("fnt_mario"));
   canvas.set_halign(HAlign::center);
   canvas.set_valign(VAlign::middle);
   canvas.draw_text_ext(x, y, shown(), -1, canvas.string_width(remark.view()) + 1);

@@ -31,7 +31,8 @@ class text final : public GameInstance {
   void on_create() override;
   void begin_step() override;
   void on_alarm(int n) override;
-  void draw(Canvas& canvas) override;
+  void draw_step() override;
+  void draw(Canvas& canvas) const override;
   void dump_fields(FieldSink& out) const override;
 
   // The letters shown now.

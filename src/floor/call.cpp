@@ -164,17 +164,19 @@ void cx::end_of_call() {
   }
 }
 
-void cx::draw(Canvas& canvas) {
-  Game& g = game();
-  const worker* w = the_agent();
-  const bool hidden = w && w->selected == 1;
-  if (!g.paused()) timer -= 1;
+void cx::draw_step() {
+  if (!game().paused()) timer -= 1;
   if (timer < 0) timer = 0;
-  const double scale = std::min(timerDivide > 0 ? timer / timerDivide : 0, 1.0);
   // The end comes before the drawing, so the frame it happens in shows the outcome's word on the
   // card that fits it.
   if (timer == 0 && endCall == 0) end_of_call();
-  if (hidden) return;
+}
+
+void cx::draw(Canvas& canvas) const {
+  const Game& g = game();
+  const worker* w = the_agent();
+  if (w && w->selected == 1) return;  // the agent's own card stands in its place
+  const double scale = std::min(timerDivide > 0 ? timer / timerDivide : 0, 1.0);
 
   canvas.set_font(g.fnt("fnt_mario"));
   // A word wider than the small card's paper stands on the wide card.

@@ -35,7 +35,8 @@ class cx final : public GameInstance {
   void on_destroy() override;
   void begin_step() override;
   void on_alarm(int n) override;
-  void draw(Canvas& canvas) override;
+  void draw_step() override;
+  void draw(Canvas& canvas) const override;
   void dump_fields(FieldSink& out) const override;
 
   // The three steps, with the agent's skill for the step. The roll of 1..100 is drawn unless

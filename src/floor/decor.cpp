@@ -28,17 +28,11 @@ void room_sky::begin_step() { image_index = current_office(game()); }
 
 chair::chair() : GameInstance(kType) { image_speed = 0; }
 void chair::on_create() { sprite_index = game().spr("spr_chair"); }
-void chair::draw(Canvas& canvas) {
-  set_depth(*this);
-  draw_self(canvas);
-}
+void chair::draw_step() { set_depth(*this); }
 
 wall::wall() : GameInstance(kType) { image_speed = 0; }
 void wall::on_create() { sprite_index = game().spr("spr_wall"); }
-void wall::draw(Canvas& canvas) {
-  draw_self(canvas);
-  set_depth(*this);
-}
+void wall::draw_step() { set_depth(*this); }
 
 water_dispenser::water_dispenser() : GameInstance(kType) { image_speed = kWaterSpeed; }
 void water_dispenser::on_create() {

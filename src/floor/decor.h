@@ -32,7 +32,7 @@ class chair final : public GameInstance {
   static constexpr TypeInfo kType{"chair"};
   chair();
   void on_create() override;
-  void draw(Canvas& canvas) override;
+  void draw_step() override;
 };
 
 class wall final : public GameInstance {
@@ -40,7 +40,7 @@ class wall final : public GameInstance {
   static constexpr TypeInfo kType{"wall"};
   wall();
   void on_create() override;
-  void draw(Canvas& canvas) override;
+  void draw_step() override;
 };
 
 class water_dispenser final : public GameInstance {

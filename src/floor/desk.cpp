@@ -32,13 +32,14 @@ void desk::begin_step() {
   }
 }
 
-void desk::draw(Canvas& canvas) {
+void desk::draw_step() {
   Game& g = game();
   depth = 1;  // behind everything on the floor
   if (occupied == 1) image_index = 1;
   if (!in_space_station(g)) image_index = g.ga_player.num(player::office);
-  draw_self(canvas);
 }
+
+void desk::draw(Canvas& canvas) const { draw_self(canvas); }
 
 void desk::dump_fields(FieldSink& out) const {
   out.field("owner", owner);

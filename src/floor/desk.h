@@ -17,7 +17,8 @@ class desk final : public GameInstance {
   void on_create() override;
   void on_alarm(int n) override;
   void begin_step() override;
-  void draw(Canvas& canvas) override;
+  void draw_step() override;
+  void draw(Canvas& canvas) const override;
   void dump_fields(FieldSink& out) const override;
 };
 

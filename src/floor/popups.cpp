@@ -57,9 +57,8 @@ void fun_sale::count_one() {
   collect_sale(g, value);
 }
 
-void fun_sale::draw(Canvas& canvas) {
+void fun_sale::draw_step() {
   Game& g = game();
-  draw_self(canvas);
   const campaign* k = the_campaign(g);
   const bool campaign_runs = k && k->running();
   if ((!g.paused() || !campaign_runs) && y > endHeight) {
@@ -67,6 +66,18 @@ void fun_sale::draw(Canvas& canvas) {
     if (y <= endHeight) y = endHeight;
   }
   if (y <= endHeight) top = 1;
+  if (!is_sale() || top != 1) return;
+  countClock += 1;
+  if (countClock >= kCountEvery && count < multiplier) {
+    count_one();
+    g.world.audio().play_sound(g.snd("snd_stat_gain"), kChimeBase + count * kChimeStep);
+    countClock = 0;
+  }
+}
+
+void fun_sale::draw(Canvas& canvas) const {
+  const Game& g = game();
+  draw_self(canvas);
   if (!is_sale()) return;
 
   canvas.set_halign(HAlign::left);
@@ -82,15 +93,6 @@ void fun_sale::draw(Canvas& canvas) {
   canvas.set_font(g.fnt("fnt_mario"));
   canvas.set_color(kDescBlack);
   canvas.draw_text(x + kTextRight, y + kAmountBelow, "x $" + whole(left * value));
-
-  if (top == 1) {
-    countClock += 1;
-    if (countClock >= kCountEvery && count < multiplier) {
-      count_one();
-      g.world.audio().play_sound(g.snd("snd_stat_gain"), kChimeBase + count * kChimeStep);
-      countClock = 0;
-    }
-  }
 }
 
 void fun_sale::on_alarm(int n) {

@@ -34,7 +34,8 @@ class fun_sale final : public GameInstance {
   void on_create() override;
   void on_alarm(int n) override;
   void on_room_end() override { settle(); }  // it goes with the room: its sales are counted first
-  void draw(Canvas& canvas) override;
+  void draw_step() override;
+  void draw(Canvas& canvas) const override;
   void dump_fields(FieldSink& out) const override;
 
  private:

@@ -272,7 +272,7 @@ void worker::choose_image() {
   if (still) image_index = 0;
 }
 
-void worker::draw(Canvas& canvas) {
+void worker::draw_step() {
   Game& g = game();
   refresh_from_roster(g.ga_staff, g.ga_worker, slot());
 
@@ -287,8 +287,6 @@ void worker::draw(Canvas& canvas) {
         !g.world.exists(static_cast<int>(agentCall)))
       start_call();
   }
-
-  if (selected == 1 && state != kHome) draw_selection(canvas);
 
   if (walking()) speed = g.paused() ? 0 : move_speed;
 
@@ -310,11 +308,16 @@ void worker::draw(Canvas& canvas) {
   if (!g.paused()) steer();
   if (walking()) set_depth(*this);
   choose_image();
-  if (state != kHome) draw_self(canvas);
 }
 
-void worker::draw_selection(Canvas& canvas) {
-  Game& g = game();
+void worker::draw(Canvas& canvas) const {
+  if (state == kHome) return;
+  if (selected == 1) draw_selection(canvas);
+  draw_self(canvas);
+}
+
+void worker::draw_selection(Canvas& canvas) const {
+  const Game& g = game();
   canvas.draw_sprite(g.spr("spr_selected"), 0, x - 2, y - 26);
   canvas.set_font(g.fnt("fnt_luigi"));
   canvas.set_halign(HAlign::center);

@@ -61,7 +61,8 @@ class worker final : public GameInstance {
   const std::vector<const TypeInfo*>& collision_types() const override;
   bool wants_collisions() const override { return walking(); }
   void on_collision(Instance& other) override;
-  void draw(Canvas& canvas) override;
+  void draw_step() override;
+  void draw(Canvas& canvas) const override;
   void dump_fields(FieldSink& out) const override;
 
   // Ends its call without counting an outcome: the call's patience goes to 0 and it is removed.
@@ -77,7 +78,7 @@ class worker final : public GameInstance {
   void start_call();
   void steer();
   void choose_image();
-  void draw_selection(Canvas& canvas);
+  void draw_selection(Canvas& canvas) const;
 };
 
 // The agent on the floor for a staff slot, or nullptr.

@@ -40,7 +40,7 @@ void CREDIT_MANAGER::on_create() {
   create_credit_line(game(), 0);
 }
 
-void CREDIT_MANAGER::draw(Canvas& canvas) { canvas.draw_sprite(sprite_index, 0, 0, 0); }
+void CREDIT_MANAGER::draw(Canvas& canvas) const { canvas.draw_sprite(sprite_index, 0, 0, 0); }
 
 credit_line::credit_line(const TypeInfo& type, int line) : GameInstance(type), line_(line) {
   persistent = true;
@@ -50,8 +50,18 @@ credit_line::credit_line(const TypeInfo& type, int line) : GameInstance(type), l
 
 void credit_line::on_create() { sprite_index = game().spr(cast_sprite_name(row().cast, "in")); }
 
-void credit_line::draw(Canvas& canvas) {
-  Game& g = game();
+// It walks in to its end point, and once there sends the next line.
+void credit_line::draw_step() {
+  if (x > END_POINT) x -= row().speed;
+  if (x > END_POINT) return;
+  if (spawnedNext == 0) {
+    spawnedNext = 1;
+    if (line_ < kLastLine) create_credit_line(game(), line_ + 1);
+  }
+}
+
+void credit_line::draw(Canvas& canvas) const {
+  const Game& g = game();
   const CreditRow& r = row();
   draw_self(canvas);
   const double centre = y - (sprite() ? sprite()->yorigin : 0) + sprite_height() / 2.0;
@@ -62,13 +72,7 @@ void credit_line::draw(Canvas& canvas) {
     canvas.set_font(g.fnt("fnt_luigi"));
     canvas.draw_text(x + kTextRight, centre - kHeadingRise, r.heading);
   }
-  if (x > END_POINT) x -= r.speed;
-  if (x > END_POINT) return;
-  draw_credited(canvas);
-  if (spawnedNext == 0) {
-    spawnedNext = 1;
-    if (line_ < kLastLine) create_credit_line(g, line_ + 1);
-  }
+  if (x <= END_POINT) draw_credited(canvas);
 }
 
 void credit_line::draw_credited(Canvas& canvas) const {
@@ -139,8 +143,8 @@ void CREDIT_back::on_press() {
   g.world.destroy(*this);
 }
 
-void CREDIT_back::draw(Canvas& canvas) {
-  Game& g = game();
+void CREDIT_back::draw(Canvas& canvas) const {
+  const Game& g = game();
   draw_self(canvas);
   const Sprite* s = sprite();
   if (!s) return;

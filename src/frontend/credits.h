@@ -47,7 +47,7 @@ class CREDIT_MANAGER final : public GameInstance {
   static constexpr TypeInfo kType{"CREDIT_MANAGER"};
   CREDIT_MANAGER();
   void on_create() override;
-  void draw(Canvas& canvas) override;
+  void draw(Canvas& canvas) const override;
 };
 
 // What the six lines share; each line is its own object type below.
@@ -60,7 +60,8 @@ class credit_line : public GameInstance {
   int line() const { return line_; }
   const CreditRow& row() const { return kCreditRows[static_cast<std::size_t>(line_)]; }
   void on_create() override;
-  void draw(Canvas& canvas) override;
+  void draw_step() override;
+  void draw(Canvas& canvas) const override;
   void dump_fields(FieldSink& out) const override;
 
  private:
@@ -88,7 +89,7 @@ class CREDIT_back final : public GameInstance {
   CREDIT_back();
   void on_create() override;
   void on_press() override;
-  void draw(Canvas& canvas) override;
+  void draw(Canvas& canvas) const override;
 };
 
 // Line n (0 to 5) just beyond the right edge of the room, at its height.

@@ -38,8 +38,8 @@ void settings_row::on_create() {
   }
 }
 
-void settings_row::draw(Canvas& canvas) {
-  Game& g = game();
+void settings_row::draw(Canvas& canvas) const {
+  const Game& g = game();
   draw_self(canvas);
   canvas.set_font(g.fnt("fnt_luigi"));
   canvas.set_halign(HAlign::center);
@@ -61,27 +61,27 @@ on_off_button::on_off_button(const TypeInfo& type, double state, std::string_vie
 
 void on_off_button::on_create() { sprite_index = game().spr("spr_on_off"); }
 
-double* on_off_button::setting() const {
-  Globals& gl = game().g;
-  if (value == kSettingTutorial) return &gl.g_setting_tutorial;
-  if (value == kSettingMusic) return &gl.g_setting_music;
+double Globals::*on_off_button::setting() const {
+  if (value == kSettingTutorial) return &Globals::g_setting_tutorial;
+  if (value == kSettingMusic) return &Globals::g_setting_music;
   return nullptr;
 }
 
 bool on_off_button::matches() const {
-  const double* s = setting();
-  return s && *s == state_;
+  const double Globals::*s = setting();
+  return s && game().g.*s == state_;
 }
 
 void on_off_button::on_press() {
   snd_button(game());
-  if (double* s = setting()) *s = state_;
+  if (double Globals::*s = setting()) game().g.*s = state_;
 }
 
-void on_off_button::draw(Canvas& canvas) {
-  Game& g = game();
+void on_off_button::draw_step() { image_index = matches() ? kLitFrame : kDimFrame; }
+
+void on_off_button::draw(Canvas& canvas) const {
+  const Game& g = game();
   const bool lit = matches();
-  image_index = lit ? kLitFrame : kDimFrame;
   draw_self(canvas);
   canvas.set_font(g.fnt("fnt_luigi"));
   canvas.set_halign(HAlign::center);

@@ -24,7 +24,7 @@ class settings_row : public GameInstance {
   static constexpr double kHeadingRise = 34;
   settings_row(const TypeInfo& type, std::string_view value, std::string_view heading, Rgb colour);
   void on_create() override;
-  void draw(Canvas& canvas) override;
+  void draw(Canvas& canvas) const override;
 
  private:
   std::string_view value_;
@@ -53,11 +53,13 @@ class on_off_button : public Widget {
   bool matches() const;
   void on_create() override;
   void on_press() override;
-  void draw(Canvas& canvas) override;
+  void draw_step() override;
+  void draw(Canvas& canvas) const override;
   void dump_fields(FieldSink& out) const override;
 
  private:
-  double* setting() const;
+  // The global it sets, or nullptr.
+  double Globals::*setting() const;
   double state_;
   std::string_view label_;
 };

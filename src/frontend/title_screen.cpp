@@ -135,8 +135,8 @@ void title_button::on_press() {
   }
 }
 
-void title_button::draw(Canvas& canvas) {
-  Game& g = game();
+void title_button::draw(Canvas& canvas) const {
+  const Game& g = game();
   switch (role()) {
     case title_slot::continue_game:
       if (g.g.g_continue == 1) draw_self(canvas);

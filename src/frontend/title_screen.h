@@ -43,7 +43,7 @@ class title_button final : public GameInstance {
   title_button();
   int role() const { return static_cast<int>(image_index); }
   void on_press() override;
-  void draw(Canvas& canvas) override;
+  void draw(Canvas& canvas) const override;
 };
 
 // The six slots at their places (made by the title screen, and again by the back buttons of the

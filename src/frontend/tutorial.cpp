@@ -148,13 +148,16 @@ void mrTutorial::close_page() {
   g.g.g_pause = 0;
 }
 
-void mrTutorial::draw(Canvas& canvas) {
+// An open page holds the game; a guide about to go (the tutorial was switched off) no longer does.
+void mrTutorial::draw_step() {
   Game& g = game();
+  if (page_open() && g.g.g_setting_tutorial == 1) g.g.g_pause = 1;
+}
+
+void mrTutorial::draw(Canvas& canvas) const {
+  const Game& g = game();
   draw_self(canvas);
-  // A guide about to go (the tutorial was switched off) no longer holds the game.
-  if (!page_open() || g.g.g_setting_tutorial != 1) return;
-  g.g.g_pause = 1;
-  if (!title_screen_open(g)) draw_page(canvas);
+  if (page_open() && g.g.g_setting_tutorial == 1 && !title_screen_open(g)) draw_page(canvas);
 }
 
 void mrTutorial::draw_page(Canvas& canvas) const {

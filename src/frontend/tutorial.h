@@ -35,7 +35,8 @@ class mrTutorial final : public GameInstance, public Pager {
   void begin_step() override;
   void on_alarm(int n) override;
   void on_press() override;
-  void draw(Canvas& canvas) override;
+  void draw_step() override;
+  void draw(Canvas& canvas) const override;
   void dump_fields(FieldSink& out) const override;
 
   // Closes the page from its cross.

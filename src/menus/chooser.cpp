@@ -86,10 +86,10 @@ void choose_campaign::on_create() {
 
 void choose_campaign::begin_step() { hold_pause(); }
 
-void choose_campaign::draw(Canvas& canvas) {
+void choose_campaign::draw(Canvas& canvas) const {
   const int r = row_in_view();
   if (r < 0) return;  // nothing offered: neither the dimming layer nor the panel
-  Game& g = game();
+  const Game& g = game();
   const Table& c = g.ga_camp;
   canvas.draw_sprite(g.spr("spr_bk_trans"), 0, 0, 0);
   draw_self(canvas);

@@ -37,7 +37,7 @@ class choose_campaign final : public Screen, public Pager {
 
   void on_create() override;
   void begin_step() override;
-  void draw(Canvas& canvas) override;
+  void draw(Canvas& canvas) const override;
   void dump_fields(FieldSink& out) const override;
 };
 

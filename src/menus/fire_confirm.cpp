@@ -67,7 +67,7 @@ void fire_confirm::on_alarm(int n) {
 
 void fire_confirm::begin_step() { hold_pause(); }
 
-void fire_confirm::draw(Canvas& canvas) {
+void fire_confirm::draw(Canvas& canvas) const {
   draw_question_panel(game(), *this, canvas, kFireQuestion, kQuestionDy, kQuestionLineSpacing, kQuestionWrap);
 }
 

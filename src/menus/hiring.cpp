@@ -96,8 +96,8 @@ void hiring::on_destroy() {
   bring_agents_in(g);
 }
 
-void hiring::draw(Canvas& canvas) {
-  Game& g = game();
+void hiring::draw(Canvas& canvas) const {
+  const Game& g = game();
   canvas.draw_sprite(g.spr("spr_bk_trans"), 0, 0, 0);
   draw_self(canvas);
   const int row = applicant_in_view();
@@ -152,12 +152,12 @@ void button::on_press() {
 
 // Frame 1 while the applicant in view can be paid for, frame 0 otherwise (and with nobody to
 // hire).
-void button::draw(Canvas& canvas) {
-  Game& g = game();
+// Lit while the applicant in view can be paid for.
+void button::draw_step() {
+  const Game& g = game();
   const auto* screen = dynamic_cast<const hiring*>(owner_instance());
   const int row = screen ? screen->applicant_in_view() : -1;
   image_index = row >= 0 && g.ga_worker.num(row, staff::fee) <= g.money() ? 1 : 0;
-  draw_self(canvas);
 }
 
 }  // namespace cf

@@ -44,7 +44,7 @@ class hiring final : public Screen, public Pager {
   void on_destroy() override;
   void on_alarm(int n) override;
   void begin_step() override;
-  void draw(Canvas& canvas) override;
+  void draw(Canvas& canvas) const override;
   void dump_fields(FieldSink& out) const override;
 };
 
@@ -55,7 +55,7 @@ class button final : public Widget {
   button() : Widget(kType) { image_speed = 0; }
   void on_create() override;
   void on_press() override;
-  void draw(Canvas& canvas) override;
+  void draw_step() override;
 };
 
 }  // namespace cf

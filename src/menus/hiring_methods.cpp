@@ -77,8 +77,8 @@ void hiring_pre::on_create() {
 
 void hiring_pre::begin_step() { hold_pause(); }
 
-void hiring_pre::draw(Canvas& canvas) {
-  Game& g = game();
+void hiring_pre::draw(Canvas& canvas) const {
+  const Game& g = game();
   canvas.draw_sprite(g.spr("spr_bk_trans"), 0, 0, 0);
   draw_self(canvas);
   const double top = y - drawn_height(*this) / 2;
@@ -130,12 +130,11 @@ void option_HR::on_press() {
   destroy_objects(g, owner);
 }
 
-void option_HR::draw(Canvas& canvas) {
+void option_HR::draw(Canvas& canvas) const {
   const int m = method();
   if (m < 0) return;  // an empty slot on this page
-  refresh_look();     // a page turned since the begin step shows at once
   draw_self(canvas);
-  Game& g = game();
+  const Game& g = game();
   const Instance* screen = owner_instance();
   // The price ends at the right end of the method's plate.
   const Sprite* plate = g.assets.sprites.get("spr_hiring_method_bk");

@@ -24,7 +24,7 @@ class hiring_pre final : public Screen, public Pager {
 
   void on_create() override;
   void begin_step() override;
-  void draw(Canvas& canvas) override;
+  void draw(Canvas& canvas) const override;
   void dump_fields(FieldSink& out) const override;
 };
 
@@ -39,7 +39,8 @@ class option_HR final : public Widget {
   int method() const;
   void begin_step() override;
   void on_press() override;
-  void draw(Canvas& canvas) override;
+  void draw_step() override { refresh_look(); }  // a page turned since the begin step shows at once
+  void draw(Canvas& canvas) const override;
   void dump_fields(FieldSink& out) const override;
   void refresh_look();
 };

@@ -101,8 +101,8 @@ void office_browse::begin_step() {
   if (widgets_placed()) hold_pause();
 }
 
-void office_browse::draw(Canvas& canvas) {
-  Game& g = game();
+void office_browse::draw(Canvas& canvas) const {
+  const Game& g = game();
   const Table& o = g.ga_office;
   const int v = office_in_view();
   canvas.draw_sprite(g.spr("spr_bk_trans"), 0, 0, 0);
@@ -192,7 +192,7 @@ void office_confirmation::on_alarm(int n) {
   }
 }
 
-void office_confirmation::draw(Canvas& canvas) {
+void office_confirmation::draw(Canvas& canvas) const {
   draw_question_panel(game(), *this, canvas, kConfirmMove, kConfirmTextDy, kConfirmLineSpacing, kConfirmWrap);
 }
 

@@ -33,7 +33,7 @@ class office_browse final : public Screen, public Pager {
   void on_create() override;
   void on_alarm(int n) override;
   void begin_step() override;
-  void draw(Canvas& canvas) override;
+  void draw(Canvas& canvas) const override;
   void dump_fields(FieldSink& out) const override;
 };
 
@@ -59,7 +59,7 @@ class office_confirmation final : public Screen {
   void on_create() override;
   void on_alarm(int n) override;
   void begin_step() override;
-  void draw(Canvas& canvas) override;
+  void draw(Canvas& canvas) const override;
   void dump_fields(FieldSink& out) const override;
 };
 

@@ -63,10 +63,10 @@ void staff_train::on_alarm(int n) {
 
 void staff_train::begin_step() { hold_pause(); }
 
-void staff_train::draw(Canvas& canvas) {
+void staff_train::draw(Canvas& canvas) const {
   const int slot = slot_shown();
   if (slot < 0) return;
-  Game& g = game();
+  const Game& g = game();
   canvas.draw_sprite(g.spr("spr_bk_trans"), 0, 0, 0);
   draw_self(canvas);
   draw_agent_card(canvas, g, g.ga_staff, slot, energy_of(g, slot) > 0 ? kReadyToTrain : kTooTired, x, y);

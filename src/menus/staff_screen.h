@@ -31,7 +31,7 @@ class staff_train final : public Screen, public Pager {
   void on_create() override;
   void on_alarm(int n) override;
   void begin_step() override;
-  void draw(Canvas& canvas) override;
+  void draw(Canvas& canvas) const override;
   void dump_fields(FieldSink& out) const override;
 };
 

@@ -92,25 +92,30 @@ void train_event::count_up() {
   }
 }
 
-void train_event::draw(Canvas& canvas) {
-  Game& g = game();
+// The bar fills, then the gains count up on the card.
+void train_event::draw_step() {
+  if (beginEvent != 1) return;
+  if (timer < kFull) timer = std::min(kFull, timer + kFillStep);
+  if (timer >= kFull) count_up();
+  statIncrease = 0;
+}
+
+void train_event::draw(Canvas& canvas) const {
+  const Game& g = game();
   canvas.draw_sprite(g.spr("spr_bk_trans"), 0, 0, 0);
   if (beginEvent != 1) return;
   draw_self(canvas);
-  if (timer < kFull) timer = std::min(kFull, timer + kFillStep);
   const double bx = x - drawn_width(*this) / 2, by = y - kBarUp;
   canvas.draw_sprite(g.spr("spr_train_progress_bk"), 0, bx, by);
   canvas.draw_sprite_ext(g.spr("spr_train_progress"), 0, bx, by, timer / kFull, 1, 0, colour::plain_white, 1);
   draw_card_name(canvas, g, g.ga_staff.text(slot(), staff::name), x, y);
   draw_card_text(canvas, g, kTrainingLine, x, y);
-  if (timer >= kFull) count_up();
   draw_card_bars(canvas, g, a_shown, x, y);
-  statIncrease = 0;
   draw_energy(canvas);
 }
 
-void train_event::draw_energy(Canvas& canvas) {
-  Game& g = game();
+void train_event::draw_energy(Canvas& canvas) const {
+  const Game& g = game();
   const Table& s = g.ga_staff;
   const double energy = s.num(slot(), staff::energy), most = s.num(slot(), staff::energy_max);
   const double bx = x + agent_card::kPortraitDx + kEnergyBarDx, by = y + agent_card::kPortraitDy;
@@ -138,14 +143,18 @@ void train_event::dump_fields(FieldSink& out) const {
 }
 
 // The figure.
-void train_worker_sprite::draw(Canvas& canvas) {
+void train_worker_sprite::draw_step() {
   const auto* e = dynamic_cast<const train_event*>(owner_instance());
   if (!e || e->beginEvent != 1) return;
   const Table& s = game().ga_staff;
   const int pose = e->timer < train_event::kFull ? staff::spr_walk_in : staff::spr_trained;
   const int spr = static_cast<int>(s.num(e->slot(), pose));
   if (sprite_index != spr) set_sprite(spr, image_index);
-  draw_self(canvas);
+}
+
+void train_worker_sprite::draw(Canvas& canvas) const {
+  const auto* e = dynamic_cast<const train_event*>(owner_instance());
+  if (e && e->beginEvent == 1) draw_self(canvas);
 }
 
 }  // namespace cf

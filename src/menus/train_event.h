@@ -50,12 +50,13 @@ class train_event final : public GameInstance {
   void begin_step() override;
   void end_step() override;
   void on_press() override;
-  void draw(Canvas& canvas) override;
+  void draw_step() override;
+  void draw(Canvas& canvas) const override;
   void dump_fields(FieldSink& out) const override;
 
  private:
   void count_up();
-  void draw_energy(Canvas& canvas);
+  void draw_energy(Canvas& canvas) const;
 };
 
 // The agent's figure on the event's panel: its walking picture while the bar fills, its
@@ -65,7 +66,8 @@ class train_worker_sprite final : public Widget {
   static constexpr TypeInfo kType{"train_worker_sprite"};
   static constexpr double kAnimation = 0.2;  // one picture every five frames
   train_worker_sprite() : Widget(kType) { image_speed = kAnimation; }
-  void draw(Canvas& canvas) override;
+  void draw_step() override;
+  void draw(Canvas& canvas) const override;
 };
 
 }  // namespace cf

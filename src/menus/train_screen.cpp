@@ -100,8 +100,8 @@ void train_screen::on_alarm(int n) {
 
 void train_screen::begin_step() { hold_pause(); }
 
-void train_screen::draw(Canvas& canvas) {
-  Game& g = game();
+void train_screen::draw(Canvas& canvas) const {
+  const Game& g = game();
   canvas.draw_sprite(g.spr("spr_bk_trans"), 0, 0, 0);
   draw_self(canvas);
   draw_agent_card(canvas, g, g.ga_staff, slot(), g.ga_staff.text(slot(), staff::bio), x, y);
@@ -110,9 +110,9 @@ void train_screen::draw(Canvas& canvas) {
 }
 
 // The selected plan's gains as plus signs beside the bars; the selection survives page turns.
-void train_screen::draw_preview(Canvas& canvas) {
+void train_screen::draw_preview(Canvas& canvas) const {
   if (selected < 0) return;
-  Game& g = game();
+  const Game& g = game();
   const int plus = g.spr("spr_plus_minus");
   const Sprite* sign = g.assets.sprites.get("spr_plus_minus");
   const double step = (sign ? sign->width : 0) + kPlusGap;
@@ -127,8 +127,8 @@ void train_screen::draw_preview(Canvas& canvas) {
 
 // The energy bar beside the portrait: what is left after the selected plan in front, what the
 // agent has now behind it, and the plan's cost where the front layer ends.
-void train_screen::draw_energy(Canvas& canvas) {
-  Game& g = game();
+void train_screen::draw_energy(Canvas& canvas) const {
+  const Game& g = game();
   const double bx = x + agent_card::kPortraitDx + kEnergyBarDx, by = y + agent_card::kPortraitDy;
   const double front = front_layer();
   canvas.draw_sprite_ext(g.spr("spr_bar_nrg_lost"), 0, bx, by, 1, back_layer(), 0, colour::plain_white, 1);
@@ -201,12 +201,15 @@ void train_option::buy(int m) {
   g.g.g_pause = 1;
 }
 
-void train_option::draw(Canvas& canvas) {
+void train_option::draw_step() {
+  if (plan() >= 0) image_index = affordable() ? 0 : 1;
+}
+
+void train_option::draw(Canvas& canvas) const {
   const int m = plan();
   if (m < 0) return;
-  Game& g = game();
+  const Game& g = game();
   const bool can = affordable();
-  image_index = can ? 0 : 1;
   draw_self(canvas);
   const Instance* screen = owner_instance();
   const double half = drawn_width(*this) / 2;

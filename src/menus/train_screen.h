@@ -49,12 +49,12 @@ class train_screen final : public Screen, public Pager {
   void on_create() override;
   void on_alarm(int n) override;
   void begin_step() override;
-  void draw(Canvas& canvas) override;
+  void draw(Canvas& canvas) const override;
   void dump_fields(FieldSink& out) const override;
 
  private:
-  void draw_preview(Canvas& canvas);
-  void draw_energy(Canvas& canvas);
+  void draw_preview(Canvas& canvas) const;
+  void draw_energy(Canvas& canvas) const;
 };
 
 // One plan's button; `num` is its position on the page.
@@ -71,7 +71,8 @@ class train_option final : public Widget {
 
   void on_create() override;
   void on_press() override;
-  void draw(Canvas& canvas) override;
+  void draw_step() override;
+  void draw(Canvas& canvas) const override;
   void dump_fields(FieldSink& out) const override;
 
  private:

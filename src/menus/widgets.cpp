@@ -80,7 +80,7 @@ void pager_step(Game& g, Instance* owner, int step) {
   if (p->viewing < 0) p->viewing = p->maxVal - 1;
 }
 
-void draw_question_panel(Game& g, const Instance& panel, Canvas& canvas, std::string_view question,
+void draw_question_panel(const Game& g, const Instance& panel, Canvas& canvas, std::string_view question,
                          double below, int line_spacing, int wrap_width) {
   canvas.draw_sprite(g.spr("spr_bk_trans"), 0, 0, 0);
   panel.draw_self(canvas);
@@ -115,7 +115,7 @@ void main::on_press() {
 
 // The title screen's sign stands over the button's place: the button waits unseen behind it
 // rather than show an edge beside it.
-void main::draw(Canvas& canvas) {
+void main::draw(Canvas& canvas) const {
   if (!title_screen_open(game())) draw_self(canvas);
 }
 
@@ -215,10 +215,7 @@ void red_cross::place() {
 
 void red_cross::begin_step() { place(); }
 
-void red_cross::draw(Canvas& canvas) {
-  draw_self(canvas);
-  place();
-}
+void red_cross::draw_step() { place(); }
 
 void red_cross::on_press() {
   Game& g = game();
@@ -252,17 +249,26 @@ void info::on_global_press() {
   if (canBeDestroyed == 1) game().world.destroy(*this);
 }
 
-void info::draw(Canvas& canvas) {
-  Game& g = game();
+// The panel grows over a few frames until the message fits.
+void info::draw_step() {
+  const Game& g = game();
   if (title_screen_open(g)) return;
-  canvas.set_font(g.fnt("fnt_mario"));
+  const Font* font = g.world.fonts().get(g.fnt("fnt_mario"));
+  if (!font) return;
   const std::string& msg = g.ga_info.text(0, static_cast<int>(message));
   const double w = drawn_width(*this);
   const double h = drawn_height(*this);
   const double th =
-      canvas.string_height_ext(msg, static_cast<int>(kInfoLineSpacing), static_cast<int>(w - kInfoMargin));
-  // The panel grows over a few frames until the message fits.
+      measure_text(*font, msg, static_cast<int>(kInfoLineSpacing), static_cast<int>(w - kInfoMargin)).height;
   if (h > 0 && th > h) image_yscale += (th / h) / 10 + 0.2;
+}
+
+void info::draw(Canvas& canvas) const {
+  const Game& g = game();
+  if (title_screen_open(g)) return;
+  canvas.set_font(g.fnt("fnt_mario"));
+  const double w = drawn_width(*this);
+  const std::string& msg = g.ga_info.text(0, static_cast<int>(message));
   draw_self(canvas);
   const double dw = drawn_width(*this), dh = drawn_height(*this);
   desc_black(canvas);

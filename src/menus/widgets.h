@@ -60,7 +60,7 @@ class main final : public GameInstance {
   static constexpr TypeInfo kType{"main"};
   main();
   void on_press() override;
-  void draw(Canvas& canvas) override;
+  void draw(Canvas& canvas) const override;
 };
 
 // One entry of the menu: 0 Hire, 1 Jobs, 2 Train, 3 Office.
@@ -97,7 +97,7 @@ class red_cross final : public Widget {
   void on_alarm(int n) override;
   void begin_step() override;
   void on_press() override;
-  void draw(Canvas& canvas) override;
+  void draw_step() override;
 
  private:
   void place();
@@ -115,7 +115,8 @@ class info final : public Screen {
   void on_alarm(int n) override;
   void begin_step() override;
   void on_global_press() override;
-  void draw(Canvas& canvas) override;
+  void draw_step() override;
+  void draw(Canvas& canvas) const override;
   void dump_fields(FieldSink& out) const override;
 };
 
@@ -127,7 +128,7 @@ red_cross& make_cross(Game& g, Instance& owner);
 
 // A yes-or-no panel's look: the dimming layer, the panel, and the question in the body font,
 // centred `below` pixels under the panel's centre and wrapped.
-void draw_question_panel(Game& g, const Instance& panel, Canvas& canvas, std::string_view question,
+void draw_question_panel(const Game& g, const Instance& panel, Canvas& canvas, std::string_view question,
                          double below, int line_spacing, int wrap_width);
 
 // The size of an instance's picture as drawn.

@@ -78,8 +78,9 @@ class Instance {
   // The rules that go with drawing, run for the visible instances in drawing order just before
   // any of them draws (see world.h).
   virtual void draw_step() {}
-  // Drawing: an object without its own draw handler draws itself.
-  virtual void draw(Canvas& canvas) { draw_self(canvas); }
+  // Drawing: an object without its own draw handler draws itself. A draw changes nothing but
+  // the canvas; what goes with drawing and changes the game runs in the draw step.
+  virtual void draw(Canvas& canvas) const { draw_self(canvas); }
   // The instance's own fields by their game names, for the state dump.
   virtual void dump_fields(FieldSink& /*out*/) const {}
 

@@ -217,7 +217,7 @@ TEST(Campaign, TheDeadlineReachingZeroWithTheTargetMetIsAWin) {
   k.c.take(10);
   k.c.campTimer = 1;
   k.c.a_tempCamp[0] = 9;
-  k.t.run(1);  // the deadline runs out in this frame's draw
+  k.t.run(1);  // the deadline runs out in this frame's draw step
   EXPECT_EQ(k.c.campTimer, 0);
   k.c.a_tempCamp[0] = 10;
   k.t.run(1);

@@ -42,7 +42,7 @@ TEST(Popup, TheLargestSaleItCanShowFitsOnItsTag) {
 TEST(Popup, CountsItsKthSaleAt38Plus4KFramesWithARisingChime) {
   PopupFloor f;
   std::vector<long long> counted;
-  // Made in the alarm phase of a frame, as a call makes it: its first draw is that frame's.
+  // Made in the alarm phase of a frame, as a call makes it: its first draw step is that frame's.
   fun_sale& p = f.sale(3);
   const long long made = f.t.world().frame_count() + 1;
   double last = 0;

@@ -76,7 +76,7 @@ TEST(TrainingEvent, EachTickRaisesEveryStatisticWhoseGainItHasNotReachedYet) {
     EXPECT_EQ(t.ticks(), c.ticks) << c.plan;
     EXPECT_EQ(rises, c.rises) << c.plan;
     EXPECT_EQ(e.a_shown, trained);
-    // Made in frame 2; the last tick comes in the draw, "READY" at the next end step.
+    // Made in frame 2; the last tick comes in the draw step, "READY" at the next end step.
     EXPECT_EQ(ready_at, 2 + 40 + 3 * c.ticks) << c.plan;
     EXPECT_EQ(t.game().g.g_pause, 1);
   }

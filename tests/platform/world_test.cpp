@@ -61,7 +61,7 @@ class probe : public Instance {
     f_.log.push_back(name_ + ":draw-step");
     if (on_draw_step) on_draw_step(*this);
   }
-  void draw(Canvas& c) override {
+  void draw(Canvas& c) const override {
     f_.log.push_back(name_ + ":draw");
     draw_self(c);
   }
