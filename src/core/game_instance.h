@@ -9,7 +9,8 @@ namespace cf {
 class GameInstance : public Instance {
  public:
   using Instance::Instance;
-  Game& game() const { return game_of(world()); }
+  Game& game() { return game_of(world()); }
+  const Game& game() const { return game_of(world()); }
 };
 
 }  // namespace cf

@@ -35,7 +35,8 @@ class Instance {
 
   const TypeInfo& type() const { return *type_; }
   std::string_view object_name() const { return type_->name; }
-  World& world() const { return *world_; }
+  World& world() { return *world_; }
+  const World& world() const { return *world_; }
   bool alive() const { return alive_; }
 
   // The fields every instance has.

@@ -168,7 +168,8 @@ class World {
   FontRegistry& fonts() { return fonts_; }
   const FontRegistry& fonts() const { return fonts_; }
   const SoundRegistry& sounds() const { return services_.sounds; }
-  Audio& audio() const { return services_.audio; }
+  Audio& audio() { return services_.audio; }
+  const Audio& audio() const { return services_.audio; }
   IniStorage& storage() const { return services_.storage; }
   AdService& ads() const { return services_.ads; }
   Random& random() { return random_; }
