@@ -154,6 +154,7 @@ int run_headless(const HeadlessOptions& o) {
   game.start();
   report.mark("game");
 
+  const bool draws_last = !o.dump.empty() || !o.screenshot.empty();
   int rc = 0;
   long long frames_run = 0;
   std::size_t next = 0;
@@ -172,8 +173,8 @@ int run_headless(const HeadlessOptions& o) {
     }
     // Only the dump reads the sounds started, so a long run without one forgets them as it goes.
     if (o.dump.empty()) audio.forget_played();
-    // Only the last frame's drawing is kept: it is all the dump and the screenshot show.
-    game.world.frame(f == frames);
+    // Only the last frame is drawn, and only for a dump or a screenshot: it is all they show.
+    game.world.frame(f == frames && draws_last);
     frames_run = f;
     if (f == 1) {
       report.mark("first frame");

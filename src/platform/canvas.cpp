@@ -51,6 +51,14 @@ void Canvas::begin_frame(bool record) {
   recording_ = record;
 }
 
+void Canvas::reset_pen() {
+  font_ = -1;
+  color_ = Rgb{255, 255, 255};
+  halign_ = HAlign::left;
+  valign_ = VAlign::top;
+  alpha_ = 1;
+}
+
 std::string Canvas::text_string(std::string_view text) {
   // Frames draw much the same texts in much the same order: the string last given back
   // (the end of the pool) usually has the room already; otherwise the nearest one that does.

@@ -60,6 +60,7 @@ class Canvas {
   const std::vector<DrawCommand>& commands() const { return commands_; }
 
   // The pen.
+  void reset_pen();  // no font, white, left and top, opaque
   void set_font(int font) { font_ = font; }
   void set_color(Rgb c) { color_ = c; }
   void set_halign(HAlign h) { halign_ = h; }

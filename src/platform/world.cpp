@@ -227,8 +227,13 @@ void World::frame(bool record) {
   });
   for (Instance* i : draw_order_)
     if (i->alive_) i->draw_step();
-  for (Instance* i : draw_order_)
-    if (i->alive_) i->draw(canvas_);
+  if (record) {
+    // Whatever an earlier frame's drawing left in the pen, or whether it drew at all, the drawing
+    // of this one starts from the same pen.
+    canvas_.reset_pen();
+    for (const Instance* i : draw_order_)
+      if (i->alive_) i->draw(canvas_);
+  }
 
   // End of the frame: a room change, then the removed instances go.
   if (room_pending_) {

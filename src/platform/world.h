@@ -14,7 +14,10 @@
 //      step runs in that order: the rules that go with drawing (a clock that ticks as it is
 //      shown, a pop-up that rises, a bubble that types) run there, so each draw sees what the
 //      whole frame's rules made. Then each one still alive draws, in the same order (an instance
-//      made during the draw step waits for the next frame, as in every phase)
+//      made during the draw step waits for the next frame, as in every phase). A draw is const:
+//      it changes nothing but the canvas, whose pen starts every frame's drawing afresh. A frame
+//      nobody will look at (recording off) runs its draw steps and skips the drawing, so a run
+//      plays the same whether it draws every frame, some or none
 // Each phase walks the instances alive when it begins: one created during a phase joins from
 // the next phase, one destroyed is skipped from that moment. A room change asked for during
 // the frame happens at its end: every instance's room-end handler runs, then the room's own
@@ -88,7 +91,8 @@ class World {
   void queue_key(int code) { pending_keys_.push_back(code); }
   void queue_press(double px, double py) { pending_presses_.emplace_back(px, py); }
 
-  // Runs one frame. With record on, the canvas keeps what this frame draws.
+  // Runs one frame. With record on, the instances draw and the canvas keeps what they draw; with
+  // it off every rule runs all the same, draw steps included, and nothing is drawn.
   void frame(bool record = true);
   long long frame_count() const { return frame_; }
 

@@ -264,6 +264,37 @@ TEST(World, DrawStepsRunInDrawingOrderForTheVisibleBeforeAnyDraw) {
                                       "front:draw", "mid:draw"}));
 }
 
+// A frame nobody looks at runs every rule, draw steps included, and draws nothing; the next
+// recorded frame draws from the same pen as if every frame had been drawn.
+TEST(World, AFrameWithoutRecordingRunsTheDrawStepsAndDrawsNothing) {
+  Fixture f;
+  probe& p = f.world.create<probe>(0, 0, f, "p");
+  p.sprite_index = f.box;
+  int steps = 0;
+  p.on_draw_step = [&](probe& self) {
+    ++steps;
+    self.x += 1;
+  };
+  f.log.clear();
+  f.world.frame(false);
+  EXPECT_EQ(only(f.log, ":draw"), std::vector<std::string>{"p:draw-step"});
+  EXPECT_TRUE(f.world.canvas().commands().empty());
+  EXPECT_EQ(steps, 1);
+  EXPECT_EQ(p.x, 1);
+
+  f.world.canvas().set_font(3);  // as a draw of an earlier frame might have left it
+  f.world.canvas().set_halign(HAlign::right);
+  f.log.clear();
+  f.world.frame(true);
+  EXPECT_EQ(only(f.log, ":draw"), (std::vector<std::string>{"p:draw-step", "p:draw"}));
+  ASSERT_EQ(f.world.canvas().commands().size(), 1u);
+  const auto* drawn = std::get_if<DrawSpriteCmd>(&f.world.canvas().commands()[0]);
+  ASSERT_NE(drawn, nullptr);
+  EXPECT_EQ(drawn->x, 2) << "drawn where this frame's draw step put it";
+  EXPECT_EQ(f.world.canvas().font(), -1);
+  EXPECT_EQ(f.world.canvas().halign(), HAlign::left);
+}
+
 TEST(World, RoomChangeAtTheEndOfTheFrameRemovesNonPersistentWithoutDestroyHandlers) {
   Fixture f;
   probe& keep = f.world.create<probe>(0, 0, f, "keep");
