@@ -1,6 +1,6 @@
 // Frames of the game: an empty shed and the full space station simulated headless with the
-// drawing recorded, the station drawn as well by SDL's software renderer, and a whole year of
-// the station run headless.
+// drawing recorded, the station simulated without drawing, the station drawn as well by SDL's
+// software renderer, and a whole year of the station run headless.
 
 #include <benchmark/benchmark.h>
 
@@ -37,6 +37,17 @@ void BM_FullOfficeFrame(benchmark::State& state) {
   state.counters["instances"] = b.game.world.instance_count();
 }
 BENCHMARK(BM_FullOfficeFrame)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same frame with nothing drawn, as autoplay, a test or a long headless run plays it.
+void BM_SimulatedFrame(benchmark::State& state) {
+  BenchGame b;
+  fill_the_station(b);
+  for (auto _ : state) b.frame(false);
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["instances"] = b.game.world.instance_count();
+}
+BENCHMARK(BM_SimulatedFrame)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The value below which the given share of the samples lie.
 double percentile(std::vector<double> samples, double share) {
