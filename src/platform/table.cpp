@@ -22,10 +22,7 @@ void Table::resize(int rows, int cols, const Cell& fill) {
   cells_.assign(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols_), fill);
 }
 
-const Cell& Table::at(int r, int c) const {
-  if (!in_range(r, c)) return kZeroCell;
-  return cells_[static_cast<std::size_t>(r) * cols_ + c];
-}
+const Cell& Table::zero_cell() { return kZeroCell; }
 
 void Table::set(int r, int c, Cell v) {
   if (!in_range(r, c)) return;

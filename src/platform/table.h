@@ -42,7 +42,10 @@ class Table {
 
   // Out-of-range reads give 0 and out-of-range writes do nothing: a stray index from a saved
   // file must never reach memory it does not own.
-  const Cell& at(int r, int c) const;
+  // The rules read cells many times a frame, so the read stays inline.
+  const Cell& at(int r, int c) const {
+    return in_range(r, c) ? cells_[static_cast<std::size_t>(r) * cols_ + c] : zero_cell();
+  }
   double num(int r, int c) const { return at(r, c).num(); }
   const std::string& text(int r, int c) const { return at(r, c).text(); }
   void set(int r, int c, Cell v);
@@ -53,6 +56,8 @@ class Table {
   void set(int i, Cell v) { set(0, i, std::move(v)); }
 
  private:
+  static const Cell& zero_cell();
+
   std::string name_;
   int rows_ = 0;
   int cols_ = 0;
