@@ -1,5 +1,8 @@
 #include "core/staff.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "platform/instance.h"
 
 namespace cf {
@@ -71,6 +74,15 @@ void empty_slot(Table& t, Table& ga_worker, int slot) {
 void refresh_from_roster(Table& t, const Table& ga_worker, int slot) {
   const int row = static_cast<int>(t.num(slot, staff::roster_row));
   if (row < 0 || row >= ga_worker.rows()) return;
+  // Every frame, for every agent, twice: the common case, both rows whole, walks them directly.
+  constexpr int kLast = *std::max_element(std::begin(staff::kRefreshed), std::end(staff::kRefreshed));
+  Cell* mine = t.row_cells(slot);
+  const Cell* roster = ga_worker.row_cells(row);
+  if (mine && roster && t.cols() > kLast && ga_worker.cols() > kLast) {
+    for (int c : staff::kRefreshed)
+      if (!(mine[c] == roster[c])) mine[c] = roster[c];
+    return;
+  }
   for (int c : staff::kRefreshed)
     if (!(t.at(slot, c) == ga_worker.at(row, c))) t.set(slot, c, ga_worker.at(row, c));
 }

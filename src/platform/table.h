@@ -50,6 +50,13 @@ class Table {
   const std::string& text(int r, int c) const { return at(r, c).text(); }
   void set(int r, int c, Cell v);
   void resize(int rows, int cols, const Cell& fill = Cell(0.0));
+  // A whole row's cells, column 0 first, or nullptr for a row out of range.
+  const Cell* row_cells(int r) const {
+    return r >= 0 && r < rows_ ? &cells_[static_cast<std::size_t>(r) * cols_] : nullptr;
+  }
+  Cell* row_cells(int r) {
+    return r >= 0 && r < rows_ ? &cells_[static_cast<std::size_t>(r) * cols_] : nullptr;
+  }
 
   // One-dimensional tables are one row.
   double num(int i) const { return num(0, i); }

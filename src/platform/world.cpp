@@ -128,6 +128,10 @@ void World::frame(bool record) {
   for (std::size_t k = 0; k < alarm_instances; ++k) {
     Instance& i = *instances_[k];
     if (!i.alive_) continue;
+    // Most instances have no alarm running: one look at the highest tells.
+    int highest = i.alarm[0];
+    for (int a = 1; a < kAlarmCount; ++a) highest = std::max(highest, i.alarm[static_cast<std::size_t>(a)]);
+    if (highest <= 0) continue;
     for (int a = 0; a < kAlarmCount; ++a) {
       int& al = i.alarm[static_cast<std::size_t>(a)];
       if (al > 0 && --al == 0) due_alarms_[k] |= static_cast<std::uint16_t>(1U << a);
