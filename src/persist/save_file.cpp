@@ -2,9 +2,8 @@
 
 #include <cmath>
 #include <iostream>
+#include <optional>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "calendar/campaign.h"
 #include "calendar/catalogue.h"
@@ -13,10 +12,9 @@
 #include "core/game.h"
 #include "core/rooms.h"
 #include "core/staff.h"
-#include "floor/call.h"
 #include "floor/popups.h"
-#include "floor/worker.h"
 #include "menus/training_plans.h"
+#include "persist/save_table.h"
 
 namespace cf {
 
@@ -28,8 +26,6 @@ constexpr const char* kArrays = "Arrays";
 constexpr const char* kGlobalVars = "Global Vars";
 constexpr const char* kControl = "obj_control";
 constexpr const char* kCampaign = "obj_campaign";
-constexpr const char* kWorkers = "obj_worker";
-constexpr const char* kCalls = "obj_cx";
 constexpr const char* kSettings = "Settings";
 
 constexpr int kRosterRows = 32;
@@ -42,56 +38,6 @@ constexpr std::size_t kMaxText = 64;  // names and biographies are far shorter
 
 std::string key(const char* stem, int a) { return std::string(stem) + std::to_string(a); }
 std::string key(const char* stem, int a, int b) { return key(stem, a) + std::to_string(b); }
-
-const char* const kWorkerAlarms[4] = {"workeralarm[0]", "workeralarm[1]", "workeralarm[2]", "workeralarm[3]"};
-const char* const kWorkerHeld[4] = {"workera0", "workera1", "workera2", "workera3"};
-const char* const kCallAlarms[4] = {"callalarm[0]", "callalarm[1]", "callalarm[2]", "callalarm[3]"};
-const char* const kCallHeld[4] = {"calla0", "calla1", "calla2", "calla3"};
-
-void write_agents(Game& g, IniStorage& ini) {
-  int count = 0;
-  g.world.each<worker>([&](worker& w) {
-    const int n = w.slot();
-    ini.write_real(kWorkers, "Worker Count", ++count);
-    ini.write_real(kWorkers, key("workerX", n), w.x);
-    ini.write_real(kWorkers, key("workerY", n), w.y);
-    ini.write_real(kWorkers, key("workernum", n), w.num);
-    ini.write_string(kWorkers, key("workerstate", n), w.state);
-    ini.write_real(kWorkers, key("workermove_speed", n), w.move_speed);
-    ini.write_real(kWorkers, key("workercountDownFrom", n), w.countDownFrom);
-    ini.write_real(kWorkers, key("workertimer", n), w.timer);
-    ini.write_real(kWorkers, key("workerselected", n), w.selected);
-    ini.write_real(kWorkers, key("workerresting", n), w.resting);
-    ini.write_real(kWorkers, key("workerspeak", n), w.speak);
-    ini.write_real(kWorkers, key("workerspeechBubble", n), w.speechBubble);
-    ini.write_real(kWorkers, key("workeralarmReset", n), w.freeze.alarmReset);
-    ini.write_real(kWorkers, key("workerdesk", n), w.desk_id);
-    ini.write_real(kWorkers, key("workertimeAtHome", n), w.timeAtHome);
-    ini.write_real(kWorkers, key("workeragentCall", n), w.agentCall);
-    for (int a = 0; a < 4; ++a)
-      ini.write_real(kWorkers, key(kWorkerAlarms[a], n), w.alarm[static_cast<std::size_t>(a)]);
-    ini.write_real(kWorkers, key("workerspeakAllowed", n), w.speakAllowed);
-    for (int a = 0; a < 4; ++a)
-      ini.write_real(kWorkers, key(kWorkerHeld[a], n), w.freeze.held[static_cast<std::size_t>(a)]);
-  });
-  int calls = 0;
-  g.world.each<cx>([&](cx& c) {
-    const int n = c.id;
-    ini.write_real(kWorkers, "Cx Count", ++calls);  // the count lands among the agents, as it always has
-    ini.write_real(kCalls, key("callX", n), c.x);
-    ini.write_real(kCalls, key("callY", n), c.y);
-    ini.write_real(kCalls, key("callCX", n), c.cx_type);
-    ini.write_real(kCalls, key("callAGENT", n), c.agent);
-    ini.write_real(kCalls, key("callTIMER", n), c.timer);
-    ini.write_real(kCalls, key("callTIMERDIVIDE", n), c.timerDivide);
-    for (int a = 0; a < 4; ++a)
-      ini.write_real(kCalls, key(kCallAlarms[a], n), c.alarm[static_cast<std::size_t>(a)]);
-    ini.write_real(kCalls, key("callCXMOOD", n), c.cxMood);
-    ini.write_real(kCalls, key("callALARMRESET", n), c.freeze.alarmReset);
-    for (int a = 0; a < 4; ++a)
-      ini.write_real(kCalls, key(kCallHeld[a], n), c.freeze.held[static_cast<std::size_t>(a)]);
-  });
-}
 
 // Reading back: each value is checked, and one that does not pass leaves what is held.
 struct Reader {
@@ -133,68 +79,7 @@ bool savegame(Game& g) {
   IniStorage& ini = g.world.storage();
   // The new file holds only this save's keys: it starts empty and replaces the old one whole.
   ini.open_new(kSaveFile);
-
-  ini.write_string(kOffice, "roomname", g.world.room_name());
-
-  for (int r = 0; r < kRosterRows; ++r) {
-    ini.write_real(kArrays, key("hired", r), g.ga_worker.num(r, staff::status));
-    for (int c = staff::work_rate; c <= staff::energy; ++c)
-      ini.write_real(kArrays, key("ga_worker", r, c), g.ga_worker.num(r, c));
-  }
-  for (int s = 0; s < staff::kSlots; ++s)
-    for (int c = 0; c < staff::kColumns; ++c) {
-      if (c == staff::name || c == staff::bio)
-        ini.write_string(kArrays, key("staff", s, c), g.ga_staff.text(s, c));
-      else
-        ini.write_real(kArrays, key("staff", s, c), g.ga_staff.num(s, c));
-    }
-  for (int r = 0; r < kCampRows; ++r) {
-    ini.write_real(kArrays, key("camp11", r), g.ga_camp.num(r, camp::counter));
-    ini.write_real(kArrays, key("camp15", r), g.ga_camp.num(r, camp::available));
-  }
-  for (int r = 0; r < kPlans; ++r)
-    ini.write_real(kArrays, key("training", r), g.ga_training.num(r, training::unlocked));
-  for (int r = 0; r < kOffices; ++r)
-    ini.write_real(kArrays, key("office", r), g.ga_office.num(r, office::available));
-  for (int i = 0; i < 4; ++i) ini.write_real(kArrays, key("player", i), g.ga_player.num(i));
-  // Added at the end of the section, so the keys before keep their order: the year's figures
-  // for the report, and when each side campaign is offered again.
-  for (int i = 0; i < kYearFigures; ++i) ini.write_real(kArrays, key("yr_report", i), g.ga_yr_report.num(i));
-  for (int r = 0; r < kCampRows; ++r)
-    ini.write_real(kArrays, key("camp26_", r), g.ga_camp.num(r, camp::available_again));
-
-  ini.write_real(kGlobalVars, "g_fail", g.g.g_fail);
-  ini.write_real(kGlobalVars, "g_critFail", g.g.g_critFail);
-  ini.write_real(kGlobalVars, "g_success", g.g.g_success);
-  ini.write_real(kGlobalVars, "g_critSuccess", g.g.g_critSuccess);
-
-  ini.write_real(kControl, "g_pause", g.g.g_pause);
-  ini.write_real(kControl, "g_stage", g.g.g_stage);
-  ini.write_real(kControl, "global.maxStaff", g.g.maxStaff);
-
-  if (const campaign* k = the_campaign(g)) {
-    ini.write_real(kCampaign, "camp", k->camp);
-    ini.write_real(kCampaign, "campTimer", k->campTimer);
-    ini.write_real(kCampaign, "campTimerDivide", k->campTimerDivide);
-    ini.write_real(kCampaign, "day", k->day);
-    ini.write_real(kCampaign, "week", k->week);
-    ini.write_real(kCampaign, "month", k->month);
-    ini.write_real(kCampaign, "year", k->year);
-    ini.write_string(kCampaign, "state", k->state);
-    for (int i = 0; i < 4; ++i)
-      ini.write_real(kCampaign, key("a_temp", i), k->a_tempCamp[static_cast<std::size_t>(i)]);
-    ini.write_real(kCampaign, "reportTimer", k->reportTimer);
-    // Tells a running last row apart from no campaign; files without it read as before.
-    ini.write_real(kCampaign, "campRunning", k->campRunning);
-    // The clock of the side campaigns' waiting times; files without it start it at 0.
-    ini.write_real(kCampaign, "total_days_passed", k->total_days_passed);
-  }
-
-  write_agents(g, ini);
-
-  ini.write_real(kSettings, "Tutorial", g.g.g_setting_tutorial);
-  ini.write_real(kSettings, "Music", g.g.g_setting_music);
-
+  save::write(g, ini);
   if (!ini.close()) {
     std::cerr << "callfloor: the game could not be saved, the last save is kept: " << ini.last_error()
               << "\n";
@@ -214,34 +99,10 @@ bool save_is_whole(Game& g, std::string& why) {
     why = "the saved game cannot be read";
     return false;
   }
-  std::vector<std::pair<const char*, std::string>> always{{kOffice, "roomname"}};
-  for (int r = 0; r < kRosterRows; ++r) {
-    always.emplace_back(kArrays, key("hired", r));
-    for (int c = staff::work_rate; c <= staff::energy; ++c)
-      always.emplace_back(kArrays, key("ga_worker", r, c));
-  }
-  for (int s = 0; s < staff::kSlots; ++s)
-    for (int c = 0; c < staff::kColumns; ++c) always.emplace_back(kArrays, key("staff", s, c));
-  for (int r = 0; r < kCampRows; ++r) {
-    always.emplace_back(kArrays, key("camp11", r));
-    always.emplace_back(kArrays, key("camp15", r));
-  }
-  for (int r = 0; r < kPlans; ++r) always.emplace_back(kArrays, key("training", r));
-  for (int r = 0; r < kOffices; ++r) always.emplace_back(kArrays, key("office", r));
-  for (int i = 0; i < 4; ++i) always.emplace_back(kArrays, key("player", i));
-  for (const char* k : {"g_fail", "g_critFail", "g_success", "g_critSuccess"})
-    always.emplace_back(kGlobalVars, k);
-  for (const char* k : {"g_pause", "g_stage", "global.maxStaff"}) always.emplace_back(kControl, k);
-  always.emplace_back(kSettings, "Tutorial");
-  always.emplace_back(kSettings, "Music");
-  why.clear();
-  for (const auto& [section, k] : always)
-    if (!ini.has_key(section, k)) {
-      why = std::string("the saved game has no ") + section + " " + k;
-      break;
-    }
+  const std::optional<std::string> missing = save::first_missing(ini);
+  why = missing ? "the saved game has no " + *missing : std::string();
   ini.close();
-  return why.empty();
+  return !missing;
 }
 
 bool loadgame(Game& g) {

@@ -13,40 +13,16 @@
 #include "floor/loader.h"
 #include "menus/training_plans.h"
 #include "persist/save_file.h"
+#include "persist/saved_game.h"
 #include "support/floor_fixture.h"
 
 namespace cf {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string slurp(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-// The keys of a saved file in the order they stand, as "section/key".
-std::vector<std::string> keys_in_order(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  std::string line, section;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty() || line[0] == ';') continue;
-    if (line[0] == '[') {
-      section = line.substr(1, line.find(']') - 1);
-      continue;
-    }
-    const auto eq = line.find('=');
-    if (eq == std::string::npos) continue;
-    std::string k = line.substr(0, eq);
-    while (!k.empty() && k.back() == ' ') k.pop_back();
-    out.push_back(section + "/" + k);
-  }
-  return out;
-}
+using test::keys_in_order;
+using test::Played;
+using test::slurp;
 
 // The new files a save writes beside the old one before it takes its place.
 std::vector<fs::path> new_files(const fs::path& dir) {
@@ -61,18 +37,6 @@ std::vector<fs::path> new_files(const fs::path& dir) {
 std::size_t index_of(const std::vector<std::string>& v, const std::string& s) {
   return static_cast<std::size_t>(std::find(v.begin(), v.end(), s) - v.begin());
 }
-
-// A game in play: three agents at work on a campaign, in the office with four desks.
-struct Played {
-  test::FloorGame t{1, "rm_01"};
-  Played() {
-    t.hire({3, 9, 17});
-    t.take(12);
-    EXPECT_TRUE(t.seat_everyone());
-    t.run(200);
-  }
-  fs::path file() const { return t.dir() / kSaveFile; }
-};
 
 TEST(Save, EveryKeyInItsOrder) {
   Played p;

@@ -1,0 +1,252 @@
+#include "persist/save_table.h"
+
+#include <charconv>
+#include <cmath>
+#include <tuple>
+
+#include "floor/call.h"
+#include "floor/worker.h"
+#include "platform/ini_storage.h"
+
+namespace cf::save {
+
+namespace {
+
+// The floor's snapshot: for each instance of a type, its count, then its own keys, each a stem
+// and the instance's number (an agent's slot, a call's id). It is written for the file's reader
+// and never read back: the agents walk in anew after a load.
+template <typename T>
+struct InstanceField {
+  const char* stem;
+  double (*number)(const T&) = nullptr;
+  std::string_view (*text)(const T&) = nullptr;  // a text instead of a number
+};
+
+template <typename T>
+struct Snapshot {
+  const char* section;
+  const char* count_key;  // in [obj_worker], for the calls as well: it always has been
+  int (*number)(const T&);
+  std::span<const InstanceField<T>> fields;
+};
+
+template <typename T, auto member>
+double of(const T& t) {
+  return static_cast<double>(t.*member);
+}
+template <typename T, int a>
+double alarm_of(const T& t) {
+  return t.alarm[a];
+}
+template <typename T, int a>
+double held_of(const T& t) {
+  return t.freeze.held[a];
+}
+template <typename T>
+double alarm_reset_of(const T& t) {
+  return t.freeze.alarmReset;
+}
+
+constexpr InstanceField<worker> kWorkerFields[] = {
+    {"workerX", of<worker, &Instance::x>},
+    {"workerY", of<worker, &Instance::y>},
+    {"workernum", of<worker, &worker::num>},
+    {"workerstate", nullptr, [](const worker& w) { return std::string_view(w.state); }},
+    {"workermove_speed", of<worker, &worker::move_speed>},
+    {"workercountDownFrom", of<worker, &worker::countDownFrom>},
+    {"workertimer", of<worker, &worker::timer>},
+    {"workerselected", of<worker, &worker::selected>},
+    {"workerresting", of<worker, &worker::resting>},
+    {"workerspeak", of<worker, &worker::speak>},
+    {"workerspeechBubble", of<worker, &worker::speechBubble>},
+    {"workeralarmReset", alarm_reset_of<worker>},
+    {"workerdesk", of<worker, &worker::desk_id>},
+    {"workertimeAtHome", of<worker, &worker::timeAtHome>},
+    {"workeragentCall", of<worker, &worker::agentCall>},
+    {"workeralarm[0]", alarm_of<worker, 0>},
+    {"workeralarm[1]", alarm_of<worker, 1>},
+    {"workeralarm[2]", alarm_of<worker, 2>},
+    {"workeralarm[3]", alarm_of<worker, 3>},
+    {"workerspeakAllowed", of<worker, &worker::speakAllowed>},
+    {"workera0", held_of<worker, 0>},
+    {"workera1", held_of<worker, 1>},
+    {"workera2", held_of<worker, 2>},
+    {"workera3", held_of<worker, 3>},
+};
+
+constexpr InstanceField<cx> kCallFields[] = {
+    {"callX", of<cx, &Instance::x>},     {"callY", of<cx, &Instance::y>},
+    {"callCX", of<cx, &cx::cx_type>},    {"callAGENT", of<cx, &cx::agent>},
+    {"callTIMER", of<cx, &cx::timer>},   {"callTIMERDIVIDE", of<cx, &cx::timerDivide>},
+    {"callalarm[0]", alarm_of<cx, 0>},   {"callalarm[1]", alarm_of<cx, 1>},
+    {"callalarm[2]", alarm_of<cx, 2>},   {"callalarm[3]", alarm_of<cx, 3>},
+    {"callCXMOOD", of<cx, &cx::cxMood>}, {"callALARMRESET", alarm_reset_of<cx>},
+    {"calla0", held_of<cx, 0>},          {"calla1", held_of<cx, 1>},
+    {"calla2", held_of<cx, 2>},          {"calla3", held_of<cx, 3>},
+};
+
+constexpr Snapshot<worker> kAgentSnapshot{kWorkers, "Worker Count", [](const worker& w) { return w.slot(); },
+                                          kWorkerFields};
+constexpr Snapshot<cx> kCallSnapshot{kCalls, "Cx Count", [](const cx& c) { return c.id; }, kCallFields};
+
+// The staff slots' fields are every column of a slot, each once and in order; a list of the
+// clock is read within its length.
+constexpr bool staff_block_covers_every_column() {
+  int next = 0;
+  for (const Field* f : kStaffBlock) {
+    if (f->place.first != next || f->place.last < f->place.first) return false;
+    next = f->place.last + 1;
+  }
+  return next == staff::kColumns;
+}
+static_assert(staff_block_covers_every_column());
+static_assert(kCampFigures.place.last < static_cast<int>(std::tuple_size_v<decltype(campaign::a_tempCamp)>));
+
+// A key's text, made in one buffer reused from key to key.
+class KeyText {
+ public:
+  std::string_view make(const char* stem, KeyForm form, int row, int column) {
+    text_.assign(stem);
+    if (form == KeyForm::stem_row || form == KeyForm::stem_row_column) append(row);
+    if (form == KeyForm::stem_column || form == KeyForm::stem_row_column) append(column);
+    return text_;
+  }
+  std::string_view make(const char* stem, int number) {
+    text_.assign(stem);
+    append(number);
+    return text_;
+  }
+
+ private:
+  void append(int n) {
+    char buf[16];
+    const auto end = std::to_chars(buf, buf + sizeof buf, n).ptr;
+    text_.append(buf, end);
+  }
+  std::string text_;
+};
+
+// Calls visit(field, row, column) for every key of the table's blocks, in the file's order, and
+// floor() where the floor's snapshot stands.
+template <typename Visit, typename Floor>
+void walk(Visit&& visit, Floor&& floor) {
+  for (const Block& b : kTable) {
+    if (b.floor) {
+      floor();
+      continue;
+    }
+    for (int r = 0; r < b.rows; ++r)
+      for (const Field* f : b.fields)
+        for (int c = f->place.first; c <= f->place.last; ++c) visit(*f, r, c);
+  }
+}
+
+// Calls count(key, n) as each instance of the snapshot's type comes, n counting them, then
+// each(snapshot, field, instance) for its keys.
+template <typename T, typename Count, typename Each>
+void walk_snapshot(const Game& g, const Snapshot<T>& s, Count&& count, Each&& each) {
+  int n = 0;
+  g.world.each<T>([&](T& t) {
+    count(s.count_key, ++n);
+    for (const InstanceField<T>& f : s.fields) each(s, f, t);
+  });
+}
+
+// The values the writer takes from the game.
+double number_at(const Game& g, const campaign* k, const Field& f, int row, int column) {
+  const Place& p = f.place;
+  switch (p.where) {
+    case Place::Where::cell:
+      return (g.*p.table).num(row, column);
+    case Place::Where::global:
+      return g.g.*p.global;
+    case Place::Where::clock:
+      return k->*p.clock;
+    case Place::Where::clock_list:
+      return (k->*p.clock_list)[static_cast<std::size_t>(column)];
+    case Place::Where::room:
+    case Place::Where::clock_text:
+      break;
+  }
+  return 0;
+}
+
+std::string_view text_at(const Game& g, const campaign* k, const Field& f, int row, int column) {
+  const Place& p = f.place;
+  switch (p.where) {
+    case Place::Where::room:
+      return g.world.room_name();
+    case Place::Where::cell:
+      return (g.*p.table).text(row, column);
+    case Place::Where::clock_text:
+      return k->*p.clock_text;
+    case Place::Where::global:
+    case Place::Where::clock:
+    case Place::Where::clock_list:
+      break;
+  }
+  return {};
+}
+
+}  // namespace
+
+void for_each_key(const Game& g, const std::function<void(const Key&)>& visit) {
+  const campaign* k = the_campaign(g);
+  KeyText key;
+  walk(
+      [&](const Field& f, int r, int c) {
+        if (f.place.on_the_clock() && !k) return;
+        visit(Key{&f, f.section, key.make(f.stem, f.key, r, c), f.presence});
+      },
+      [&] {
+        const auto count = [&](const char* count_key, int) {
+          visit(Key{nullptr, kWorkers, count_key, Presence::on_the_floor});
+        };
+        const auto each = [&](const auto& s, const auto& f, const auto& t) {
+          visit(Key{nullptr, s.section, key.make(f.stem, s.number(t)), Presence::on_the_floor});
+        };
+        walk_snapshot(g, kAgentSnapshot, count, each);
+        walk_snapshot(g, kCallSnapshot, count, each);
+      });
+}
+
+void write(const Game& g, IniStorage& ini) {
+  const campaign* k = the_campaign(g);
+  KeyText key;
+  walk(
+      [&](const Field& f, int r, int c) {
+        if (f.place.on_the_clock() && !k) return;
+        const std::string_view name = key.make(f.stem, f.key, r, c);
+        if (f.check.is_text())
+          ini.write_string(f.section, name, text_at(g, k, f, r, c));
+        else
+          ini.write_real(f.section, name, number_at(g, k, f, r, c));
+      },
+      [&] {
+        const auto count = [&](const char* count_key, int n) { ini.write_real(kWorkers, count_key, n); };
+        const auto each = [&](const auto& s, const auto& f, const auto& t) {
+          const std::string_view name = key.make(f.stem, s.number(t));
+          if (f.text)
+            ini.write_string(s.section, name, f.text(t));
+          else
+            ini.write_real(s.section, name, f.number(t));
+        };
+        walk_snapshot(g, kAgentSnapshot, count, each);
+        walk_snapshot(g, kCallSnapshot, count, each);
+      });
+}
+
+std::optional<std::string> first_missing(const IniStorage& ini) {
+  KeyText key;
+  std::optional<std::string> missing;
+  walk(
+      [&](const Field& f, int r, int c) {
+        if (missing || f.presence != Presence::always) return;
+        const std::string_view name = key.make(f.stem, f.key, r, c);
+        if (!ini.has_key(f.section, name)) missing = std::string(f.section) + " " + std::string(name);
+      },
+      [] {});
+  return missing;
+}
+
+}  // namespace cf::save

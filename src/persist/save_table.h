@@ -1,0 +1,335 @@
+#pragma once
+// The saved game's table: every key of Save.ini, in the order the file holds them, with where its
+// value lives in the game, the kind of value it is, the range a file's value must keep to, and
+// whether a file may lack it. Writing the file and telling whether a file is whole walk this
+// one list; the agents' and the calls' snapshot keys come from short lists of
+// their own, one pass per instance on the floor.
+//
+// A key is a stem, then the row and/or the column of the value it holds: "hired5" is roster row
+// 5's status, "ga_worker52" its WOR (column 2), "player3" the company's office, "camp" the
+// running campaign's row. Column numbers are part of the keys, so they never move.
+//
+// Adding a key: declare its Field below (a file from before it lacks it, so Presence::added_later,
+// and OnLoad::from_zero if nothing of the running game may survive a load of such a file), then
+// put it in its block at the end of its section. The keys before it keep their order.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "calendar/campaign.h"
+#include "calendar/catalogue.h"
+#include "core/company.h"
+#include "core/game.h"
+#include "core/roster.h"
+#include "core/staff.h"
+#include "menus/training_plans.h"
+#include "platform/table.h"
+
+namespace cf {
+
+class IniStorage;
+
+namespace save {
+
+// Sections, in the order they are written.
+inline constexpr const char* kOffice = "Office";
+inline constexpr const char* kArrays = "Arrays";
+inline constexpr const char* kGlobalVars = "Global Vars";
+inline constexpr const char* kControl = "obj_control";
+inline constexpr const char* kCampaign = "obj_campaign";
+inline constexpr const char* kWorkers = "obj_worker";
+inline constexpr const char* kCalls = "obj_cx";
+inline constexpr const char* kSettings = "Settings";
+
+inline constexpr double kSane = 1e12;        // bigger numbers are not ours
+inline constexpr std::size_t kMaxText = 64;  // names and biographies are far shorter
+
+// How the key is made from its stem.
+enum class KeyForm : std::uint8_t {
+  stem,             // the stem alone: "g_fail"
+  stem_row,         // then the row: "hired5"
+  stem_column,      // then the column: "player3"
+  stem_row_column,  // then the row and the column: "ga_worker52"
+};
+
+// One end of a range: a number, or a global of the game plus a number (the frames of a week).
+struct Bound {
+  double value = 0;
+  double Globals::*plus = nullptr;
+  // NOLINTNEXTLINE(google-explicit-constructor): a plain number is a bound
+  constexpr Bound(double v, double Globals::*global = nullptr) : value(v), plus(global) {}
+  double of(const Globals& g) const { return plus ? g.*plus + value : value; }
+};
+
+enum class Kind : std::uint8_t {
+  number,       // a finite number within the range
+  whole,        // a whole number within the range
+  flag,         // 0 or 1
+  text,         // any text; a longer one is cut to kMaxText
+  room,         // the name of an office room
+  clock_state,  // kStatePaused or kStateNotPaused
+  slot_source,  // the roster row a slot was filled from, -1 (emptied) or kNoInstance (never filled)
+};
+
+// What a file's value must be to be taken.
+struct Check {
+  Kind kind = Kind::number;
+  Bound lo = -kSane;
+  Bound hi = kSane;
+
+  static constexpr Check number(Bound lo = -kSane, Bound hi = kSane) { return {Kind::number, lo, hi}; }
+  static constexpr Check whole(Bound lo, Bound hi) { return {Kind::whole, lo, hi}; }
+  static constexpr Check flag() { return {Kind::flag, 0, 1}; }
+  static constexpr Check text() { return {Kind::text}; }
+  static constexpr Check room() { return {Kind::room}; }
+  static constexpr Check clock_state() { return {Kind::clock_state}; }
+  static constexpr Check slot_source() { return {Kind::slot_source, kNoInstance, roster::kRows - 1}; }
+  bool is_text() const { return kind == Kind::text || kind == Kind::room || kind == Kind::clock_state; }
+};
+
+// Where the value lives in the game.
+struct Place {
+  enum class Where : std::uint8_t {
+    room,        // the room the game is in
+    cell,        // a cell of a ga_ table: the block's row (0 for a one-row table), a column of first..last
+    global,      // a global variable
+    clock,       // a number of the clock and its running campaign
+    clock_text,  // a text of the clock
+    clock_list,  // an entry first..last of a list of the clock
+  };
+  Where where = Where::cell;
+  int first = 0;
+  int last = 0;
+  Table Game::*table = nullptr;
+  double Globals::*global = nullptr;
+  double campaign::*clock = nullptr;
+  std::string campaign::*clock_text = nullptr;
+  std::array<double, 4> campaign::*clock_list = nullptr;
+
+  static constexpr Place the_room() { return {.where = Where::room}; }
+  static constexpr Place cell(Table Game::*t, int first, int last) {
+    return {.where = Where::cell, .first = first, .last = last, .table = t};
+  }
+  static constexpr Place cell(Table Game::*t, int column) { return cell(t, column, column); }
+  static constexpr Place global_var(double Globals::*v) { return {.where = Where::global, .global = v}; }
+  static constexpr Place on_clock(double campaign::*v) { return {.where = Where::clock, .clock = v}; }
+  static constexpr Place on_clock(std::string campaign::*v) {
+    return {.where = Where::clock_text, .clock_text = v};
+  }
+  static constexpr Place on_clock(std::array<double, 4> campaign::*v, int first, int last) {
+    return {.where = Where::clock_list, .first = first, .last = last, .clock_list = v};
+  }
+  bool on_the_clock() const {
+    return where == Where::clock || where == Where::clock_text || where == Where::clock_list;
+  }
+};
+
+enum class Presence : std::uint8_t {
+  always,          // every save writes it: a whole file has it
+  added_later,     // a file an earlier build wrote lacks it
+  with_the_clock,  // written with the clock's section; a whole file is not asked for it
+  on_the_floor,    // an agent's or a call's snapshot: there while the instance is
+};
+
+enum class OnLoad : std::uint8_t {
+  take,       // a value that passes replaces what is held; one that does not leaves it
+  from_zero,  // the same, from 0: nothing of the running game survives a file without it
+  not_read,   // written for the file's reader, never read back (the load works it out afresh)
+};
+
+struct Field {
+  const char* section;
+  const char* stem;
+  KeyForm key;
+  Place place;
+  Check check;
+  Presence presence = Presence::always;
+  OnLoad on_load = OnLoad::take;
+
+  constexpr int columns() const { return place.last - place.first + 1; }
+};
+
+// The fields, laid out as a table: section, stem and key form, then where the value lives, its
+// check, and (when not always written and simply taken) its presence and how a load takes it.
+// clang-format off
+
+// [Office]
+inline constexpr Field kRoomName{kOffice, "roomname", KeyForm::stem,
+    Place::the_room(), Check::room()};
+
+// [Arrays]: the roster, row by row: its status, then its five skills.
+inline constexpr Field kHired{kArrays, "hired", KeyForm::stem_row,
+    Place::cell(&Game::ga_worker, staff::status), Check::whole(roster::status_free, roster::status_listed)};
+inline constexpr Field kSkills{kArrays, "ga_worker", KeyForm::stem_row_column,
+    Place::cell(&Game::ga_worker, staff::work_rate, staff::energy), Check::number()};
+
+// The staff slots, slot by slot, every column: the name and the biography are texts.
+inline constexpr Field kStaffName{kArrays, "staff", KeyForm::stem_row_column,
+    Place::cell(&Game::ga_staff, staff::name), Check::text()};
+inline constexpr Field kStaffRecord{kArrays, "staff", KeyForm::stem_row_column,
+    Place::cell(&Game::ga_staff, staff::name + 1, staff::bio - 1), Check::number()};
+inline constexpr Field kStaffBio{kArrays, "staff", KeyForm::stem_row_column,
+    Place::cell(&Game::ga_staff, staff::bio), Check::text()};
+inline constexpr Field kStaffRest{kArrays, "staff", KeyForm::stem_row_column,
+    Place::cell(&Game::ga_staff, staff::bio + 1, staff::roster_row - 1), Check::number()};
+inline constexpr Field kStaffRosterRow{kArrays, "staff", KeyForm::stem_row_column,
+    Place::cell(&Game::ga_staff, staff::roster_row), Check::slot_source()};
+// A desk of another run is never followed: the desks are assigned afresh after a load.
+inline constexpr Field kStaffDesk{kArrays, "staff", KeyForm::stem_row_column,
+    Place::cell(&Game::ga_staff, staff::desk), Check::number(), Presence::always, OnLoad::not_read};
+
+// The catalogue, row by row: its counter, and whether it is offered.
+inline constexpr Field kCampCounter{kArrays, "camp11", KeyForm::stem_row,
+    Place::cell(&Game::ga_camp, camp::counter), Check::number()};
+inline constexpr Field kCampAvailable{kArrays, "camp15", KeyForm::stem_row,
+    Place::cell(&Game::ga_camp, camp::available), Check::flag()};
+
+inline constexpr Field kPlanUnlocked{kArrays, "training", KeyForm::stem_row,
+    Place::cell(&Game::ga_training, training::unlocked), Check::flag()};
+inline constexpr Field kOfficeAvailable{kArrays, "office", KeyForm::stem_row,
+    Place::cell(&Game::ga_office, office::available), Check::flag()};
+
+// The company record. Its staff count is what the slots say: the load counts them afresh.
+inline constexpr Field kMoney{kArrays, "player", KeyForm::stem_column,
+    Place::cell(&Game::ga_player, player::money), Check::number()};
+inline constexpr Field kStaffCount{kArrays, "player", KeyForm::stem_column,
+    Place::cell(&Game::ga_player, player::staff_count), Check::whole(0, staff::kSlots), Presence::always,
+    OnLoad::not_read};
+inline constexpr Field kReputation{kArrays, "player", KeyForm::stem_column,
+    Place::cell(&Game::ga_player, player::reputation), Check::number()};
+inline constexpr Field kPlayerOffice{kArrays, "player", KeyForm::stem_column,
+    Place::cell(&Game::ga_player, player::office), Check::whole(0, office::kRows - 1)};
+
+// Added at the end of the section: the year's figures for the report, and when each side campaign
+// is offered again.
+inline constexpr Field kYearFigures{kArrays, "yr_report", KeyForm::stem_column,
+    Place::cell(&Game::ga_yr_report, yr_report::income, yr_report::misc), Check::number(), Presence::added_later,
+    OnLoad::from_zero};
+inline constexpr Field kAvailableAgain{kArrays, "camp26_", KeyForm::stem_row,
+    Place::cell(&Game::ga_camp, camp::available_again), Check::number(0), Presence::added_later,
+    OnLoad::from_zero};
+
+// [Global Vars]
+inline constexpr Field kFails{kGlobalVars, "g_fail", KeyForm::stem,
+    Place::global_var(&Globals::g_fail), Check::number(0)};
+inline constexpr Field kCritFails{kGlobalVars, "g_critFail", KeyForm::stem,
+    Place::global_var(&Globals::g_critFail), Check::number(0)};
+inline constexpr Field kSuccesses{kGlobalVars, "g_success", KeyForm::stem,
+    Place::global_var(&Globals::g_success), Check::number(0)};
+inline constexpr Field kCritSuccesses{kGlobalVars, "g_critSuccess", KeyForm::stem,
+    Place::global_var(&Globals::g_critSuccess), Check::number(0)};
+
+// [obj_control]
+inline constexpr Field kPause{kControl, "g_pause", KeyForm::stem,
+    Place::global_var(&Globals::g_pause), Check::flag()};
+inline constexpr Field kStage{kControl, "g_stage", KeyForm::stem,
+    Place::global_var(&Globals::g_stage), Check::whole(0, Bound(0, &Globals::G_MAX_STAGES))};
+inline constexpr Field kMaxStaff{kControl, "global.maxStaff", KeyForm::stem,
+    Place::global_var(&Globals::maxStaff), Check::whole(1, staff::kSlots)};
+
+// [obj_campaign]: the clock and the running campaign, written while the game has its clock.
+inline constexpr Field kCamp{kCampaign, "camp", KeyForm::stem,
+    Place::on_clock(&campaign::camp), Check::whole(0, camp::kRows - 1), Presence::with_the_clock};
+inline constexpr Field kCampTimer{kCampaign, "campTimer", KeyForm::stem,
+    Place::on_clock(&campaign::campTimer), Check::number(), Presence::with_the_clock};
+inline constexpr Field kCampTimerDivide{kCampaign, "campTimerDivide", KeyForm::stem,
+    Place::on_clock(&campaign::campTimerDivide), Check::number(), Presence::with_the_clock};
+inline constexpr Field kDay{kCampaign, "day", KeyForm::stem,
+    Place::on_clock(&campaign::day), Check::whole(1, Bound(-1, &Globals::g_daysInAMonth)),
+    Presence::with_the_clock};
+inline constexpr Field kWeek{kCampaign, "week", KeyForm::stem,
+    Place::on_clock(&campaign::week), Check::whole(1, 4), Presence::with_the_clock};
+// Month 13 is a save made at the turn of the year: the calendar turns it at its next frame.
+inline constexpr Field kMonth{kCampaign, "month", KeyForm::stem,
+    Place::on_clock(&campaign::month), Check::whole(1, 13), Presence::with_the_clock};
+inline constexpr Field kYear{kCampaign, "year", KeyForm::stem,
+    Place::on_clock(&campaign::year), Check::whole(1, 1e6), Presence::with_the_clock};
+inline constexpr Field kClockState{kCampaign, "state", KeyForm::stem,
+    Place::on_clock(&campaign::state), Check::clock_state(), Presence::with_the_clock};
+inline constexpr Field kCampFigures{kCampaign, "a_temp", KeyForm::stem_column,
+    Place::on_clock(&campaign::a_tempCamp, 0, 3), Check::number(0), Presence::with_the_clock};
+inline constexpr Field kReportTimer{kCampaign, "reportTimer", KeyForm::stem,
+    Place::on_clock(&campaign::reportTimer), Check::whole(-1, 12), Presence::with_the_clock};
+// Tells a running last row apart from no campaign; a file without it is read as it was before.
+inline constexpr Field kCampRunning{kCampaign, "campRunning", KeyForm::stem,
+    Place::on_clock(&campaign::campRunning), Check::flag(), Presence::added_later};
+// The clock of the side campaigns' waiting times.
+inline constexpr Field kDaysPassed{kCampaign, "total_days_passed", KeyForm::stem,
+    Place::on_clock(&campaign::total_days_passed), Check::whole(0, kSane), Presence::added_later,
+    OnLoad::from_zero};
+
+// [Settings], written last: a file cut short lacks them.
+inline constexpr Field kTutorial{kSettings, "Tutorial", KeyForm::stem,
+    Place::global_var(&Globals::g_setting_tutorial), Check::flag()};
+inline constexpr Field kMusic{kSettings, "Music", KeyForm::stem,
+    Place::global_var(&Globals::g_setting_music), Check::flag()};
+
+// clang-format on
+
+// A run of the file: for each of its rows, each of its fields in turn. The block marked as the
+// floor is where the agents' and the calls' snapshot stands.
+struct Block {
+  int rows = 1;
+  std::span<const Field* const> fields;
+  bool floor = false;
+};
+
+// clang-format off
+inline constexpr const Field* kOfficeBlock[] = {&kRoomName};
+inline constexpr const Field* kRosterBlock[] = {&kHired, &kSkills};
+inline constexpr const Field* kStaffBlock[] = {&kStaffName, &kStaffRecord, &kStaffBio, &kStaffRest,
+                                               &kStaffRosterRow, &kStaffDesk};
+inline constexpr const Field* kCatalogueBlock[] = {&kCampCounter, &kCampAvailable};
+inline constexpr const Field* kPlansBlock[] = {&kPlanUnlocked};
+inline constexpr const Field* kOfficesBlock[] = {&kOfficeAvailable};
+inline constexpr const Field* kCompanyBlock[] = {&kMoney, &kStaffCount, &kReputation, &kPlayerOffice,
+                                                 &kYearFigures};
+inline constexpr const Field* kWaitsBlock[] = {&kAvailableAgain};
+inline constexpr const Field* kGlobalsBlock[] = {
+    &kFails, &kCritFails, &kSuccesses, &kCritSuccesses,
+    &kPause, &kStage, &kMaxStaff,
+    &kCamp, &kCampTimer, &kCampTimerDivide, &kDay, &kWeek, &kMonth, &kYear, &kClockState, &kCampFigures,
+    &kReportTimer, &kCampRunning, &kDaysPassed};
+inline constexpr const Field* kSettingsBlock[] = {&kTutorial, &kMusic};
+
+// The whole file, in its order.
+inline constexpr Block kTable[] = {
+    {1,                kOfficeBlock},
+    {roster::kRows,    kRosterBlock},
+    {staff::kSlots,    kStaffBlock},
+    {camp::kRows,      kCatalogueBlock},
+    {training::kPlans, kPlansBlock},
+    {office::kRows,    kOfficesBlock},
+    {1,                kCompanyBlock},
+    {camp::kRows,      kWaitsBlock},
+    {1,                kGlobalsBlock},
+    {0,                {}, true},  // the floor's snapshot
+    {1,                kSettingsBlock},
+};
+// clang-format on
+
+// One key of the file as the table gives it.
+struct Key {
+  const Field* field;  // nullptr for a snapshot key of the floor
+  const char* section;
+  std::string_view key;
+  Presence presence;
+};
+// Every key the table gives for the game as it stands, in the file's order: the floor's keys for
+// the instances on it (their count keys once per instance, as they are written). A key's text
+// lasts for the call.
+void for_each_key(const Game& g, const std::function<void(const Key&)>& visit);
+
+// Writes every key of the table into the open file, the floor's snapshot included.
+void write(const Game& g, IniStorage& ini);
+// The first key a whole file has that this one lacks, as "section key", or nothing.
+std::optional<std::string> first_missing(const IniStorage& ini);
+
+}  // namespace save
+}  // namespace cf
