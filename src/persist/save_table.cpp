@@ -2,8 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <tuple>
 
+#include "core/rooms.h"
 #include "floor/call.h"
 #include "floor/worker.h"
 #include "platform/ini_storage.h"
@@ -100,6 +102,14 @@ constexpr bool staff_block_covers_every_column() {
   return next == staff::kColumns;
 }
 static_assert(staff_block_covers_every_column());
+// How many keys the table's blocks give.
+constexpr std::size_t kKeys = [] {
+  std::size_t n = 0;
+  for (const Block& b : kTable)
+    for (const Field* f : b.fields) n += static_cast<std::size_t>(b.rows * f->columns());
+  return n;
+}();
+
 static_assert(kCampFigures.place.last < static_cast<int>(std::tuple_size_v<decltype(campaign::a_tempCamp)>));
 
 // A key's text, made in one buffer reused from key to key.
@@ -188,6 +198,36 @@ std::string_view text_at(const Game& g, const campaign* k, const Field& f, int r
   return {};
 }
 
+void put_into(Game& g, campaign* k, const Field& f, int row, int column, const Cell& v) {
+  const Place& p = f.place;
+  switch (p.where) {
+    case Place::Where::room:
+      g.world.goto_room(v.text());
+      return;
+    case Place::Where::cell:
+      (g.*p.table).set(row, column, v);
+      return;
+    case Place::Where::global:
+      g.g.*p.global = v.num();
+      return;
+    case Place::Where::clock:
+      k->*p.clock = v.num();
+      return;
+    case Place::Where::clock_text:
+      k->*p.clock_text = v.text();
+      return;
+    case Place::Where::clock_list:
+      (k->*p.clock_list)[static_cast<std::size_t>(column)] = v.num();
+      return;
+  }
+}
+
+// Whether the load reads the field at all: not the keys it works out afresh, and not the clock's
+// when the game has no clock.
+bool read_on_load(const Field& f, const campaign* k) {
+  return f.on_load != OnLoad::not_read && (k || !f.place.on_the_clock());
+}
+
 }  // namespace
 
 void for_each_key(const Game& g, const std::function<void(const Key&)>& visit) {
@@ -208,6 +248,89 @@ void for_each_key(const Game& g, const std::function<void(const Key&)>& visit) {
         walk_snapshot(g, kAgentSnapshot, count, each);
         walk_snapshot(g, kCallSnapshot, count, each);
       });
+}
+
+Cell held(const Game& g, const Field& f, int row, int column) {
+  const campaign* k = the_campaign(g);
+  if (f.place.on_the_clock() && !k) return {};
+  if (f.check.is_text()) return Cell(std::string(text_at(g, k, f, row, column)));
+  return Cell(number_at(g, k, f, row, column));
+}
+
+void put(Game& g, const Field& f, int row, int column, const Cell& v) {
+  campaign* k = the_campaign(g);
+  if (f.place.on_the_clock() && !k) return;
+  put_into(g, k, f, row, column, v);
+}
+
+const std::optional<Cell>& ParsedSave::value(const Field& f, int row, int column) const {
+  static const std::optional<Cell> kNone;
+  if (column < 0) column = f.place.first;
+  std::size_t at = 0;
+  for (const Block& b : kTable) {
+    std::size_t width = 0, before = 0;
+    bool here = false;
+    for (const Field* e : b.fields) {
+      if (e == &f) {
+        here = true;
+        before = width;
+      }
+      width += static_cast<std::size_t>(e->columns());
+    }
+    if (here) {
+      if (row < 0 || row >= b.rows || column < f.place.first || column > f.place.last) return kNone;
+      at += static_cast<std::size_t>(row) * width + before + static_cast<std::size_t>(column - f.place.first);
+      return at < values_.size() ? values_[at] : kNone;
+    }
+    at += static_cast<std::size_t>(b.rows) * width;
+  }
+  return kNone;
+}
+
+std::optional<Cell> checked(const IniStorage& ini, const Field& f, std::string_view key, const Globals& g) {
+  const Check& c = f.check;
+  if (c.is_text()) {
+    auto t = ini.read_text(f.section, key);
+    if (!t) return std::nullopt;
+    if (t->size() > kMaxText) t->resize(kMaxText);
+    if (c.kind == Kind::room && office_of_room(*t) < 0) return std::nullopt;
+    if (c.kind == Kind::clock_state && *t != kStatePaused && *t != kStateNotPaused) return std::nullopt;
+    return Cell(std::move(*t));
+  }
+  // A missing key, a value that is not a number and one that is not finite all give the default:
+  // one look-up where read_number makes two (a load reads some 1,500 numbers).
+  const double v = ini.read_real(f.section, key, std::numeric_limits<double>::quiet_NaN());
+  if (!std::isfinite(v) || v < c.lo.of(g) || v > c.hi.of(g)) return std::nullopt;
+  if (c.kind != Kind::number && std::trunc(v) != v) return std::nullopt;
+  if (c.kind == Kind::slot_source && v < 0 && v != -1 && v != kNoInstance) return std::nullopt;
+  return Cell(v);
+}
+
+ParsedSave parse(const IniStorage& ini, const Game& g) {
+  const campaign* k = the_campaign(g);
+  ParsedSave out;
+  out.values_.reserve(kKeys);
+  KeyText key;
+  walk(
+      [&](const Field& f, int r, int c) {
+        out.values_.push_back(read_on_load(f, k) ? checked(ini, f, key.make(f.stem, f.key, r, c), g.g)
+                                                 : std::nullopt);
+      },
+      [] {});
+  return out;
+}
+
+void apply(const ParsedSave& file, Game& g) {
+  campaign* k = the_campaign(g);
+  std::size_t at = 0;
+  walk(
+      [&](const Field& f, int r, int c) {
+        const std::optional<Cell>& v = file.values_[at++];
+        if (!read_on_load(f, k)) return;
+        if (f.on_load == OnLoad::from_zero) put_into(g, k, f, r, c, Cell(0.0));
+        if (v) put_into(g, k, f, r, c, *v);
+      },
+      [] {});
 }
 
 void write(const Game& g, IniStorage& ini) {

@@ -1,8 +1,8 @@
 #pragma once
 // The saved game's table: every key of Save.ini, in the order the file holds them, with where its
 // value lives in the game, the kind of value it is, the range a file's value must keep to, and
-// whether a file may lack it. Writing the file and telling whether a file is whole walk this
-// one list; the agents' and the calls' snapshot keys come from short lists of
+// whether a file may lack it. Writing the file, reading it back and telling whether a file is
+// whole all walk this one list; the agents' and the calls' snapshot keys come from short lists of
 // their own, one pass per instance on the floor.
 //
 // A key is a stem, then the row and/or the column of the value it holds: "hired5" is roster row
@@ -21,6 +21,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calendar/campaign.h"
 #include "calendar/catalogue.h"
@@ -326,6 +327,31 @@ struct Key {
 // lasts for the call.
 void for_each_key(const Game& g, const std::function<void(const Key&)>& visit);
 
+// The file's values that passed their checks, one per key of the table, read before anything of
+// the game changes; a check across fields can look at them here before they are applied.
+class ParsedSave {
+ public:
+  // The value the file gave for row and column (the field's first column unless given), or
+  // nothing when the file lacked it or it did not pass.
+  const std::optional<Cell>& value(const Field& f, int row = 0, int column = -1) const;
+
+ private:
+  friend ParsedSave parse(const IniStorage& ini, const Game& g);
+  friend void apply(const ParsedSave& file, Game& g);
+  std::vector<std::optional<Cell>> values_;  // in the table's order; none for a key not read
+};
+
+// What the game holds in a field's place at row and column (a text for the text kinds), and
+// putting a value there. Without a clock, a place on the clock holds nothing and takes nothing.
+Cell held(const Game& g, const Field& f, int row, int column);
+void put(Game& g, const Field& f, int row, int column, const Cell& v);
+// The value of a key as the file holds it, when it passes the field's check (ranges that follow a
+// global take it from g).
+std::optional<Cell> checked(const IniStorage& ini, const Field& f, std::string_view key, const Globals& g);
+// Reads every key the load takes (not those on the clock when the game has none).
+ParsedSave parse(const IniStorage& ini, const Game& g);
+// Puts every value read into its place; a from-zero field starts at 0 first.
+void apply(const ParsedSave& file, Game& g);
 // Writes every key of the table into the open file, the floor's snapshot included.
 void write(const Game& g, IniStorage& ini);
 // The first key a whole file has that this one lacks, as "section key", or nothing.

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -11,6 +13,7 @@
 #include "floor/call.h"
 #include "persist/save_file.h"
 #include "persist/saved_game.h"
+#include "platform/ini_storage.h"
 #include "support/floor_fixture.h"
 
 namespace cf {
@@ -110,6 +113,238 @@ TEST(SaveTable, AWholeFileIsAskedForTheKeysAlwaysWrittenAndNoOthers) {
     if (d.required) {
       EXPECT_EQ(why, "the saved game has no " + d.section + " " + d.key);
     }
+  }
+}
+
+TEST(SaveTable, ChecksHoldAtTheEdgesOfTheirRanges) {
+  struct Case {
+    const Field* field;
+    const char* value;  // as the file holds it
+    bool passes;
+  };
+  const std::string long_name(save::kMaxText + 1, 'n');
+  const std::string quoted_long = "\"" + long_name + "\"";
+  const std::vector<Case> cases{
+      {&save::kHired, "0", true},
+      {&save::kHired, "2", true},
+      {&save::kHired, "3", false},
+      {&save::kHired, "-1", false},
+      {&save::kHired, "1.5", false},
+      {&save::kHired, "lots", false},
+      {&save::kSkills, "-1e12", true},
+      {&save::kSkills, "1e12", true},
+      {&save::kSkills, "1.0000001e12", false},
+      {&save::kSkills, "0.25", true},
+      {&save::kSkills, "nan", false},
+      {&save::kSkills, "inf", false},
+      {&save::kStaffRosterRow, "-4", true},
+      {&save::kStaffRosterRow, "-5", false},
+      {&save::kStaffRosterRow, "-3", false},
+      {&save::kStaffRosterRow, "-2", false},
+      {&save::kStaffRosterRow, "-1", true},
+      {&save::kStaffRosterRow, "0", true},
+      {&save::kStaffRosterRow, "31", true},
+      {&save::kStaffRosterRow, "32", false},
+      {&save::kStaffRosterRow, "2.5", false},
+      {&save::kCampAvailable, "0", true},
+      {&save::kCampAvailable, "1", true},
+      {&save::kCampAvailable, "2", false},
+      {&save::kCampAvailable, "0.5", false},
+      {&save::kCampAvailable, "-1", false},
+      {&save::kPlayerOffice, "0", true},
+      {&save::kPlayerOffice, "3", true},
+      {&save::kPlayerOffice, "4", false},
+      {&save::kPlayerOffice, "-1", false},
+      {&save::kYearFigures, "-7", true},
+      {&save::kAvailableAgain, "0", true},
+      {&save::kAvailableAgain, "12.5", true},
+      {&save::kAvailableAgain, "-0.5", false},
+      {&save::kAvailableAgain, "1e12", true},
+      {&save::kAvailableAgain, "2e12", false},
+      {&save::kFails, "0", true},
+      {&save::kFails, "-1", false},
+      {&save::kStage, "0", true},
+      {&save::kStage, "8", true},
+      {&save::kStage, "9", true},
+      {&save::kStage, "10", false},
+      {&save::kStage, "-1", false},
+      {&save::kMaxStaff, "1", true},
+      {&save::kMaxStaff, "0", false},
+      {&save::kMaxStaff, "8", true},
+      {&save::kMaxStaff, "9", false},
+      {&save::kCamp, "0", true},
+      {&save::kCamp, "33", true},
+      {&save::kCamp, "34", false},
+      {&save::kDay, "1", true},
+      {&save::kDay, "0", false},
+      {&save::kDay, "298", true},
+      {&save::kDay, "299", true},
+      {&save::kDay, "300", false},
+      {&save::kWeek, "4", true},
+      {&save::kWeek, "5", false},
+      {&save::kMonth, "13", true},
+      {&save::kMonth, "14", false},
+      {&save::kMonth, "0", false},
+      {&save::kYear, "1", true},
+      {&save::kYear, "1000000", true},
+      {&save::kYear, "1000001", false},
+      {&save::kCampFigures, "0", true},
+      {&save::kCampFigures, "-0.001", false},
+      {&save::kReportTimer, "-1", true},
+      {&save::kReportTimer, "-2", false},
+      {&save::kReportTimer, "12", true},
+      {&save::kReportTimer, "13", false},
+      {&save::kCampRunning, "1", true},
+      {&save::kCampRunning, "2", false},
+      {&save::kDaysPassed, "0", true},
+      {&save::kDaysPassed, "-1", false},
+      {&save::kDaysPassed, "0.5", false},
+      {&save::kDaysPassed, "1e12", true},
+      {&save::kMusic, "1", true},
+      {&save::kMusic, "0.5", false},
+      {&save::kClockState, "\"PAUSED\"", true},
+      {&save::kClockState, "\"NOT PAUSED\"", true},
+      {&save::kClockState, "\"paused\"", false},
+      {&save::kClockState, "\"\"", false},
+      {&save::kRoomName, "\"rm_00\"", true},
+      {&save::kRoomName, "\"rm_03\"", true},
+      {&save::kRoomName, "\"rm_04\"", false},
+      {&save::kRoomName, "\"rm_title_screen\"", false},
+      {&save::kStaffName, "\"\"", true},
+      {&save::kStaffName, quoted_long.c_str(), true},
+  };
+  test::FloorGame t;
+  // Each case under a key of its own in its field's section: the check does not look at the key.
+  const auto key = [&](const Field& f, std::string_view value) {
+    for (std::size_t i = 0; i < cases.size(); ++i)
+      if (cases[i].field == &f && cases[i].value == value) return "case" + std::to_string(i);
+    ADD_FAILURE() << "no case " << f.stem << " = " << value;
+    return std::string();
+  };
+  std::map<std::string, std::string> sections;
+  for (const Case& c : cases) sections[c.field->section] += key(*c.field, c.value) + " = " + c.value + "\n";
+  std::string text;
+  for (const auto& [name, lines] : sections) text += "[" + name + "]\n" + lines;
+  write_file(t.dir() / "cases.ini", text);
+  IniStorage ini(t.dir());
+  ASSERT_TRUE(ini.open("cases.ini"));
+  const Globals& g = t.game().g;
+  for (const Case& c : cases) {
+    const auto v = save::checked(ini, *c.field, key(*c.field, c.value), g);
+    EXPECT_EQ(v.has_value(), c.passes) << c.field->stem << " = " << c.value;
+    if (v && !c.field->check.is_text()) {
+      EXPECT_EQ(v->num(), std::stod(c.value)) << c.field->stem;
+    }
+  }
+  const auto name = save::checked(ini, save::kStaffName, key(save::kStaffName, quoted_long), g);
+  ASSERT_TRUE(name);
+  EXPECT_EQ(name->text(), long_name.substr(0, save::kMaxText)) << "a longer text is cut";
+
+  // A bound that follows a global follows it.
+  Globals fewer = g;
+  fewer.G_MAX_STAGES = 8;
+  fewer.g_daysInAMonth = 299;
+  EXPECT_FALSE(save::checked(ini, save::kStage, key(save::kStage, "9"), fewer));
+  EXPECT_FALSE(save::checked(ini, save::kDay, key(save::kDay, "299"), fewer));
+  EXPECT_TRUE(save::checked(ini, save::kStage, key(save::kStage, "8"), fewer));
+  EXPECT_TRUE(save::checked(ini, save::kDay, key(save::kDay, "298"), fewer));
+}
+
+// For every field a load reads, at its last row and column: a value at the top of its range is
+// taken; one above it, or a missing key, leaves what is held, or 0 for a field loaded from zero.
+// A field the load works out afresh never takes the file's value.
+TEST(SaveTable, AValueThatPassesIsTakenOneThatDoesNotLeavesWhatIsHeld) {
+  for (const Listed& l : every_field()) {
+    const Field& f = *l.field;
+    const int row = l.rows - 1, column = f.place.last;
+    test::FloorGame t;
+    Game& g = t.game();
+    const bool room = f.check.kind == save::Kind::room;
+    Cell held, pass;
+    std::optional<Cell> fail;
+    if (room) {
+      held = "rm_00";
+      pass = "rm_02";
+      fail = Cell("rm_title_screen");
+    } else if (f.check.kind == save::Kind::clock_state) {
+      held = kStateNotPaused;
+      pass = kStatePaused;
+      fail = Cell("SLEEPING");
+    } else if (f.check.is_text()) {
+      held = "held";
+      pass = "Ann";
+    } else {
+      held = f.check.lo.of(g.g);
+      pass = f.check.hi.of(g.g);
+      fail = Cell(pass.num() + 1);
+    }
+    const auto load = [&](const std::optional<Cell>& v) {
+      save::put(g, f, row, column, held);  // the room: at the end of the frame below
+      std::string text = "[" + std::string(f.section) + "]\n";
+      if (v)
+        text += key_of(f, row, column) + " = " +
+                (v->is_text() ? IniStorage::quote(v->text()) : IniStorage::format_real(v->num())) + "\n";
+      write_file(t.dir() / kSaveFile, text);
+      EXPECT_TRUE(loadgame(g));
+      if (room) t.run(1);
+      return save::held(g, f, row, column);
+    };
+    const std::string what = std::string(f.section) + " " + key_of(f, row, column);
+    if (f.on_load == save::OnLoad::not_read) {
+      EXPECT_NE(load(pass), pass) << what;
+      continue;
+    }
+    const Cell left = f.on_load == save::OnLoad::from_zero ? Cell(0.0) : held;
+    EXPECT_EQ(load(pass), pass) << what;
+    if (fail) {
+      EXPECT_EQ(load(fail), left) << what << " = " << (fail->is_text() ? fail->text() : "a number above");
+    }
+    EXPECT_EQ(load(std::nullopt), left) << what << " missing";
+  }
+}
+
+// Every key the load reads comes back from the file under its own row and column: each cell of
+// the table gets a value of its own before the save.
+TEST(SaveTable, AParsedSaveGivesEachKeyItsOwnValue) {
+  test::FloorGame t;
+  Game& g = t.game();
+  int n = 0;
+  for (const Listed& l : every_field()) {
+    const Field& f = *l.field;
+    const save::Check& c = f.check;
+    for (int r = 0; r < l.rows; ++r)
+      for (int col = f.place.first; col <= f.place.last; ++col, ++n) {
+        const double lo = c.lo.of(g.g), hi = c.hi.of(g.g);
+        if (c.kind == save::Kind::text)
+          save::put(g, f, r, col, "text " + std::to_string(n));
+        else if (c.kind == save::Kind::clock_state)
+          save::put(g, f, r, col, kStatePaused);
+        else if (c.kind == save::Kind::slot_source)
+          save::put(g, f, r, col, n % roster::kRows);
+        else if (c.kind == save::Kind::number)
+          save::put(g, f, r, col, 1000.0 + n);
+        else if (!c.is_text())
+          save::put(g, f, r, col, lo + std::fmod(n, hi - lo + 1));
+      }
+  }
+  ASSERT_TRUE(savegame(g));
+  IniStorage ini(t.dir());
+  ASSERT_TRUE(ini.open(kSaveFile));
+  const save::ParsedSave file = save::parse(ini, g);
+  for (const Listed& l : every_field()) {
+    const Field& f = *l.field;
+    for (int r = 0; r < l.rows; ++r)
+      for (int col = f.place.first; col <= f.place.last; ++col) {
+        const std::optional<Cell>& v = file.value(f, r, col);
+        if (f.on_load == save::OnLoad::not_read) {
+          EXPECT_FALSE(v) << f.stem;
+          continue;
+        }
+        ASSERT_TRUE(v) << key_of(f, r, col);
+        EXPECT_EQ(*v, save::held(g, f, r, col)) << key_of(f, r, col);
+      }
+    EXPECT_FALSE(file.value(f, l.rows, f.place.first)) << "a row beyond the block";
+    EXPECT_FALSE(file.value(f, 0, f.place.last + 1)) << "a column beyond the field";
   }
 }
 
