@@ -99,6 +99,18 @@ void fun_sale::on_alarm(int n) {
   if (n == 0) settle();
 }
 
+PendingSales pending_sales(const Game& g) {
+  PendingSales out;
+  const campaign* k = the_campaign(g);
+  g.world.each<fun_sale>([&](const fun_sale& p) {
+    const double left = p.multiplier - p.count;
+    if (left <= 0) return;
+    out.money += left * p.value;
+    if (k && k->running() && k->serial == p.campaignSerial) out.sales += left;
+  });
+  return out;
+}
+
 void settle_popups(Game& g) {
   g.world.each<fun_sale>([](fun_sale& p) { p.settle(); });
 }

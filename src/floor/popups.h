@@ -59,4 +59,12 @@ fun_sale& make_complaint_popup(Game& g, double x, double y, double depth);
 // so each sale is paid to the company and the campaign it was made for.
 void settle_popups(Game& g);
 
+// What the pop-ups on the floor have still to count: their money, and the sales among them that
+// count towards the running campaign.
+struct PendingSales {
+  double money = 0;
+  double sales = 0;
+};
+PendingSales pending_sales(const Game& g);
+
 }  // namespace cf

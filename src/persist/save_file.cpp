@@ -8,6 +8,7 @@
 #include "calendar/catalogue.h"
 #include "core/control.h"
 #include "core/game.h"
+#include "core/roster.h"
 #include "core/staff.h"
 #include "floor/popups.h"
 #include "persist/save_table.h"
@@ -38,6 +39,18 @@ void settle_the_clock(const save::ParsedSave& file, Game& g) {
   if (k->running() && k->row() >= camp::kRows) k->clear();
 }
 
+// What the file does not hold starts as a new game has it, never as the running game left it: the
+// catalogue's stages (a story campaign won in the running game would be offered again at the
+// wrong stage, or never), and the roster's columns other than the saved ones (a fired agent's
+// mood). Then the file's values go on top.
+void start_from_the_built_tables(Game& g) {
+  const Table catalogue = build_catalogue(g.a_bio, g.g.G_MAX_STAGES, g.g.g_daysInAMonth);
+  for (int r = 0; r < camp::kRows && r < g.ga_camp.rows(); ++r)
+    g.ga_camp.set(r, camp::stage, catalogue.num(r, camp::stage));
+  const Table roster = build_roster(g.a_ppl);
+  if (roster.rows() == g.ga_worker.rows() && roster.cols() == g.ga_worker.cols()) g.ga_worker = roster;
+}
+
 // The agents' fees and pictures come from their roster rows, whatever the file held.
 void refresh_from_the_roster(Game& g) {
   for (int s = 0; s < staff::kSlots; ++s)
@@ -52,7 +65,10 @@ bool savegame(Game& g) {
   IniStorage& ini = g.world.storage();
   // The new file holds only this save's keys: it starts empty and replaces the old one whole.
   ini.open_new(kSaveFile);
-  save::write(g, ini);
+  // The file holds no pop-ups: the sales still counting on the floor go in as though counted, so
+  // a load has their money and their count as the year's income already has them.
+  const PendingSales pending = pending_sales(g);
+  save::write(g, ini, save::Pending{pending.money, pending.sales});
   if (!ini.close()) {
     std::cerr << "callfloor: the game could not be saved, the last save is kept: " << ini.last_error()
               << "\n";
@@ -90,6 +106,7 @@ bool loadgame(Game& g) {
   ini.close();
   // The running game's pop-ups are settled into it before the file replaces it.
   settle_popups(g);
+  start_from_the_built_tables(g);
   save::apply(file, g);
   forget_desks(g);
   recount_staff(g);

@@ -333,17 +333,20 @@ void apply(const ParsedSave& file, Game& g) {
       [] {});
 }
 
-void write(const Game& g, IniStorage& ini) {
+void write(const Game& g, IniStorage& ini, const Pending& pending) {
   const campaign* k = the_campaign(g);
   KeyText key;
   walk(
       [&](const Field& f, int r, int c) {
         if (f.place.on_the_clock() && !k) return;
         const std::string_view name = key.make(f.stem, f.key, r, c);
+        double extra = 0;
+        if (&f == &kMoney && c == player::money) extra = pending.money;
+        if (&f == &kCampFigures && c == 0) extra = pending.sales;
         if (f.check.is_text())
           ini.write_string(f.section, name, text_at(g, k, f, r, c));
         else
-          ini.write_real(f.section, name, number_at(g, k, f, r, c));
+          ini.write_real(f.section, name, number_at(g, k, f, r, c) + extra);
       },
       [&] {
         const auto count = [&](const char* count_key, int n) { ini.write_real(kWorkers, count_key, n); };

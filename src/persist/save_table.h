@@ -353,7 +353,13 @@ ParsedSave parse(const IniStorage& ini, const Game& g);
 // Puts every value read into its place; a from-zero field starts at 0 first.
 void apply(const ParsedSave& file, Game& g);
 // Writes every key of the table into the open file, the floor's snapshot included.
-void write(const Game& g, IniStorage& ini);
+// What goes into the file in place of the held money and campaign sales: the sales still counting
+// on the floor, added as though counted.
+struct Pending {
+  double money = 0;
+  double sales = 0;
+};
+void write(const Game& g, IniStorage& ini, const Pending& pending = {});
 // The first key a whole file has that this one lacks, as "section key", or nothing.
 std::optional<std::string> first_missing(const IniStorage& ini);
 

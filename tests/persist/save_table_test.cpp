@@ -251,7 +251,8 @@ TEST(SaveTable, ChecksHoldAtTheEdgesOfTheirRanges) {
 }
 
 // For every field a load reads, at its last row and column: a value at the top of its range is
-// taken; one above it, or a missing key, leaves what is held, or 0 for a field loaded from zero.
+// taken; one above it, or a missing key, leaves what is held, or 0 for a field loaded from zero,
+// or the built value for the roster's.
 // A field the load works out afresh never takes the file's value.
 TEST(SaveTable, AValueThatPassesIsTakenOneThatDoesNotLeavesWhatIsHeld) {
   for (const Listed& l : every_field()) {
@@ -259,6 +260,7 @@ TEST(SaveTable, AValueThatPassesIsTakenOneThatDoesNotLeavesWhatIsHeld) {
     const int row = l.rows - 1, column = f.place.last;
     test::FloorGame t;
     Game& g = t.game();
+    const Table built_roster = g.ga_worker;
     const bool room = f.check.kind == save::Kind::room;
     Cell held, pass;
     std::optional<Cell> fail;
@@ -294,7 +296,12 @@ TEST(SaveTable, AValueThatPassesIsTakenOneThatDoesNotLeavesWhatIsHeld) {
       EXPECT_NE(load(pass), pass) << what;
       continue;
     }
-    const Cell left = f.on_load == save::OnLoad::from_zero ? Cell(0.0) : held;
+    // What a file does not give: 0 for the keys added later; a new game's value for the roster
+    // (its unsaved columns start from the built roster too); else what the game held.
+    const bool roster = f.place.table == &Game::ga_worker;
+    const Cell left = f.on_load == save::OnLoad::from_zero ? Cell(0.0)
+                      : roster                             ? built_roster.at(row, column)
+                                                           : held;
     EXPECT_EQ(load(pass), pass) << what;
     if (fail) {
       EXPECT_EQ(load(fail), left) << what << " = " << (fail->is_text() ? fail->text() : "a number above");

@@ -11,6 +11,7 @@
 #include "core/new_game.h"
 #include "floor/bubble.h"
 #include "floor/loader.h"
+#include "floor/popups.h"
 #include "menus/training_plans.h"
 #include "persist/save_file.h"
 #include "persist/saved_game.h"
@@ -117,6 +118,7 @@ TEST(Save, RoundTripGivesBackEverySavedCell) {
   a.g.g_fail = 9;
   a.g.g_setting_music = 0;
   a.ga_staff.set(1, staff::bio, "Quote \"me\", slash \\ and #hash; = sign");
+  const PendingSales pending = pending_sales(a);  // the sales still counting go in as counted
   ASSERT_TRUE(savegame(a));
 
   test::TestGame b;
@@ -146,7 +148,8 @@ TEST(Save, RoundTripGivesBackEverySavedCell) {
     EXPECT_EQ(g.ga_camp.num(r, camp::available), a.ga_camp.num(r, camp::available));
   for (int r = 0; r < 9; ++r) EXPECT_EQ(g.ga_training.num(r, 8), a.ga_training.num(r, 8));
   for (int r = 0; r < 4; ++r) EXPECT_EQ(g.ga_office.num(r, 7), a.ga_office.num(r, 7));
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(g.ga_player.num(i), a.ga_player.num(i));
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(g.ga_player.num(i), a.ga_player.num(i) + (i == player::money ? pending.money : 0));
   EXPECT_EQ(g.g.g_stage, 4);
   EXPECT_EQ(g.g.g_fail, 9);
   EXPECT_EQ(g.g.g_setting_music, 0);
@@ -156,7 +159,8 @@ TEST(Save, RoundTripGivesBackEverySavedCell) {
   EXPECT_EQ(kb.campTimer, ka.campTimer);
   EXPECT_EQ(kb.day, ka.day);
   EXPECT_EQ(kb.state, ka.state);
-  EXPECT_EQ(kb.a_tempCamp, ka.a_tempCamp);
+  EXPECT_EQ(kb.a_tempCamp[0], ka.a_tempCamp[0] + pending.sales);
+  for (std::size_t i = 1; i < 4; ++i) EXPECT_EQ(kb.a_tempCamp[i], ka.a_tempCamp[i]);
   // The agents walk in anew.
   b.run(300);
   EXPECT_EQ(b.world().count<worker>(), 3);
@@ -233,6 +237,7 @@ TEST(Save, AFailedWriteKeepsTheOldSave) {
 
 TEST(Save, ASaveCutOffBeforeItsReplaceLeavesTheOldOneLoadable) {
   Played p;
+  const double saved_money = p.t.game().money() + pending_sales(p.t.game()).money;
   ASSERT_TRUE(savegame(p.t.game()));
   const std::string before = slurp(p.file());
   const pid_t child = ::fork();
@@ -254,8 +259,54 @@ TEST(Save, ASaveCutOffBeforeItsReplaceLeavesTheOldOneLoadable) {
   bool loaded = false;
   b.run_in_step([&] { loaded = loadgame(b.game()); });
   ASSERT_TRUE(loaded);
-  EXPECT_EQ(b.game().money(), p.t.game().money());
+  EXPECT_EQ(b.game().money(), saved_money) << "the save that stood, not the one cut off";
   EXPECT_TRUE(savegame(p.t.game())) << "the next save goes through";
+}
+
+// What the file does not hold starts as a new game has it, not as the running game left it: the
+// catalogue's stages (a story campaign won since the save) and the roster's unsaved columns (a
+// fired agent's mood).
+TEST(Load, WhatTheFileDoesNotHoldStartsAsANewGameHasIt) {
+  test::FloorGame t;
+  Game& g = t.game();
+  ASSERT_TRUE(savegame(g));  // a fresh company, at stage 0
+  const Table built_camp = g.ga_camp, built_roster = g.ga_worker;
+  g.ga_camp.set(0, camp::stage, -1);  // the first two story campaigns won since
+  g.ga_camp.set(1, camp::stage, -1);
+  g.g.g_stage = 2;
+  g.ga_worker.set(3, staff::mood, 0);  // an agent fired at mood 0
+  bool loaded = false;
+  t.run_in_step([&] { loaded = loadgame(g); });
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(g.g.g_stage, 0);
+  for (int r = 0; r < camp::kRows; ++r)
+    EXPECT_EQ(g.ga_camp.num(r, camp::stage), built_camp.num(r, camp::stage)) << r;
+  for (int r = 0; r < 32; ++r)
+    for (int c = 0; c < 37; ++c) EXPECT_EQ(g.ga_worker.at(r, c), built_roster.at(r, c)) << r << "," << c;
+}
+
+// The file holds no pop-ups: a save made while sales still count goes in as though they had been
+// counted, and the running game is left as it was.
+TEST(Save, SalesStillCountingGoInAsThoughCounted) {
+  test::FloorGame t;
+  Game& g = t.game();
+  t.take(10);
+  make_sale_popup(g, 100, 200, -200, 2, 30);  // both made for the running campaign
+  t.run(1);
+  make_sale_popup(g, 120, 200, -200, 1, 40);
+  t.clock().serial += 1;  // as though another campaign had been taken since: their money only
+  const double money = g.money(), sales = t.clock().a_tempCamp[0];
+  ASSERT_TRUE(savegame(g));
+  EXPECT_EQ(g.money(), money) << "the running game is untouched";
+  EXPECT_EQ(t.world().count<fun_sale>(), 2);
+  IniStorage ini(t.dir());
+  ASSERT_TRUE(ini.open(kSaveFile));
+  EXPECT_EQ(ini.read_real("Arrays", "player0", -1), money + 2 * 30 + 40);
+  EXPECT_EQ(ini.read_real("obj_campaign", "a_temp0", -1), sales);
+  t.clock().serial -= 1;
+  ASSERT_TRUE(savegame(g));
+  ASSERT_TRUE(ini.open(kSaveFile));
+  EXPECT_EQ(ini.read_real("obj_campaign", "a_temp0", -1), sales + 2 + 1);
 }
 
 TEST(Load, WithoutASaveNothingChanges) {
