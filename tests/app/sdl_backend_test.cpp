@@ -18,7 +18,9 @@
 #include <vector>
 
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_comforts.h"
 #include "platform/sdl/sdl_detail.h"
+#include "platform/sdl/sdl_mixing.h"
 #include "platform/sdl/sdl_render.h"
 #include "support/test_game.h"
 
@@ -615,6 +617,92 @@ TEST_F(SdlMixerDevice, PitchedCopiesStillPlayingAreKeptAndStopTakesEveryPitch) {
   audio.stop_all();
   EXPECT_FALSE(audio.is_playing(tone));
   EXPECT_FALSE(audio.is_playing(other));
+}
+
+// The disk driver writes the device's output to a file, at the real pace, so what a player would
+// hear can be read back.
+class SdlMixerOutput : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ::setenv("SDL_AUDIODRIVER", "disk", 1);
+    ::setenv("SDL_DISKAUDIOFILE", file().c_str(), 1);
+  }
+  fs::path file() const { return dir_.path() / "out.raw"; }
+  std::vector<std::int16_t> output() const {
+    const std::vector<std::uint8_t> raw = slurp(file());
+    std::vector<std::int16_t> s(raw.size() / 2);
+    for (std::size_t i = 0; i < s.size(); ++i) s[i] = static_cast<std::int16_t>(u16(raw, 2 * i));
+    return s;
+  }
+  static int peak(const std::vector<std::int16_t>& s) {
+    int p = 0;
+    for (std::int16_t v : s) p = std::max(p, std::abs(static_cast<int>(v)));
+    return p;
+  }
+
+ private:
+  TempDir dir_;
+};
+
+// A square wave of 0.3 s, starting on its high side.
+std::vector<std::int16_t> square(std::int16_t height) {
+  std::vector<std::int16_t> s(44100 * 3 / 10);
+  for (std::size_t i = 0; i < s.size(); ++i)
+    s[i] = (i / 50) % 2 ? static_cast<std::int16_t>(-height) : height;
+  return s;
+}
+
+TEST_F(SdlMixerOutput, EightFullScaleSoundsAtOnceStayUnderFullScale) {
+  SoundRegistry sounds;
+  const int loud = sounds.add("snd_loud", square(32767), 44100, false);
+  const int music = sounds.add("snd_music", square(20000), 44100, true);
+  {
+    SdlAudio audio(sounds);
+    if (!audio.ok()) GTEST_SKIP() << "no disk audio driver: " << SDL_GetError();
+    audio.play_music(music);
+    for (int i = 0; i < 8; ++i) audio.play(loud, false, 1.0 + 0.01 * i);
+    SDL_Delay(500);
+  }
+  const std::vector<std::int16_t> out = output();
+  ASSERT_GT(out.size(), 44100u / 2) << "the disk driver wrote less than a quarter second";
+  EXPECT_LE(peak(out), PeakLimiter::kCeiling);
+  EXPECT_GE(peak(out), PeakLimiter::kCeiling * 9 / 10) << "held down, not silenced";
+}
+
+TEST_F(SdlMixerOutput, ALoudSoundOverTheMusicIsHeldDownWithItNotClippedFirst) {
+  // A square of full scale over a music track held at +20000: the sum swings between +52767
+  // and -12767. Held down as a whole it keeps its shape, the low side at 12767 * ceiling / 52767;
+  // clipped at full scale before being held down, the low side would come out at 12767 *
+  // ceiling / 32767.
+  SoundRegistry sounds;
+  const int loud = sounds.add("snd_loud", square(32767), 44100, false);
+  const int music = sounds.add("snd_music", std::vector<std::int16_t>(44100, 20000), 44100, true);
+  {
+    SdlAudio audio(sounds);
+    if (!audio.ok()) GTEST_SKIP() << "no disk audio driver: " << SDL_GetError();
+    audio.play_music(music);
+    SDL_Delay(100);
+    audio.play(loud, false, 1.0);
+    SDL_Delay(500);
+  }
+  const std::vector<std::int16_t> out = output();
+  const int lowest = *std::min_element(out.begin(), out.end());
+  EXPECT_NEAR(lowest, -12767 * PeakLimiter::kCeiling / 52767, 3);
+  EXPECT_LE(peak(out), PeakLimiter::kCeiling);
+}
+
+TEST_F(SdlMixerOutput, AQuietSoundComesOutAtItsVolumeUntouched) {
+  SoundRegistry sounds;
+  const int quiet = sounds.add("snd_quiet", square(10000), 44100, false);
+  {
+    SdlAudio audio(sounds);
+    if (!audio.ok()) GTEST_SKIP() << "no disk audio driver: " << SDL_GetError();
+    audio.set_volumes(100, 50);
+    audio.play(quiet, false, 1.0);
+    SDL_Delay(400);
+  }
+  const int volume = mixer_volume(50);
+  EXPECT_EQ(peak(output()), 10000 * volume / MIX_MAX_VOLUME);
 }
 
 }  // namespace

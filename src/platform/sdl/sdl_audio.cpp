@@ -1,15 +1,19 @@
-// The mixer: SDL_mixer channels playing the game's synthesised sounds.
+// The mixer: SDL_mixer channels playing the game's synthesised sounds, summed on an effects bus
+// of our own with the music and held under full scale by a limiter.
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <iostream>
 #include <memory>
 
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_detail.h"
+#include "platform/sdl/sdl_mixing.h"
 
 namespace cf::sdl {
 
@@ -69,6 +73,47 @@ void SDLCALL stream_music(void* data, Uint8* stream, int bytes) {
   }
 }
 
+// The effects bus. SDL_mixer adds each channel into the stream on its own, clipping every sum at
+// full scale, so a few loud sounds at once would clip before anything could hold them. Instead
+// each channel hands its samples, at its volume, to this bus through an effect of its own and
+// leaves silence in the stream; the postmix hook adds the bus to the music already there, at
+// 32 bits, and the limiter brings the whole to 16 bits under its ceiling. Only the audio
+// thread touches it once the hooks are set.
+struct EffectsBus {
+  std::vector<std::int32_t> sum = std::vector<std::int32_t>(static_cast<std::size_t>(kBufferFrames) * 2, 0);
+  // How many bytes each channel has put on the bus in this device buffer: a looping channel
+  // hands its samples over in more than one piece.
+  std::array<int, kMostMixChannels> filled{};
+  PeakLimiter limiter{kRate};
+};
+
+void SDLCALL put_on_bus(int channel, void* stream, int bytes, void* data) {
+  auto* bus = static_cast<EffectsBus*>(data);
+  auto* in = static_cast<std::int16_t*>(stream);
+  if (channel < 0 || channel >= kMostMixChannels) return;
+  const std::size_t from = static_cast<std::size_t>(bus->filled[static_cast<std::size_t>(channel)]) / 2;
+  const std::size_t count = static_cast<std::size_t>(bytes) / 2;
+  if (bus->sum.size() < from + count) bus->sum.resize(from + count, 0);  // a larger device buffer: once
+  // The volume the mixer would have mixed this channel at.
+  const Mix_Chunk* chunk = Mix_GetChunk(channel);
+  const int volume = Mix_MasterVolume(-1) * Mix_Volume(channel, -1) *
+                     (chunk ? chunk->volume : MIX_MAX_VOLUME) / (MIX_MAX_VOLUME * MIX_MAX_VOLUME);
+  for (std::size_t i = 0; i < count; ++i) bus->sum[from + i] += in[i] * volume / MIX_MAX_VOLUME;
+  bus->filled[static_cast<std::size_t>(channel)] += bytes;
+  std::memset(stream, 0, static_cast<std::size_t>(bytes));
+}
+
+void SDLCALL finish_mix(void* data, Uint8* stream, int bytes) {
+  auto* bus = static_cast<EffectsBus*>(data);
+  auto* out = reinterpret_cast<std::int16_t*>(stream);
+  const std::size_t count = static_cast<std::size_t>(bytes) / 2;
+  if (bus->sum.size() < count) bus->sum.resize(count, 0);
+  for (std::size_t i = 0; i < count; ++i) bus->sum[i] += out[i];  // the music, streamed in first
+  bus->limiter.process(bus->sum.data(), out, count / kOutputChannels);
+  std::fill(bus->sum.begin(), bus->sum.begin() + static_cast<std::ptrdiff_t>(count), 0);
+  bus->filled.fill(0);
+}
+
 }  // namespace
 
 struct SdlAudio::Impl {
@@ -82,6 +127,7 @@ struct SdlAudio::Impl {
   };
   std::vector<Pitched> pitched;
   std::vector<int> channel_sound;  // what each channel was last started with
+  EffectsBus bus;
   long long uses = 0;
   int music_volume = MIX_MAX_VOLUME, effects_volume = MIX_MAX_VOLUME;
 
@@ -164,15 +210,42 @@ struct SdlAudio::Impl {
     return raw;
   }
 
-  int start(Mix_Chunk* chunk, int loops) {
-    int ch = Mix_PlayChannel(-1, chunk, loops);
-    if (ch < 0 && static_cast<int>(channel_sound.size()) < kMostMixChannels) {
-      // Every channel is busy: open some more.
-      const int more = std::min(kMostMixChannels, static_cast<int>(channel_sound.size()) + 16);
-      channel_sound.resize(static_cast<std::size_t>(Mix_AllocateChannels(more)), -1);
-      ch = Mix_PlayChannel(-1, chunk, loops);
+  // A free channel, opening more when every one is busy; -1 when there are already as many as
+  // are worth hearing.
+  int free_channel() {
+    for (int ch = 0; ch < static_cast<int>(channel_sound.size()); ++ch)
+      if (!Mix_Playing(ch)) return ch;
+    if (static_cast<int>(channel_sound.size()) >= kMostMixChannels) return -1;
+    const int had = static_cast<int>(channel_sound.size());
+    const int more = std::min(kMostMixChannels, had + 16);
+    channel_sound.resize(static_cast<std::size_t>(Mix_AllocateChannels(more)), -1);
+    return static_cast<int>(channel_sound.size()) > had ? had : -1;
+  }
+
+  // Plays a chunk on a free channel whose samples go to the bus. The mixer drops a channel's
+  // effects when it stops, so each start registers it again, before the channel plays.
+  int start(Mix_Chunk* chunk, int loops, int volume) {
+    const int ch = free_channel();
+    if (ch < 0) return -1;
+    Mix_UnregisterAllEffects(ch);
+    if (Mix_RegisterEffect(ch, put_on_bus, nullptr, &bus) == 0) return -1;
+    Mix_Volume(ch, volume);
+    if (Mix_PlayChannel(ch, chunk, loops) < 0) {
+      Mix_UnregisterAllEffects(ch);
+      return -1;
     }
     return ch;
+  }
+
+  void start_now(int sound, bool loop, double pitch) {
+    const SoundData* snd = sounds.get(sound);
+    if (!snd) return;
+    const int key = std::clamp(pitch_key(pitch), 5, 2000);  // beyond these nothing is audible anyway
+    Mix_Chunk* chunk = loop || key == 100 ? plain_chunk(*snd) : pitched_chunk(*snd, key);
+    if (!chunk) return;
+    const int ch = start(chunk, loop ? -1 : 0, volume_of(sound));
+    if (ch >= 0 && ch < static_cast<int>(channel_sound.size()))
+      channel_sound[static_cast<std::size_t>(ch)] = sound;
   }
 };
 
@@ -191,13 +264,15 @@ SdlAudio::SdlAudio(const SoundRegistry& sounds) {
     return;
   }
   impl_ = new Impl(sounds, Mix_AllocateChannels(kMixChannels));
+  Mix_SetPostMix(finish_mix, &impl_->bus);
   ok_ = true;
 }
 
 SdlAudio::~SdlAudio() {
   if (!ok_) return;
   impl_->stop_music();
-  Mix_HaltChannel(-1);
+  Mix_HaltChannel(-1);  // drops every channel's effect, and with it the last use of the bus
+  Mix_SetPostMix(nullptr, nullptr);
   delete impl_;
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -214,14 +289,7 @@ void SdlAudio::play(int sound, bool loop, double pitch) {
     return;
   }
   if (snd->on_demand || snd->samples.empty() || snd->sample_rate <= 0) return;
-  const int key = std::clamp(pitch_key(pitch), 5, 2000);  // beyond these nothing is audible anyway
-  Mix_Chunk* chunk = loop || key == 100 ? impl_->plain_chunk(*snd) : impl_->pitched_chunk(*snd, key);
-  if (!chunk) return;
-  const int ch = impl_->start(chunk, loop ? -1 : 0);
-  if (ch >= 0 && ch < static_cast<int>(impl_->channel_sound.size())) {
-    impl_->channel_sound[static_cast<std::size_t>(ch)] = sound;
-    Mix_Volume(ch, impl_->volume_of(sound));
-  }
+  impl_->start_now(sound, loop, pitch);
 }
 
 void SdlAudio::set_volumes(int music_percent, int effects_percent) {

@@ -29,7 +29,9 @@ struct WindowOptions {
 };
 
 // The mixer: at least 32 channels; a one-shot sound's pitch is applied by resampling, with a
-// bounded cache of pitched copies; a looped sound plays until stopped.
+// bounded cache of pitched copies; a looped sound plays until stopped. The effects and the music
+// are summed at 32 bits and go through a peak limiter whose ceiling is below full scale, so
+// however many sounds pile up, none of the output's samples reaches full scale.
 class SdlAudio final : public Audio {
  public:
   explicit SdlAudio(const SoundRegistry& sounds);
