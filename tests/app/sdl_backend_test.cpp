@@ -619,6 +619,54 @@ TEST_F(SdlMixerDevice, PitchedCopiesStillPlayingAreKeptAndStopTakesEveryPitch) {
   EXPECT_FALSE(audio.is_playing(other));
 }
 
+TEST_F(SdlMixerDevice, ASoundAskedForInOneDisplayFrameStartsOnceAtTheLastPitch) {
+  SoundRegistry sounds;
+  const int tick = sounds.add("snd_tick", std::vector<std::int16_t>(44100, 1000), 44100, false);
+  const int other = sounds.add("snd_other", std::vector<std::int16_t>(44100, 1000), 44100, false);
+  SdlAudio audio(sounds);
+  if (!audio.ok()) GTEST_SKIP() << "no dummy audio driver: " << SDL_GetError();
+  // The bytes of a stereo 16-bit copy of the tick at a pitch.
+  auto bytes_at = [](double pitch) {
+    return resample_linear(std::vector<std::int16_t>(44100), pitch).size() * 4;
+  };
+  auto playing_of_length = [](std::size_t bytes) {
+    int n = 0;
+    for (int ch = 0; ch < Mix_AllocateChannels(-1); ++ch)
+      if (Mix_Playing(ch) && Mix_GetChunk(ch)->alen == bytes) ++n;
+    return n;
+  };
+
+  // Four game frames of one display frame at 4x, each asking for the tick.
+  audio.begin_display_frame();
+  for (double pitch : {1.0, 1.25, 1.5, 2.0}) audio.play(tick, false, pitch);
+  audio.play(other, false, 1.0);
+  EXPECT_TRUE(audio.is_playing(tick)) << "a start held for the end of the display frame is playing";
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  audio.end_display_frame();
+  EXPECT_EQ(Mix_Playing(-1), 2);
+  EXPECT_EQ(playing_of_length(bytes_at(2.0)), 1) << "the tick did not start at the last pitch asked for";
+
+  // Stopped in the display frame that asked for it: it does not start.
+  audio.stop_all();
+  audio.begin_display_frame();
+  audio.play(tick, false, 1.0);
+  audio.play(other, false, 1.0);
+  audio.stop(tick);
+  EXPECT_FALSE(audio.is_playing(tick));
+  audio.end_display_frame();
+  EXPECT_FALSE(audio.is_playing(tick));
+  EXPECT_EQ(Mix_Playing(-1), 1);
+
+  // The next display frame starts it again, even while the last start still sounds.
+  for (int frame = 0; frame < 2; ++frame) {
+    audio.begin_display_frame();
+    audio.play(other, false, 1.0);
+    audio.end_display_frame();
+  }
+  EXPECT_EQ(Mix_Playing(-1), 3);
+  audio.stop_all();
+}
+
 // The disk driver writes the device's output to a file, at the real pace, so what a player would
 // hear can be read back.
 class SdlMixerOutput : public ::testing::Test {

@@ -1,4 +1,5 @@
-// The mixer's logic without a sound card: the limiter over buffers.
+// The mixer's logic without a sound card: the limiter over buffers, and the starts a display
+// frame gathers.
 
 #include "platform/sdl/sdl_mixing.h"
 
@@ -210,6 +211,73 @@ TEST(PeakLimiter, TheDeviceBuffersSizeChangesNothing) {
   const Bus in = then(then(steady(440, 0.1, 6000), pile_up(8, 0.2)), steady(440, 0.3, 6000));
   const std::vector<std::int16_t> whole = limit(in, frames_of(in));
   for (std::size_t block : {1u, 7u, 88u, 1024u, 4096u}) EXPECT_EQ(limit(in, block), whole) << block;
+}
+
+// --- A display frame's starts -------------------------------------------------------------------
+
+TEST(DisplayFrameStarts, EachSoundStartsOnceAtTheLastPitchAskedFor) {
+  using Start = DisplayFrameStarts::Start;
+  struct Ask {
+    char what;  // 'p' play, 's' stop, 'a' stop all
+    int sound = 0;
+    double pitch = 1;
+    bool loop = false;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Ask> asks;
+    std::vector<Start> started;
+  };
+  const Case cases[] = {
+      {"nothing asked", {}, {}},
+      {"one sound once", {{'p', 3, 1.0}}, {{3, false, 1.0}}},
+      {"a count-up at 4x: one start, the last frame's",
+       {{'p', 3, 1.0}, {'p', 3, 1.0}, {'p', 3, 1.0}, {'p', 3, 1.0}},
+       {{3, false, 1.0}}},
+      {"a rising chime: the last pitch",
+       {{'p', 5, 1.1}, {'p', 5, 1.2}, {'p', 5, 1.3}, {'p', 5, 1.2}},
+       {{5, false, 1.2}}},
+      {"two sounds, in the order first asked",
+       {{'p', 7, 1.0}, {'p', 2, 0.8}, {'p', 7, 1.5}, {'p', 2, 0.9}},
+       {{7, false, 1.5}, {2, false, 0.9}}},
+      {"stopped after it was asked: no start", {{'p', 4, 1.0}, {'p', 6, 1.0}, {'s', 4}}, {{6, false, 1.0}}},
+      {"asked again after the stop: one start", {{'p', 4, 1.0}, {'s', 4}, {'p', 4, 2.0}}, {{4, false, 2.0}}},
+      {"everything stopped", {{'p', 4, 1.0}, {'p', 6, 1.0}, {'a'}}, {}},
+      {"a loop asked last stays a loop", {{'p', 9, 1.0}, {'p', 9, 1.0, true}}, {{9, true, 1.0}}},
+  };
+  for (const Case& c : cases) {
+    DisplayFrameStarts starts;
+    starts.open();
+    for (const Ask& a : c.asks) {
+      if (a.what == 'p') {
+        starts.hold(a.sound, a.loop, a.pitch);
+        EXPECT_TRUE(starts.holds(a.sound)) << c.what;
+      } else if (a.what == 's') {
+        starts.drop(a.sound);
+        EXPECT_FALSE(starts.holds(a.sound)) << c.what;
+      } else {
+        starts.drop_all();
+      }
+    }
+    EXPECT_EQ(starts.close(), c.started) << c.what;
+    EXPECT_FALSE(starts.is_open());
+  }
+}
+
+TEST(DisplayFrameStarts, OutsideADisplayFrameNothingIsHeldAndEachFrameStartsAfresh) {
+  DisplayFrameStarts starts;
+  EXPECT_FALSE(starts.is_open());
+  starts.hold(1, false, 1.0);  // the caller starts it at once
+  EXPECT_FALSE(starts.holds(1));
+  starts.open();
+  starts.hold(1, false, 1.0);
+  EXPECT_EQ(starts.close().size(), 1u);
+  starts.hold(1, false, 1.0);
+  EXPECT_TRUE(starts.close().empty()) << "a start asked for after the frame ended was kept";
+  starts.open();
+  EXPECT_FALSE(starts.holds(1)) << "the last frame's starts carried over";
+  starts.hold(2, false, 1.0);
+  EXPECT_EQ(starts.close(), (std::vector<DisplayFrameStarts::Start>{{2, false, 1.0}}));
 }
 
 }  // namespace

@@ -128,6 +128,7 @@ struct SdlAudio::Impl {
   std::vector<Pitched> pitched;
   std::vector<int> channel_sound;  // what each channel was last started with
   EffectsBus bus;
+  DisplayFrameStarts display_frame;
   long long uses = 0;
   int music_volume = MIX_MAX_VOLUME, effects_volume = MIX_MAX_VOLUME;
 
@@ -289,7 +290,20 @@ void SdlAudio::play(int sound, bool loop, double pitch) {
     return;
   }
   if (snd->on_demand || snd->samples.empty() || snd->sample_rate <= 0) return;
-  impl_->start_now(sound, loop, pitch);
+  if (impl_->display_frame.is_open())
+    impl_->display_frame.hold(sound, loop, pitch);
+  else
+    impl_->start_now(sound, loop, pitch);
+}
+
+void SdlAudio::begin_display_frame() {
+  if (ok_) impl_->display_frame.open();
+}
+
+void SdlAudio::end_display_frame() {
+  if (!ok_) return;
+  for (const DisplayFrameStarts::Start& s : impl_->display_frame.close())
+    impl_->start_now(s.sound, s.loop, s.pitch);
 }
 
 void SdlAudio::set_volumes(int music_percent, int effects_percent) {
@@ -305,6 +319,7 @@ void SdlAudio::set_volumes(int music_percent, int effects_percent) {
 void SdlAudio::stop(int sound) {
   if (!ok_) return;
   if (sound == impl_->music_sound) impl_->stop_music();
+  impl_->display_frame.drop(sound);
   for (int ch = 0; ch < static_cast<int>(impl_->channel_sound.size()); ++ch)
     if (impl_->channel_sound[static_cast<std::size_t>(ch)] == sound && Mix_Playing(ch)) Mix_HaltChannel(ch);
 }
@@ -312,12 +327,14 @@ void SdlAudio::stop(int sound) {
 void SdlAudio::stop_all() {
   if (!ok_) return;
   impl_->stop_music();
+  impl_->display_frame.drop_all();
   Mix_HaltChannel(-1);
 }
 
 bool SdlAudio::is_playing(int sound) const {
   if (!ok_) return false;
   if (sound >= 0 && sound == impl_->music_sound) return true;
+  if (impl_->display_frame.holds(sound)) return true;
   for (int ch = 0; ch < static_cast<int>(impl_->channel_sound.size()); ++ch)
     if (impl_->channel_sound[static_cast<std::size_t>(ch)] == sound && Mix_Playing(ch)) return true;
   return false;

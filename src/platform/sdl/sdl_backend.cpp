@@ -446,11 +446,13 @@ WindowSession::Pass WindowSession::run_pass(World& world) {
   s.owed = pace.owed;
   s.ticks += pace.ticks;
   int ran = 0;
+  if (s.audio) s.audio->begin_display_frame();
   while (ran < pace.frames && !world.ended()) {
     ++ran;
     // Only the last frame of a pass is shown, so only its drawing is kept.
     world.frame(ran == pace.frames);
   }
+  if (s.audio) s.audio->end_display_frame();
   if (world.ended()) return ended(0);
 
   if (ran == 0 && !s.redraw) return Pass{false, 0, (kFrameSeconds - s.owed) * 1000};

@@ -49,6 +49,11 @@ class SdlAudio final : public Audio {
   void set_volumes(int music_percent, int effects_percent);
   // Starts a music track asked for before its samples were ready, once they are.
   void on_frame(long long frame) override;
+  // The game frames of one display frame run between these two: a sound asked for more than once
+  // in them starts once, when the display frame ends, at the last pitch asked for (see
+  // DisplayFrameStarts). Outside them every start is made at once.
+  void begin_display_frame();
+  void end_display_frame();
 
  private:
   struct Impl;
@@ -72,7 +77,8 @@ class WindowSession {
   // Called once, right after the first game frame is on the screen, with the milliseconds spent
   // running and presenting it. Returning false ends the run there.
   void set_on_first_present(std::function<bool(double first_frame_ms)> hook);
-  // The mixer whose volumes the volume keys set (none: the keys only change the settings).
+  // The mixer whose volumes the volume keys set, and whose sound starts each display frame
+  // gathers (none: the keys only change the settings).
   void set_audio(SdlAudio* audio);
   // Called with every key and press handed to the game, numbered with the frame that takes it
   // (the frame after the last one run), as the headless runner's script numbers them.

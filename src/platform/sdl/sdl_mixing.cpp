@@ -66,4 +66,39 @@ void PeakLimiter::process(const std::int32_t* in, std::int16_t* out, std::size_t
   }
 }
 
+void DisplayFrameStarts::open() {
+  open_ = true;
+  held_.clear();
+}
+
+void DisplayFrameStarts::hold(int sound, bool loop, double pitch) {
+  if (!open_) return;
+  for (Start& s : held_)
+    if (s.sound == sound) {
+      s.loop = loop;
+      s.pitch = pitch;
+      return;
+    }
+  held_.push_back(Start{sound, loop, pitch});
+}
+
+void DisplayFrameStarts::drop(int sound) {
+  std::erase_if(held_, [sound](const Start& s) { return s.sound == sound; });
+}
+
+void DisplayFrameStarts::drop_all() { held_.clear(); }
+
+bool DisplayFrameStarts::holds(int sound) const {
+  return std::any_of(held_.begin(), held_.end(), [sound](const Start& s) { return s.sound == sound; });
+}
+
+const std::vector<DisplayFrameStarts::Start>& DisplayFrameStarts::close() {
+  open_ = false;
+  // The two lists trade places, each keeping its room, so a display frame never reaches the heap
+  // once the busiest has been seen.
+  closed_.swap(held_);
+  held_.clear();
+  return closed_;
+}
+
 }  // namespace cf::sdl

@@ -1,6 +1,6 @@
 #pragma once
 // The mixer's logic, kept free of SDL so tests can reach it without a sound card: the limiter
-// that holds the mix under full scale.
+// that holds the mix under full scale, and the sound starts a display frame gathers.
 
 #include <cstddef>
 #include <cstdint>
@@ -54,6 +54,38 @@ class PeakLimiter {
   std::vector<Asked> asked_;
   std::size_t asked_front_ = 0, asked_count_ = 0;
   std::uint64_t frame_ = 0;
+};
+
+// The one-shot sounds asked for during one display frame. At 2x and 4x a display frame runs
+// several game frames, each of which may ask for the same sound (a count-up ticks every frame);
+// started together they would sound as one sound at two or four times the loudness. So a display
+// frame keeps one start per sound, the last one asked for: the last game frame of a display frame
+// is the one drawn, so the sound heard matches the picture seen (a rising count's chime is at
+// the pitch of the figure shown). A sound stopped during the frame loses its start.
+class DisplayFrameStarts {
+ public:
+  struct Start {
+    int sound = -1;
+    bool loop = false;
+    double pitch = 1;
+    bool operator==(const Start&) const = default;
+  };
+
+  // A display frame begins: from now on, starts are held instead of made.
+  void open();
+  bool is_open() const { return open_; }
+  // Holds a start (while open), replacing one already held for the same sound.
+  void hold(int sound, bool loop, double pitch);
+  void drop(int sound);
+  void drop_all();
+  bool holds(int sound) const;
+  // The display frame ends: the starts to make now, in the order their sounds were first asked
+  // for (kept until the next close()). Starts are made at once again until the next open().
+  const std::vector<Start>& close();
+
+ private:
+  bool open_ = false;
+  std::vector<Start> held_, closed_;
 };
 
 }  // namespace cf::sdl
