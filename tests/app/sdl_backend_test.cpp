@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -532,6 +533,26 @@ TEST(SdlWindow, LetterboxMapsWindowPixelsToTheRoom) {
   EXPECT_EQ(fit_letterbox(100, 100, 256, 384).scale, 1);
 }
 
+// The window sizes that went black or cut-off in fullscreen among them: the room at the largest
+// whole scale that fits, centred, the odd pixel of a bar on the right or at the bottom.
+struct Fit {
+  int w, h, scale, x, y;
+};
+constexpr Fit kFits[] = {
+    {512, 768, 2, 0, 0},    {1920, 1080, 2, 704, 156}, {1280, 1200, 3, 256, 24},  {1279, 1199, 3, 255, 23},
+    {900, 500, 1, 322, 58}, {257, 385, 1, 0, 0},       {1024, 1150, 2, 256, 191}, {3840, 2160, 5, 1280, 120},
+    {768, 1152, 3, 0, 0},   {767, 1152, 2, 127, 192},
+};
+
+TEST(SdlWindow, TheRoomTakesTheLargestWholeScaleThatFitsCentred) {
+  for (const Fit& f : kFits) {
+    const Letterbox box = fit_letterbox(f.w, f.h, 256, 384);
+    EXPECT_EQ(box.scale, f.scale) << f.w << "x" << f.h;
+    EXPECT_EQ(box.x, f.x) << f.w << "x" << f.h;
+    EXPECT_EQ(box.y, f.y) << f.w << "x" << f.h;
+  }
+}
+
 TEST(SdlWindow, NewWindowTakesTheLargestScaleThatFitsTheDesktop) {
   struct Case {
     int w, h, scale;
@@ -566,6 +587,99 @@ TEST(SdlWindow, KeysReadAsTheGameCodes) {
                         Case{SDLK_9, 57}, Case{SDLK_KP_1, 49}, Case{SDLK_KP_0, 48}, Case{SDLK_a, 65},
                         Case{SDLK_z, 90}, Case{SDLK_F1, -1}, Case{SDLK_LEFT, -1}, Case{SDLK_LSHIFT, -1}})
     EXPECT_EQ(game_key_code(c.key), c.code) << SDL_GetKeyName(c.key);
+}
+
+// SDL's dummy video driver: a real window and renderer with no screen behind them, on a display
+// of 1024 by 768.
+class SdlWindowSession : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+};
+
+// What is wrong with a picture of the window that should show the world's last frame at `fit`:
+// empty when nothing is.
+std::string misfit(const Image& shown, const World& world, const Fit& fit) {
+  const std::string where = std::to_string(fit.w) + "x" + std::to_string(fit.h) + ": ";
+  if (shown.width != fit.w || shown.height != fit.h)
+    return where + "the picture is " + std::to_string(shown.width) + "x" + std::to_string(shown.height);
+  Image room;
+  std::string error;
+  if (!render_to_image(world.canvas().commands(), world.sprites(), world.fonts(), world.room()->background,
+                       world.room_width(), world.room_height(), room, error))
+    return where + error;
+  constexpr std::uint32_t kRgb = 0xFFFFFF;
+  const int right = fit.x + room.width * fit.scale, bottom = fit.y + room.height * fit.scale;
+  int wrong_room = 0, wrong_bars = 0;
+  for (int y = 0; y < shown.height; ++y)
+    for (int x = 0; x < shown.width; ++x) {
+      const std::uint32_t p = shown.at(x, y) & kRgb;
+      if (x >= fit.x && x < right && y >= fit.y && y < bottom)
+        wrong_room += p != (room.at((x - fit.x) / fit.scale, (y - fit.y) / fit.scale) & kRgb);
+      else
+        wrong_bars += p != 0;
+    }
+  if (wrong_room == 0 && wrong_bars == 0) return {};
+  return where + std::to_string(wrong_room) + " room pixels and " + std::to_string(wrong_bars) +
+         " bar pixels are wrong";
+}
+
+Uint32 SDLCALL give_up(Uint32, void*) {
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  return 0;
+}
+
+void press_key(SDL_Keycode key) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = key;
+  SDL_PushEvent(&e);
+}
+
+TEST_F(SdlWindowSession, AfterEveryChangeOfSizeTheRoomIsDrawnCentredAtTheLargestScaleThatFits) {
+  test::TestGame g;
+  WindowOptions options;
+  options.scale = 2;
+  WindowSession session(options);
+  if (!session.open(g.world().room_width(), g.world().room_height()))
+    GTEST_SKIP() << "no dummy video driver: " << SDL_GetError();
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER), 0);
+
+  // Each step changes the window, and the next picture must show the room as `after` says,
+  // paused or not (paused, no game frame runs: only the change itself can bring a new picture).
+  struct Step {
+    const char* what;
+    std::function<void(SDL_Window*)> act;
+    Fit after;
+  };
+  auto resize = [](int w, int h) { return [w, h](SDL_Window* win) { SDL_SetWindowSize(win, w, h); }; };
+  std::vector<Step> steps{{"opened", [](SDL_Window*) {}, kFits[0]}};
+  for (const Fit& f : kFits) steps.push_back({"resized", resize(f.w, f.h), f});
+  steps.push_back({"fullscreen", [](SDL_Window*) { press_key(SDLK_F11); }, Fit{1024, 768, 2, 256, 0}});
+  steps.push_back(
+      {"back in a window", [](SDL_Window*) { press_key(SDLK_F11); }, kFits[std::size(kFits) - 1]});
+  steps.push_back({"paused", [](SDL_Window*) { press_key(SDLK_SPACE); }, kFits[std::size(kFits) - 1]});
+  steps.push_back({"resized while paused", resize(1280, 1200), kFits[2]});
+  steps.push_back(
+      {"fullscreen while paused", [](SDL_Window*) { press_key(SDLK_F11); }, Fit{1024, 768, 2, 256, 0}});
+
+  std::size_t shown_steps = 0;
+  session.set_on_present([&](const WindowSession::Shown& shown) {
+    const Step& step = steps[shown_steps];
+    EXPECT_EQ(misfit(shown.picture, g.world(), step.after), "") << step.what;
+    if (++shown_steps == steps.size()) return false;
+    steps[shown_steps].act(SDL_GetWindowFromID(shown.window_id));
+    return true;
+  });
+  const SDL_TimerID timer = SDL_AddTimer(5000, give_up, nullptr);
+  session.run(g.world());
+  SDL_RemoveTimer(timer);
+  EXPECT_EQ(shown_steps, steps.size())
+      << "no picture came after: " << steps[std::min(shown_steps, steps.size() - 1)].what;
 }
 
 // --- The mixer -------------------------------------------------------------------------------

@@ -69,7 +69,9 @@ struct Window {
     return window_to_room(letterbox(), wx * sx, wy * sy);
   }
 
-  void present(const World& world, const std::vector<DrawCommand>& overlay) {
+  // Draws the world's last frame, at the largest whole scale that fits the window as it is now,
+  // centred; show() puts it on the screen.
+  void draw(const World& world, const std::vector<DrawCommand>& overlay) {
     SDL_SetRenderTarget(renderer, room);
     const Rgb background = world.room() ? world.room()->background : Rgb{0, 0, 0};
     drawer->render(world.canvas().commands(), world.fonts(), background);
@@ -81,7 +83,19 @@ struct Window {
     const Letterbox box = letterbox();
     const SDL_Rect dst{box.x, box.y, room_width * box.scale, room_height * box.scale};
     SDL_RenderCopy(renderer, room, nullptr, &dst);
-    SDL_RenderPresent(renderer);
+  }
+
+  void show() { SDL_RenderPresent(renderer); }
+
+  // What draw() drew, read back from the renderer.
+  Image picture() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    Image img(std::max(0, w), std::max(0, h));
+    if (img.width > 0 && img.height > 0)
+      SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, img.pixels.data(),
+                           img.width * static_cast<int>(sizeof(std::uint32_t)));
+    return img;
   }
 };
 
@@ -111,6 +125,7 @@ struct WindowSession::Impl {
   Window win;
   double open_ms = 0;
   std::function<bool(double)> on_first_present;
+  std::function<bool(const Shown&)> on_present;
   std::function<void(long long, const GameInput&)> on_input;
   std::function<void(long long, const std::string&)> on_comfort;
   SdlAudio* audio = nullptr;
@@ -301,6 +316,10 @@ void WindowSession::set_on_first_present(std::function<bool(double)> hook) {
   impl_->on_first_present = std::move(hook);
 }
 
+void WindowSession::set_on_present(std::function<bool(const Shown&)> hook) {
+  impl_->on_present = std::move(hook);
+}
+
 bool WindowSession::open(int rw, int rh) {
   const Clock::time_point video_start = Clock::now();
   const WindowOptions& options = impl_->options;
@@ -458,7 +477,12 @@ WindowSession::Pass WindowSession::run_pass(World& world) {
   if (ran == 0 && !s.redraw) return Pass{false, 0, (kFrameSeconds - s.owed) * 1000};
   if (!win.ensure_room_texture(world.room_width(), world.room_height()))
     return ended(fail("cannot make the room's picture"));
-  win.present(world, s.overlay(world));
+  win.draw(world, s.overlay(world));
+  if (s.on_present && !s.on_present(Shown{SDL_GetWindowID(win.window), win.picture()})) {
+    world.end_run();
+    return ended(0);
+  }
+  win.show();
   s.redraw = false;
   if (!s.first_presented && ran > 0) {
     s.first_presented = true;

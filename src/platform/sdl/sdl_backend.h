@@ -77,6 +77,14 @@ class WindowSession {
   // Called once, right after the first game frame is on the screen, with the milliseconds spent
   // running and presenting it. Returning false ends the run there.
   void set_on_first_present(std::function<bool(double first_frame_ms)> hook);
+  // Called with every picture just before it goes to the screen, read back whole from the
+  // renderer (so only for tests and tools: it costs a copy of the window each frame). Returning
+  // false ends the run there.
+  struct Shown {
+    std::uint32_t window_id = 0;  // SDL's id of the window
+    Image picture;                // the whole window, bars and all
+  };
+  void set_on_present(std::function<bool(const Shown& shown)> hook);
   // The mixer whose volumes the volume keys set, and whose sound starts each display frame
   // gathers (none: the keys only change the settings).
   void set_audio(SdlAudio* audio);
