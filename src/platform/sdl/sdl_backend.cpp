@@ -13,6 +13,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "platform/sdl/sdl_detail.h"
 #include "platform/sdl/sdl_render.h"
@@ -133,6 +134,11 @@ struct WindowSession::Impl {
   bool paused = false;
   bool focused = true;
   bool fullscreen = false;
+  // Fullscreen made by the window itself, borderless over the display, rather than by the
+  // desktop: on an X server with no window manager, which nobody would carry it out for.
+  bool fullscreen_by_hand = false;
+  // A window manager has framed the window once: it is there, even while the window has no frame.
+  bool managed = false;
   int windowed_scale = 1;
   SDL_Rect windowed{0, 0, 0, 0};  // the window's place and size before it went fullscreen
   std::string message;
@@ -180,13 +186,32 @@ struct WindowSession::Impl {
     if (!fullscreen && win.renderer) windowed_scale = win.letterbox().scale;
   }
 
+  // Whether the desktop carries out a fullscreen asked of it. Only an X server may have no window
+  // manager to do it; there SDL would still take the window for the screen's size and draw for a
+  // screen the window does not cover: a black or cut-off picture. A window manager shows itself
+  // by the frame it puts around the window.
+  bool desktop_does_fullscreen() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::string_view(driver) != "x11") return true;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(win.window, &top, &left, &bottom, &right) == 0 &&
+        (top > 0 || left > 0 || bottom > 0 || right > 0))
+      managed = true;
+    return managed;
+  }
+
   void set_fullscreen(bool on) {
+    if (on == fullscreen) return;
     remember_scale();
     if (on) {
       SDL_GetWindowPosition(win.window, &windowed.x, &windowed.y);
       SDL_GetWindowSize(win.window, &windowed.w, &windowed.h);
+      fullscreen_by_hand = !desktop_does_fullscreen();
     }
-    if (SDL_SetWindowFullscreen(win.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    if (fullscreen_by_hand) {
+      if (on && !cover_display()) return;
+      if (!on) SDL_SetWindowBordered(win.window, SDL_TRUE);
+    } else if (SDL_SetWindowFullscreen(win.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
       std::cerr << "callfloor: cannot " << (on ? "enter" : "leave") << " fullscreen: " << SDL_GetError()
                 << "\n";
       return;
@@ -195,10 +220,29 @@ struct WindowSession::Impl {
     // Back in a window, it takes the place and size it had. A window manager does that by itself;
     // without one (a bare X server) nothing would, and SDL would go on taking the window for the
     // screen's size, so clicks would miss.
-    if (!on && windowed.w > 0 && windowed.h > 0) {
-      SDL_SetWindowSize(win.window, windowed.w, windowed.h);
-      SDL_SetWindowPosition(win.window, windowed.x, windowed.y);
+    if (!on) {
+      fullscreen_by_hand = false;
+      if (windowed.w > 0 && windowed.h > 0) {
+        SDL_SetWindowSize(win.window, windowed.w, windowed.h);
+        SDL_SetWindowPosition(win.window, windowed.x, windowed.y);
+      }
     }
+  }
+
+  // Fullscreen by hand: the window without its frame, over the whole display it is on. The X
+  // server then tells SDL the window's new size, as after any other change of size.
+  bool cover_display() {
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(win.window));
+    SDL_Rect bounds{0, 0, 0, 0};
+    if (SDL_GetDisplayBounds(display, &bounds) != 0 || bounds.w <= 0 || bounds.h <= 0) {
+      std::cerr << "callfloor: cannot enter fullscreen: " << SDL_GetError() << "\n";
+      return false;
+    }
+    SDL_SetWindowBordered(win.window, SDL_FALSE);
+    SDL_SetWindowPosition(win.window, bounds.x, bounds.y);
+    SDL_SetWindowSize(win.window, bounds.w, bounds.h);
+    SDL_RaiseWindow(win.window);
+    return true;
   }
 
   void screenshot(const World& world) {
@@ -339,9 +383,10 @@ bool WindowSession::open(int rw, int rh) {
   const int fits =
       SDL_GetDisplayUsableBounds(0, &usable) == 0 ? pick_window_scale(usable.w, usable.h, rw, rh) : 0;
   const int scale = window_scale(options.scale, options.scale_remembered, fits);
-  const Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  // The window opens in a window even when it is to be fullscreen, so it can be told whether a
+  // window manager frames it, and has a place and size to go back to.
   win.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                rw * scale, rh * scale, flags);
+                                rw * scale, rh * scale, SDL_WINDOW_RESIZABLE);
   if (!win.window) return failed("cannot open the window");
   SDL_SetWindowMinimumSize(win.window, rw, rh);
   win.renderer = SDL_CreateRenderer(
@@ -349,8 +394,11 @@ bool WindowSession::open(int rw, int rh) {
   if (!win.renderer) win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_TARGETTEXTURE);
   if (!win.renderer) return failed("cannot draw into the window");
   if (!win.ensure_room_texture(rw, rh)) return failed("cannot make the room's picture");
-  impl_->fullscreen = options.fullscreen;
   impl_->windowed_scale = scale;
+  if (options.fullscreen) {
+    SDL_PumpEvents();  // the window manager's frame, if there is one, is known from here on
+    impl_->set_fullscreen(true);
+  }
   if (!is_speed(impl_->options.comforts.speed)) impl_->options.comforts.speed = 1;
   impl_->open_ms = ms_since(video_start);
   return true;
