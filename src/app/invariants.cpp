@@ -107,10 +107,6 @@ Breach pause_rule(const Game& g) {
   const double p = g.g.g_pause;
   if (p != 0 && p != 1) return {"g_pause value", "g_pause is " + std::to_string(p)};
   const Instance* screen = pausing_screen(g);
-  // Presses pass through the title screen to what stands under it (a menu left open, a screen),
-  // and those can let the pause go in their frame; the title screen takes it back at the
-  // beginning of every frame, so nothing runs on.
-  if (screen && p != 1 && g.world.exists<title_screen>()) return {};
   if (screen && p != 1)
     return {"no pause for " + describe(*screen), describe(*screen) + " is up and g_pause is 0"};
   if (!screen && p != 0) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/game_instance.h"
+#include "frontend/title_hooks.h"
 #include "menus/palette.h"
 
 namespace cf {
@@ -87,6 +88,7 @@ class CREDIT_back final : public GameInstance {
  public:
   static constexpr TypeInfo kType{"CREDIT_back"};
   CREDIT_back();
+  int input_layer() const override { return kTitleInputLayer; }
   void on_create() override;
   void on_press() override;
   void draw(Canvas& canvas) const override;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/game_instance.h"
+#include "frontend/title_hooks.h"
 #include "menus/widgets.h"
 
 namespace cf {
@@ -51,6 +52,7 @@ class on_off_button : public Widget {
   on_off_button(const TypeInfo& type, double state, std::string_view label);
   std::string value;  // kSettingTutorial or kSettingMusic
   bool matches() const;
+  int input_layer() const override { return kTitleInputLayer; }
   void on_create() override;
   void on_press() override;
   void draw_step() override;
@@ -80,6 +82,7 @@ class settings_back final : public GameInstance {
  public:
   static constexpr TypeInfo kType{"settings_back"};
   settings_back();
+  int input_layer() const override { return kTitleInputLayer; }
   void on_create() override;
   void on_key(int code) override;
   void on_press() override;

@@ -6,6 +6,11 @@ namespace cf {
 
 class Game;
 
+// While the title screen stands, presses reach only the title screen's own family: its slots, the
+// settings and the credits. What stands beneath (a management screen, the menu, the floor) answers
+// nothing until it is closed.
+inline constexpr int kTitleInputLayer = 1;
+
 bool title_screen_open(const Game& g);
 // Escape or Backspace during play: the title screen over the game.
 void open_title_screen(Game& g);

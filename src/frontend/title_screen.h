@@ -4,6 +4,7 @@
 // on the title menu ends the run.
 
 #include "core/game_instance.h"
+#include "frontend/title_hooks.h"
 #include "menus/widgets.h"
 
 namespace cf {
@@ -35,6 +36,8 @@ class title_screen final : public Screen {
   void on_create() override;
   void begin_step() override;
   void on_key(int code) override;
+  int input_layer() const override { return kTitleInputLayer; }
+  bool holds_input_layer() const override { return true; }
 };
 
 class title_button final : public GameInstance {
@@ -42,6 +45,7 @@ class title_button final : public GameInstance {
   static constexpr TypeInfo kType{"title_button"};
   title_button();
   int role() const { return static_cast<int>(image_index); }
+  int input_layer() const override { return kTitleInputLayer; }
   void on_press() override;
   void draw(Canvas& canvas) const override;
 };

@@ -68,6 +68,11 @@ class Instance {
   virtual void on_key(int /*code*/) {}
   virtual void on_press() {}         // a left press inside the bounding box
   virtual void on_global_press() {}  // a left press anywhere
+  // Presses reach only the instances of the highest input layer that a live instance holds: a
+  // screen that takes every press for its own holds its layer, and only what belongs to it (the
+  // instances of that layer or above) answers a press while it stands. Keys reach everyone.
+  virtual int input_layer() const { return 0; }
+  virtual bool holds_input_layer() const { return false; }
   virtual void step() {}
   virtual void end_step() {}
   // The object types this one has a collision handler for; the world calls on_collision for

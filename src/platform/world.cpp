@@ -160,12 +160,15 @@ void World::frame(bool record) {
       for (Instance* i : present)
         if (i->alive_) i->on_key(code);
     for (auto [px, py] : presses) {
+      int layer = 0;
+      for (const Instance* i : present)
+        if (i->alive_ && i->holds_input_layer()) layer = std::max(layer, i->input_layer());
       for (Instance* i : present) {
         BBox b;
-        if (i->alive_ && i->bbox(b) && b.contains(px, py)) i->on_press();
+        if (i->alive_ && i->input_layer() >= layer && i->bbox(b) && b.contains(px, py)) i->on_press();
       }
       for (Instance* i : present)
-        if (i->alive_) i->on_global_press();
+        if (i->alive_ && i->input_layer() >= layer) i->on_global_press();
     }
   }
 

@@ -7,7 +7,8 @@
 //      off (-1) and its handler runs (which may set it again). An alarm set to n runs n frames
 //      later wherever it is set, a handler of this phase included
 //   3. input: the frame's key presses, then each left press: first to every instance whose
-//      bounding box holds the point (creation order), then to every global-press handler
+//      bounding box holds the point (creation order), then to every global-press handler; a
+//      press reaches only the instances at or above the highest input layer held at the time
 //   4. step   5. movement   6. collisions   7. end step, then animation
 //   8. draw step, then draw: the visible instances are put in drawing order once, from the
 //      largest depth to the smallest, equal depths in creation order. First each one's draw

@@ -61,13 +61,13 @@ TEST(Invariants, EachBreachIsReportedAndOnlyOnceItLastsWhereAFrameIsAllowed) {
          g.g.g_pause = 0;
        },
        "g_pause", true},
-      {"a press through the title screen letting the pause go",
+      {"the title screen up without the pause",
        [](Game& g) {
          open_title_screen(g);
          show_info(g, 0);
          g.g.g_pause = 0;
        },
-       "", true},
+       "g_pause", true},
       {"the pause with nothing up", [](Game& g) { g.g.g_pause = 1; }, "g_pause", true},
       {"the pause while the report waits for the last pop-up",
        [](Game& g) {

@@ -5,10 +5,12 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "calendar/campaign.h"
 #include "calendar/outcome_screens.h"
+#include "core/company.h"
 #include "core/control.h"
 #include "frontend/title_hooks.h"
 #include "frontend/title_screen.h"
@@ -29,14 +31,11 @@ struct Modal {
   const char* name;
   std::function<void(Game&)> open;
   const char* object;  // what stands while it is up
-  bool any_press_closes = false;
 };
 
 TEST(ContinueOverAScreen, EveryScreenStillHoldsTheGameAfterEscapeAndContinue) {
   const std::vector<Modal> screens{
-      // The menu closes at any press, the Continue press as well: then nothing is up and the game
-      // runs on.
-      {"the menu", [](Game& g) { g.world.first<main>()->on_press(); }, "option", true},
+      {"the menu", [](Game& g) { g.world.first<main>()->on_press(); }, "option"},
       {"the campaign chooser", [](Game& g) { open_campaign_chooser(g); }, "choose_campaign"},
       {"the recruitment methods", [](Game& g) { open_hiring_methods(g); }, "hiring_pre"},
       {"the interviews", [](Game& g) { open_interviews(g, 0); }, "hiring"},
@@ -79,13 +78,6 @@ TEST(ContinueOverAScreen, EveryScreenStillHoldsTheGameAfterEscapeAndContinue) {
     t.run(2);
     ASSERT_TRUE(title_screen_open(g)) << m.name;
     ASSERT_TRUE(press_title_slot(g, title_slot::continue_game)) << m.name;
-    if (m.any_press_closes) {
-      t.run(1);
-      EXPECT_FALSE(title_screen_open(g)) << m.name;
-      EXPECT_FALSE(g.world.exists_named(m.object)) << m.name;
-      EXPECT_EQ(g.g.g_pause, 0) << m.name;
-      continue;
-    }
     for (int f = 0; f < 30; ++f) {
       t.run(1);
       EXPECT_EQ(g.g.g_pause, 1) << m.name << ", frame " << f << " after Continue";
@@ -94,6 +86,52 @@ TEST(ContinueOverAScreen, EveryScreenStillHoldsTheGameAfterEscapeAndContinue) {
     EXPECT_TRUE(g.world.exists_named(m.object)) << m.name << " is still up";
     EXPECT_EQ(clock.day, day) << m.name << ": the calendar stood still";
     EXPECT_EQ(clock.campTimer, deadline) << m.name << ": and so did the deadline";
+  }
+}
+
+// Presses on the title screen reach only the title screen's family: a press on a slot over a
+// screen's button (Settings over HIRE, Credits over FIRE or Take) or on the title's empty parts
+// leaves the screen beneath as it was, its menu open and the game still, and presses nothing of it.
+TEST(PressesOnTheTitleScreen, ReachNothingBeneathIt) {
+  struct Case {
+    const char* name;
+    std::function<void(Game&)> open;
+    const char* object;
+  };
+  const std::vector<Case> screens{
+      {"the menu", [](Game& g) { g.world.first<main>()->on_press(); }, "option"},
+      {"the interviews", [](Game& g) { open_interviews(g, 0); }, "hiring"},
+      {"the staff screen", [](Game& g) { open_staff_screen(g); }, "staff_train"},
+      {"the campaign chooser", [](Game& g) { open_campaign_chooser(g); }, "choose_campaign"},
+      {"the info panel", [](Game& g) { show_info(g, 0); }, "info"},
+  };
+  for (const Case& c : screens) {
+    for (const auto& [what, px, py] : std::vector<std::tuple<const char*, double, double>>{
+             {"an empty part", 128, 330}, {"the settings slot", 128, 260}, {"the credits slot", 127, 282}}) {
+      test::FloorGame t;
+      Game& g = t.game();
+      t.hire({24});
+      ASSERT_TRUE(t.seat_everyone());
+      g.ga_player.set(player::money, 5000);
+      t.run_in_step([&] { c.open(g); });
+      t.run(5);
+      ASSERT_TRUE(g.world.exists_named(c.object)) << c.name;
+      t.key(kKeyEscape);
+      t.run(2);
+      ASSERT_TRUE(title_screen_open(g));
+      const double day = t.clock().day;
+      const int slots = filled_slot_count(g.ga_staff);
+      t.press(px, py);
+      t.run(1);
+      const std::string at = std::string(c.name) + ", a press on " + what;
+      EXPECT_EQ(g.g.g_pause, 1) << at;
+      EXPECT_EQ(t.clock().day, day) << at << ": no frame of play";
+      EXPECT_TRUE(g.world.exists_named(c.object)) << at << ": it is still up";
+      EXPECT_EQ(g.money(), 5000) << at << ": nothing bought";
+      EXPECT_EQ(filled_slot_count(g.ga_staff), slots) << at << ": nobody hired or fired";
+      EXPECT_FALSE(the_campaign(g)->running()) << at << ": nothing taken";
+      EXPECT_FALSE(g.world.exists_named("fire_confirm")) << at;
+    }
   }
 }
 

@@ -30,9 +30,13 @@ TEST(Tutorial, TheGuideStartsOverTheTitleScreenWithItsFirstPageThatCannotBeClose
   EXPECT_EQ(t.guide_arrows(), 2);
   EXPECT_TRUE(t.sprites_drawn("spr_tut_page_00").empty()) << "the page waits behind the title screen";
 
+  // The title screen takes every press: the page's cross and arrows beneath it answer none.
   const int clicks = t.times_played("snd_button_00");
+  const double page = guide->viewing;
   t.click(*t.cross());
-  EXPECT_EQ(t.times_played("snd_button_00"), clicks + 1);
+  t.click(*t.guide_arrow(1));
+  EXPECT_EQ(t.times_played("snd_button_00"), clicks);
+  EXPECT_EQ(guide->viewing, page);
   EXPECT_EQ(guide->tutorialOn, 1);
   EXPECT_NE(t.cross(), nullptr);
   EXPECT_EQ(t.guide_arrows(), 2);
