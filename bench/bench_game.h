@@ -5,12 +5,13 @@
 #include <filesystem>
 
 #include "calendar/campaign.h"
-#include "core/assets.h"
-#include "core/control.h"
-#include "core/game.h"
-#include "core/roster.h"
-#include "core/staff.h"
+#include "content/assets.h"
 #include "floor/worker.h"
+#include "game/control.h"
+#include "game/rooms.h"
+#include "model/game.h"
+#include "model/roster.h"
+#include "model/staff.h"
 #include "platform/ads.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/ini_storage.h"
@@ -24,7 +25,7 @@ struct BenchGame {
   cf::Game game;
   explicit BenchGame(const std::filesystem::path& save_dir = std::filesystem::temp_directory_path())
       : storage(save_dir), game(cf::shared_assets(), audio, storage, ads, options()) {
-    game.start();
+    cf::start_game(game);
     game.world.frame(false);  // into the shed
   }
   // Straight into play: the benchmarks measure the floor, not the title screen.

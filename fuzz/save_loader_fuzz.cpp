@@ -11,9 +11,10 @@
 #include <fstream>
 #include <string>
 
-#include "core/assets.h"
-#include "core/game.h"
+#include "content/assets.h"
 #include "frontend/title_screen.h"
+#include "game/rooms.h"
+#include "model/game.h"
 #include "persist/save_file.h"
 #include "platform/ads.h"
 #include "platform/headless/recording_audio.h"
@@ -55,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   cf::GameOptions options;
   options.seed = 1;
   cf::Game game(assets, audio, storage, ads, options);
-  game.start();
+  start_game(game);
   game.world.frame(false);
 
   if (!cf::press_title_slot(game, cf::title_slot::load)) fail("the title screen has no load slot to press");

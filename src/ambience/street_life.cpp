@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "core/game.h"
 #include "floor/decor.h"
+#include "model/game.h"
 #include "platform/canvas.h"
 
 namespace cf {

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "core/game_instance.h"
+#include "model/game_instance.h"
 
 namespace cf {
 

@@ -8,7 +8,7 @@
 #include <system_error>
 
 #include "autoplay/autoplay.h"
-#include "core/assets.h"
+#include "content/assets.h"
 #include "platform/sdl/sdl_backend.h"
 
 namespace cf {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "core/game.h"
+#include "model/game.h"
 #include "platform/headless/recording_audio.h"
 
 namespace cf {

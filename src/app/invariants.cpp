@@ -6,15 +6,16 @@
 #include <vector>
 
 #include "calendar/campaign.h"
-#include "core/company.h"
-#include "core/control.h"
-#include "core/game.h"
-#include "core/staff.h"
 #include "floor/worker.h"
 #include "frontend/title_screen.h"
 #include "frontend/tutorial.h"
+#include "game/control.h"
+#include "menus/menu.h"
 #include "menus/train_event.h"
-#include "menus/widgets.h"
+#include "model/company.h"
+#include "model/game.h"
+#include "model/staff.h"
+#include "ui/widgets.h"
 
 namespace cf {
 

@@ -7,9 +7,9 @@
 #include <sstream>
 #include <string_view>
 
-#include "core/control.h"
-#include "core/game.h"
 #include "frontend/title_screen.h"
+#include "game/control.h"
+#include "model/game.h"
 #include "platform/instance.h"
 
 namespace cf {

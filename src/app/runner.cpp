@@ -18,11 +18,11 @@
 #include "app/monkey.h"
 #include "app/script.h"
 #include "calendar/campaign.h"
-#include "core/assets.h"
-#include "core/calendar_time.h"
-#include "core/game.h"
-#include "core/rooms.h"
+#include "content/assets.h"
 #include "frontend/title_screen.h"
+#include "game/rooms.h"
+#include "model/calendar_time.h"
+#include "model/game.h"
 #include "persist/save_file.h"
 #include "platform/ads.h"
 #include "platform/beside.h"
@@ -151,7 +151,7 @@ int run_headless(const HeadlessOptions& o) {
   if (o.monkey || o.check_invariants) checker.emplace();
   PlayedTime played_time;
   Game game(assets, audio, storage, ads, go);
-  game.start();
+  start_game(game);
   report.mark("game");
 
   const bool draws_last = !o.dump.empty() || !o.screenshot.empty();
@@ -230,7 +230,7 @@ int run_check_save(const std::string& save_dir) {
   IniStorage storage(save_dir);
   NullAdService ads;
   Game game(assets, audio, storage, ads, GameOptions{});
-  game.start();
+  start_game(game);
   std::string why;
   auto failed = [&](const std::string& what) {
     std::cerr << "callfloor: " << kSaveFile << ": " << what << "\n";
@@ -303,7 +303,7 @@ int run_windowed(const WindowRunOptions& o) {
   go.seed = seed;
   go.ad_id = o.ad_id;
   Game game(assets, audio, storage, ads, go);
-  game.start();
+  start_game(game);
   report.mark("game");
   if (o.timings.print)
     window.set_on_first_present([&report](double first_frame_ms) {

@@ -12,9 +12,10 @@
 
 #include "autoplay/bot.h"
 #include "autoplay/chart.h"
-#include "core/assets.h"
-#include "core/company.h"
-#include "core/game.h"
+#include "content/assets.h"
+#include "game/rooms.h"
+#include "model/company.h"
+#include "model/game.h"
 #include "platform/ads.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/ini_storage.h"
@@ -84,7 +85,7 @@ GameRecord play_game(std::uint64_t seed, Strategy strategy, int years, const std
   GameOptions options;
   options.seed = seed;
   Game game(assets, audio, storage, ads, options);
-  game.start();
+  start_game(game);
 
   Bot bot(strategy, record);
   const long long most = static_cast<long long>(years) * kMostFramesPerYear;

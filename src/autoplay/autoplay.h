@@ -9,7 +9,7 @@
 
 #include "autoplay/record.h"
 #include "autoplay/strategy.h"
-#include "core/calendar_time.h"
+#include "model/calendar_time.h"
 
 namespace cf::autoplay {
 

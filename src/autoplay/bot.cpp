@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "calendar/campaign.h"
-#include "core/company.h"
-#include "core/control.h"
-#include "core/game.h"
-#include "core/staff.h"
 #include "frontend/title_screen.h"
+#include "game/control.h"
 #include "menus/staff_screen.h"
+#include "model/company.h"
+#include "model/game.h"
+#include "model/staff.h"
 
 namespace cf::autoplay {
 

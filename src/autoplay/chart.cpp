@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "menus/palette.h"
 #include "platform/sdl/sdl_backend.h"
+#include "ui/palette.h"
 
 namespace cf::autoplay {
 

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <ostream>
 
-#include "core/company.h"
-#include "core/control.h"
-#include "core/game.h"
+#include "game/control.h"
+#include "model/company.h"
+#include "model/game.h"
 #include "platform/bit_cast.h"
 
 namespace cf::autoplay {

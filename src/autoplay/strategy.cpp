@@ -5,13 +5,13 @@
 #include <cmath>
 
 #include "calendar/campaign.h"
-#include "calendar/catalogue.h"
-#include "core/company.h"
-#include "core/game.h"
-#include "core/staff.h"
-#include "floor/call_steps.h"
-#include "menus/hiring_table.h"
-#include "menus/training_plans.h"
+#include "model/call_steps.h"
+#include "model/catalogue.h"
+#include "model/company.h"
+#include "model/game.h"
+#include "model/hiring_table.h"
+#include "model/staff.h"
+#include "model/training_plans.h"
 
 namespace cf::autoplay {
 

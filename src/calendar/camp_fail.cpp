@@ -2,8 +2,8 @@
 
 #include "calendar/camp_ok.h"
 #include "floor/popups.h"
-#include "menus/palette.h"
 #include "platform/canvas.h"
+#include "ui/palette.h"
 
 namespace cf {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "menus/widgets.h"
+#include "ui/widgets.h"
 
 namespace cf {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The OK button that closes a campaign's outcome screen, and what both outcome screens share.
 
-#include "menus/widgets.h"
+#include "ui/widgets.h"
 
 namespace cf {
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "calendar/camp_ok.h"
-#include "calendar/catalogue.h"
 #include "calendar/outcome_screens.h"
-#include "core/company.h"
-#include "core/ledger.h"
 #include "floor/popups.h"
-#include "menus/palette.h"
+#include "model/catalogue.h"
+#include "model/company.h"
+#include "model/ledger.h"
 #include "platform/canvas.h"
+#include "ui/palette.h"
 
 namespace cf {
 

@@ -2,7 +2,7 @@
 // The success screen: after a won campaign it counts up what the campaign earned (the sales
 // money, already paid sale by sale, and the bonus), and pays the bonus when it is closed.
 
-#include "menus/widgets.h"
+#include "ui/widgets.h"
 
 namespace cf {
 

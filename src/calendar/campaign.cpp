@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "ambience/street_life.h"
-#include "calendar/catalogue.h"
 #include "calendar/outcome_screens.h"
-#include "core/calendar_time.h"
-#include "core/company.h"
-#include "core/ledger.h"
 #include "floor/floor_queries.h"
-#include "menus/training_plans.h"
+#include "model/calendar_time.h"
+#include "model/catalogue.h"
+#include "model/company.h"
+#include "model/ledger.h"
+#include "model/training_plans.h"
 #include "persist/save_file.h"
 #include "platform/canvas.h"
 #include "platform/short_text.h"

@@ -9,7 +9,7 @@
 #include <array>
 #include <string>
 
-#include "core/game_instance.h"
+#include "model/game_instance.h"
 
 namespace cf {
 

@@ -3,7 +3,7 @@
 #include "calendar/camp_fail.h"
 #include "calendar/camp_success.h"
 #include "calendar/yearly_report.h"
-#include "core/game.h"
+#include "model/game.h"
 
 namespace cf {
 

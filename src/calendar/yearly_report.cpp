@@ -6,10 +6,10 @@
 #include "calendar/camp_ok.h"
 #include "calendar/campaign.h"
 #include "calendar/outcome_screens.h"
-#include "core/company.h"
-#include "core/staff.h"
-#include "menus/palette.h"
+#include "model/company.h"
+#include "model/staff.h"
 #include "platform/canvas.h"
+#include "ui/palette.h"
 
 namespace cf {
 

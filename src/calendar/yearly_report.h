@@ -2,7 +2,7 @@
 // The yearly report: once a year it sums up the company's income and costs, counts the figures
 // up one after another, and when it is closed the year's figures start again from zero.
 
-#include "menus/widgets.h"
+#include "ui/widgets.h"
 
 namespace cf {
 

@@ -7,6 +7,7 @@
 
 #include <array>
 
+#include "content/assets.h"
 #include "content/cast_art.h"
 #include "content/disabled_looks.h"
 #include "content/fonts_art.h"
@@ -14,7 +15,6 @@
 #include "content/office_art.h"
 #include "content/screens_art.h"
 #include "content/ui_art.h"
-#include "core/assets.h"
 
 namespace cf {
 

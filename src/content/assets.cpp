@@ -1,4 +1,4 @@
-#include "core/assets.h"
+#include "content/assets.h"
 
 #include <chrono>
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/game_instance.h"
+#include "model/game_instance.h"
 #include "platform/short_text.h"
 
 namespace cf {

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "calendar/campaign.h"
-#include "calendar/catalogue.h"
-#include "core/company.h"
-#include "core/ledger.h"
-#include "core/staff.h"
 #include "floor/popups.h"
 #include "floor/worker.h"
+#include "model/catalogue.h"
+#include "model/company.h"
+#include "model/ledger.h"
+#include "model/staff.h"
 #include "platform/canvas.h"
 
 namespace cf {

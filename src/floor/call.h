@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "core/game_instance.h"
-#include "core/pause.h"
-#include "floor/call_steps.h"
+#include "model/call_steps.h"
+#include "model/game_instance.h"
+#include "model/pause.h"
 
 namespace cf {
 

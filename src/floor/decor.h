@@ -2,7 +2,7 @@
 // The decor of an office: its picture (and the sky behind its windows), chairs, partitions and
 // the two animated props. What stands lower on the floor is drawn in front.
 
-#include "core/game_instance.h"
+#include "model/game_instance.h"
 
 namespace cf {
 

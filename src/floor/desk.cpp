@@ -1,7 +1,6 @@
 #include "floor/desk.h"
 
-#include "core/company.h"
-#include "core/control.h"
+#include "model/company.h"
 #include "platform/canvas.h"
 
 namespace cf {
@@ -19,7 +18,7 @@ void desk::on_create() {
 }
 
 void desk::on_alarm(int n) {
-  if (n == 0 && game().world.exists<control>()) image_index = game().ga_player.num(player::office);
+  if (n == 0 && game().world.exists_named("control")) image_index = game().ga_player.num(player::office);
 }
 
 void desk::begin_step() {

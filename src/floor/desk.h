@@ -2,7 +2,7 @@
 // A desk of the office floor. The controller's desk assignment binds it to a staff slot
 // (`owner`); `occupied` is 1 while an agent sits at it.
 
-#include "core/game_instance.h"
+#include "model/game_instance.h"
 
 namespace cf {
 

@@ -1,7 +1,7 @@
 #include "floor/door.h"
 
-#include "core/company.h"
 #include "floor/office_layout.h"
+#include "model/company.h"
 
 namespace cf {
 

@@ -2,7 +2,7 @@
 // The office door. Agents open it when they come in and when they leave; it closes again 60
 // frames later.
 
-#include "core/game_instance.h"
+#include "model/game_instance.h"
 
 namespace cf {
 

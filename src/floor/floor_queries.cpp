@@ -1,8 +1,8 @@
 #include "floor/floor_queries.h"
 
-#include "core/game.h"
 #include "floor/call.h"
 #include "floor/popups.h"
+#include "model/game.h"
 
 namespace cf {
 

@@ -1,9 +1,9 @@
 #include "floor/loader.h"
 
-#include "core/staff.h"
 #include "floor/desk.h"
 #include "floor/door.h"
 #include "floor/worker.h"
+#include "model/staff.h"
 
 namespace cf {
 

@@ -3,7 +3,7 @@
 // door, the first 30 frames after it starts and each next one 20 to 60 frames after the one
 // before; then it removes itself.
 
-#include "core/game_instance.h"
+#include "model/game_instance.h"
 
 namespace cf {
 

@@ -4,11 +4,11 @@
 #include <span>
 #include <string_view>
 
-#include "core/game.h"
-#include "core/rooms.h"
 #include "floor/decor.h"
 #include "floor/desk.h"
 #include "floor/door.h"
+#include "model/company.h"
+#include "model/game.h"
 
 namespace cf {
 

@@ -1,7 +1,7 @@
 #include "floor/popups.h"
 
 #include "calendar/campaign.h"
-#include "core/ledger.h"
+#include "model/ledger.h"
 #include "platform/canvas.h"
 
 namespace cf {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/game_instance.h"
+#include "model/game_instance.h"
 
 namespace cf {
 

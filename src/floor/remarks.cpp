@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "content/remarks.h"
-#include "core/game.h"
-#include "core/staff.h"
 #include "floor/bubble.h"
 #include "floor/worker.h"
+#include "model/game.h"
+#include "model/staff.h"
 
 namespace cf {
 

@@ -4,14 +4,14 @@
 #include <cmath>
 
 #include "calendar/campaign.h"
-#include "core/control.h"
-#include "core/staff.h"
 #include "floor/bubble.h"
 #include "floor/call.h"
 #include "floor/decor.h"
 #include "floor/desk.h"
 #include "floor/door.h"
 #include "floor/remarks.h"
+#include "model/keys.h"
+#include "model/staff.h"
 #include "platform/canvas.h"
 
 namespace cf {

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "core/game_instance.h"
-#include "core/pause.h"
+#include "model/game_instance.h"
+#include "model/pause.h"
 
 namespace cf {
 

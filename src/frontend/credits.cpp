@@ -2,8 +2,8 @@
 
 #include "content/cast_poses.h"
 #include "frontend/title_screen.h"
-#include "menus/palette.h"
 #include "platform/canvas.h"
+#include "ui/palette.h"
 
 namespace cf {
 

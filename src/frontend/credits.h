@@ -6,9 +6,9 @@
 #include <array>
 #include <string_view>
 
-#include "core/game_instance.h"
 #include "frontend/title_hooks.h"
-#include "menus/palette.h"
+#include "model/game_instance.h"
+#include "ui/palette.h"
 
 namespace cf {
 

@@ -1,9 +1,9 @@
 #include "frontend/settings.h"
 
-#include "core/control.h"
 #include "frontend/title_screen.h"
-#include "menus/palette.h"
+#include "model/keys.h"
 #include "platform/canvas.h"
+#include "ui/palette.h"
 
 namespace cf {
 

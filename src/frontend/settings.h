@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/game_instance.h"
 #include "frontend/title_hooks.h"
-#include "menus/widgets.h"
+#include "model/game_instance.h"
+#include "ui/widgets.h"
 
 namespace cf {
 

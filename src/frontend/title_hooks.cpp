@@ -1,8 +1,8 @@
 #include "frontend/title_hooks.h"
 
-#include "core/game.h"
 #include "frontend/title_screen.h"
 #include "frontend/tutorial.h"
+#include "model/game.h"
 
 namespace cf {
 

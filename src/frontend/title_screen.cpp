@@ -1,8 +1,5 @@
 #include "frontend/title_screen.h"
 
-#include "core/company.h"
-#include "core/control.h"
-#include "core/new_game.h"
 #include "floor/bubble.h"
 #include "floor/call.h"
 #include "floor/worker.h"
@@ -10,11 +7,14 @@
 #include "frontend/settings.h"
 #include "frontend/title_hooks.h"
 #include "frontend/tutorial.h"
-#include "menus/palette.h"
+#include "menus/menu.h"
 #include "menus/train_event.h"
-#include "menus/widgets.h"
+#include "model/company.h"
+#include "model/keys.h"
 #include "persist/save_file.h"
 #include "platform/canvas.h"
+#include "ui/palette.h"
+#include "ui/widgets.h"
 
 namespace cf {
 
@@ -106,7 +106,7 @@ void title_button::on_press() {
       return;
     case title_slot::new_game:
       clear_floor(g);
-      new_game_reset(g);
+      g.assembly.new_game(g);
       g.world.goto_room(kFirstOffice);
       close_title_screen(g);
       g.g.g_pause = 0;
@@ -120,7 +120,7 @@ void title_button::on_press() {
       close_title_screen(g);
       return;
     case title_slot::settings: {
-      if (!g.world.exists<control>()) return;
+      if (!g.world.exists_named("control")) return;
       const double sx = x, sy = y;
       destroy_title_slots(g);
       open_settings(g, sx, sy - kTutorialRowAbove, sy, sy + kSettingsBackBelow);

@@ -3,9 +3,9 @@
 // column — continue, new game, load, settings, credits and an empty sixth. Escape or Backspace
 // on the title menu ends the run.
 
-#include "core/game_instance.h"
 #include "frontend/title_hooks.h"
-#include "menus/widgets.h"
+#include "model/game_instance.h"
+#include "ui/widgets.h"
 
 namespace cf {
 

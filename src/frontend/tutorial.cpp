@@ -3,10 +3,10 @@
 #include <string>
 
 #include "content/tutorial_texts.h"
-#include "core/company.h"
 #include "frontend/title_hooks.h"
-#include "menus/palette.h"
+#include "model/company.h"
 #include "platform/canvas.h"
+#include "ui/palette.h"
 
 namespace cf {
 

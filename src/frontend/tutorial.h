@@ -8,9 +8,9 @@
 #include <array>
 #include <string_view>
 
-#include "core/game_instance.h"
-#include "menus/widgets.h"
+#include "model/game_instance.h"
 #include "platform/table.h"
+#include "ui/widgets.h"
 
 namespace cf {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "calendar/campaign.h"
-#include "calendar/catalogue.h"
-#include "core/game.h"
-#include "menus/agent_card.h"
-#include "menus/palette.h"
 #include "menus/screens.h"
+#include "model/catalogue.h"
+#include "model/game.h"
 #include "platform/canvas.h"
+#include "ui/agent_card.h"
+#include "ui/palette.h"
 
 namespace cf {
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "menus/widgets.h"
+#include "ui/widgets.h"
 
 namespace cf {
 

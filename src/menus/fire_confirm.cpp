@@ -1,14 +1,14 @@
 #include "menus/fire_confirm.h"
 
-#include "core/game.h"
-#include "core/roster.h"
-#include "core/staff.h"
 #include "floor/bubble.h"
 #include "floor/desk.h"
 #include "floor/worker.h"
-#include "menus/palette.h"
 #include "menus/staff_screen.h"
+#include "model/game.h"
+#include "model/roster.h"
+#include "model/staff.h"
 #include "platform/canvas.h"
+#include "ui/palette.h"
 
 namespace cf {
 

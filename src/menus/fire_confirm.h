@@ -2,7 +2,7 @@
 // "Fire this agent?": yes takes the agent off the floor and frees its staff slot; no goes back to
 // the staff screen at its first agent.
 
-#include "menus/widgets.h"
+#include "ui/widgets.h"
 
 namespace cf {
 

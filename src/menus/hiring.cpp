@@ -1,15 +1,15 @@
 #include "menus/hiring.h"
 
-#include "core/company.h"
-#include "core/game.h"
-#include "core/ledger.h"
-#include "core/roster.h"
-#include "core/staff.h"
 #include "floor/loader.h"
-#include "menus/agent_card.h"
-#include "menus/hiring_table.h"
-#include "menus/palette.h"
+#include "model/company.h"
+#include "model/game.h"
+#include "model/hiring_table.h"
+#include "model/ledger.h"
+#include "model/roster.h"
+#include "model/staff.h"
 #include "platform/canvas.h"
+#include "ui/agent_card.h"
+#include "ui/palette.h"
 
 namespace cf {
 

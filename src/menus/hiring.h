@@ -7,7 +7,7 @@
 #include <array>
 #include <functional>
 
-#include "menus/widgets.h"
+#include "ui/widgets.h"
 
 namespace cf {
 

@@ -1,14 +1,14 @@
 #include "menus/hiring_methods.h"
 
-#include "core/company.h"
-#include "core/game.h"
-#include "core/ledger.h"
-#include "menus/agent_card.h"
 #include "menus/hiring.h"
-#include "menus/hiring_table.h"
-#include "menus/palette.h"
 #include "menus/screens.h"
+#include "model/company.h"
+#include "model/game.h"
+#include "model/hiring_table.h"
+#include "model/ledger.h"
 #include "platform/canvas.h"
+#include "ui/agent_card.h"
+#include "ui/palette.h"
 
 namespace cf {
 

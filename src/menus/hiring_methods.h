@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "menus/widgets.h"
+#include "ui/widgets.h"
 
 namespace cf {
 

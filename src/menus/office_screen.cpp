@@ -4,14 +4,13 @@
 #include <string>
 #include <string_view>
 
-#include "core/company.h"
-#include "core/control.h"
-#include "core/game.h"
-#include "core/ledger.h"
-#include "menus/agent_card.h"
-#include "menus/palette.h"
 #include "menus/screens.h"
+#include "model/company.h"
+#include "model/game.h"
+#include "model/ledger.h"
 #include "platform/canvas.h"
+#include "ui/agent_card.h"
+#include "ui/palette.h"
 
 namespace cf {
 
@@ -69,7 +68,7 @@ void move_to_office(Game& g, int v) {
   mark_offices_after_move(g.ga_office, v);
   g.world.goto_room(office_info(v).room);
   // The desks are bound once the new room stands; its agents then come in through its door.
-  if (control* c = g.world.first<control>()) c->alarm[control::kDeskAlarm] = kDesksAfterMove;
+  ask_for_desks(g, kDesksAfterMove);
 }
 
 // The office screen.

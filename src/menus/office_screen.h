@@ -5,7 +5,7 @@
 // the new room, where the agents come in again at their new desks. Moving goes one way only: the
 // new office and every cheaper one are no longer offered.
 
-#include "menus/widgets.h"
+#include "ui/widgets.h"
 
 namespace cf {
 

@@ -1,12 +1,12 @@
 #include "menus/staff_screen.h"
 
-#include "core/game.h"
-#include "core/staff.h"
-#include "menus/agent_card.h"
 #include "menus/fire_confirm.h"
 #include "menus/screens.h"
 #include "menus/train_screen.h"
+#include "model/game.h"
+#include "model/staff.h"
 #include "platform/canvas.h"
+#include "ui/agent_card.h"
 
 namespace cf {
 

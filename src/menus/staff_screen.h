@@ -3,7 +3,7 @@
 // staff slots in slot order. TRAIN leads to the training screen for the agent shown, FIRE asks
 // whether to fire it.
 
-#include "menus/widgets.h"
+#include "ui/widgets.h"
 
 namespace cf {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "core/game.h"
-#include "core/staff.h"
-#include "menus/palette.h"
 #include "menus/train_screen.h"
-#include "menus/training_plans.h"
+#include "model/game.h"
+#include "model/staff.h"
+#include "model/training_plans.h"
 #include "platform/canvas.h"
+#include "ui/palette.h"
 
 namespace cf {
 

@@ -8,8 +8,8 @@
 #include <array>
 #include <string>
 
-#include "menus/agent_card.h"
-#include "menus/widgets.h"
+#include "ui/agent_card.h"
+#include "ui/widgets.h"
 
 namespace cf {
 
@@ -20,7 +20,7 @@ inline constexpr const char* kReady = "READY";
 class train_event;
 train_event& open_train_event(Game& g, double x, double y, int plan, int slot, int page);
 
-class train_event final : public GameInstance {
+class train_event final : public GameInstance, public HoldsTheGame {
  public:
   static constexpr TypeInfo kType{"train_event"};
   static constexpr int kGainAlarm = 0;

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/company.h"
-#include "core/game.h"
-#include "core/ledger.h"
-#include "core/staff.h"
-#include "menus/agent_card.h"
-#include "menus/palette.h"
 #include "menus/train_event.h"
-#include "menus/training_plans.h"
+#include "model/company.h"
+#include "model/game.h"
+#include "model/ledger.h"
+#include "model/staff.h"
+#include "model/training_plans.h"
 #include "platform/canvas.h"
+#include "ui/agent_card.h"
+#include "ui/palette.h"
 
 namespace cf {
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "menus/widgets.h"
+#include "ui/widgets.h"
 
 namespace cf {
 

@@ -5,12 +5,11 @@
 #include <string>
 
 #include "calendar/campaign.h"
-#include "calendar/catalogue.h"
-#include "core/control.h"
-#include "core/game.h"
-#include "core/roster.h"
-#include "core/staff.h"
 #include "floor/popups.h"
+#include "model/catalogue.h"
+#include "model/game.h"
+#include "model/roster.h"
+#include "model/staff.h"
 #include "persist/save_table.h"
 #include "platform/ini_storage.h"
 
@@ -113,7 +112,7 @@ bool loadgame(Game& g) {
   settle_the_clock(file, g);
   refresh_from_the_roster(g);
   // The desks are assigned and the agents walk in at the next frame.
-  if (control* c = g.world.first<control>()) c->alarm[control::kDeskAlarm] = 1;
+  ask_for_desks(g, 1);
   return true;
 }
 

@@ -5,9 +5,9 @@
 #include <limits>
 #include <tuple>
 
-#include "core/rooms.h"
 #include "floor/call.h"
 #include "floor/worker.h"
+#include "model/company.h"
 #include "platform/ini_storage.h"
 
 namespace cf::save {

@@ -24,12 +24,12 @@
 #include <vector>
 
 #include "calendar/campaign.h"
-#include "calendar/catalogue.h"
-#include "core/company.h"
-#include "core/game.h"
-#include "core/roster.h"
-#include "core/staff.h"
-#include "menus/training_plans.h"
+#include "model/catalogue.h"
+#include "model/company.h"
+#include "model/game.h"
+#include "model/roster.h"
+#include "model/staff.h"
+#include "model/training_plans.h"
 #include "platform/table.h"
 
 namespace cf {

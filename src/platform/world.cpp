@@ -91,6 +91,13 @@ std::vector<Instance*> World::live() const {
   return out;
 }
 
+int World::held_input_layer() const {
+  int layer = 0;
+  for (const auto& p : instances_)
+    if (p->alive_ && p->holds_input_layer()) layer = std::max(layer, p->input_layer());
+  return layer;
+}
+
 int World::instance_count() const {
   int n = 0;
   for (const auto& p : instances_)
@@ -160,9 +167,7 @@ void World::frame(bool record) {
       for (Instance* i : present)
         if (i->alive_) i->on_key(code);
     for (auto [px, py] : presses) {
-      int layer = 0;
-      for (const Instance* i : present)
-        if (i->alive_ && i->holds_input_layer()) layer = std::max(layer, i->input_layer());
+      const int layer = held_input_layer();
       for (Instance* i : present) {
         BBox b;
         if (i->alive_ && i->input_layer() >= layer && i->bbox(b) && b.contains(px, py)) i->on_press();

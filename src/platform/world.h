@@ -162,6 +162,8 @@ class World {
   }
   // Every live instance, in creation order.
   std::vector<Instance*> live() const;
+  // The highest input layer a live instance holds (0 when none does): what answers presses now.
+  int held_input_layer() const;
   int instance_count() const;
 
   // The end of the run: every instance's game-end handler runs once.

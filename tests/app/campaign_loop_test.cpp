@@ -15,10 +15,10 @@
 #include "app/script.h"
 #include "calendar/campaign.h"
 #include "calendar/outcome_screens.h"
-#include "core/company.h"
-#include "menus/widgets.h"
+#include "model/company.h"
 #include "support/floor_fixture.h"
 #include "support/shell.h"
+#include "ui/widgets.h"
 
 namespace cf {
 namespace {

@@ -9,15 +9,15 @@
 
 #include "app/invariants.h"
 #include "calendar/campaign.h"
-#include "core/roster.h"
-#include "core/staff.h"
 #include "floor/desk.h"
 #include "floor/worker.h"
 #include "frontend/title_hooks.h"
 #include "frontend/title_screen.h"
 #include "menus/office_screen.h"
-#include "menus/widgets.h"
+#include "model/roster.h"
+#include "model/staff.h"
 #include "support/test_game.h"
+#include "ui/widgets.h"
 
 namespace cf {
 namespace {

@@ -18,8 +18,8 @@
 #include "autoplay/chart.h"
 #include "autoplay/record.h"
 #include "autoplay/strategy.h"
-#include "core/company.h"
-#include "core/staff.h"
+#include "model/company.h"
+#include "model/staff.h"
 #include "support/floor_fixture.h"
 #include "support/test_game.h"
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "calendar/campaign.h"
-#include "calendar/catalogue.h"
 #include "calendar/outcome_screens.h"
-#include "core/company.h"
-#include "core/rooms.h"
-#include "menus/training_plans.h"
+#include "game/rooms.h"
+#include "model/catalogue.h"
+#include "model/company.h"
+#include "model/training_plans.h"
 #include "platform/canvas.h"
 #include "support/test_game.h"
 

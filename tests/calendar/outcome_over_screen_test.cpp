@@ -19,6 +19,7 @@
 #include "floor/popups.h"
 #include "menus/hiring.h"
 #include "menus/hiring_methods.h"
+#include "menus/menu.h"
 #include "menus/office_screen.h"
 #include "menus/staff_screen.h"
 #include "menus/train_event.h"

@@ -11,12 +11,12 @@
 #include "calendar/camp_fail.h"
 #include "calendar/camp_ok.h"
 #include "calendar/camp_success.h"
-#include "calendar/catalogue.h"
 #include "calendar/outcome_screens.h"
-#include "core/company.h"
 #include "floor/popups.h"
-#include "menus/palette.h"
+#include "model/catalogue.h"
+#include "model/company.h"
 #include "support/floor_fixture.h"
+#include "ui/palette.h"
 
 namespace cf {
 namespace {

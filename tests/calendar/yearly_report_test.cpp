@@ -8,10 +8,10 @@
 #include "calendar/campaign.h"
 #include "calendar/outcome_screens.h"
 #include "calendar/yearly_report.h"
-#include "core/company.h"
-#include "core/staff.h"
-#include "menus/palette.h"
+#include "model/company.h"
+#include "model/staff.h"
 #include "support/test_game.h"
+#include "ui/palette.h"
 
 namespace cf {
 namespace {

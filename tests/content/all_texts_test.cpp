@@ -8,7 +8,7 @@
 
 #include "app/script.h"
 #include "content/remarks.h"
-#include "core/game.h"
+#include "model/game.h"
 #include "support/test_game.h"
 
 namespace cf {

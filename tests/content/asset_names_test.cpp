@@ -9,7 +9,7 @@
 #include <set>
 #include <sstream>
 
-#include "core/assets.h"
+#include "content/assets.h"
 
 namespace cf {
 namespace {

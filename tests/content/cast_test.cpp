@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "content/assets.h"
 #include "content/cast_art.h"
 #include "content/cast_poses.h"
-#include "core/assets.h"
 
 namespace cf {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "content/assets.h"
 #include "content/disabled_looks.h"
-#include "core/assets.h"
 
 namespace cf {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/assets.h"
+#include "content/assets.h"
 #include "support/test_game.h"
 
 namespace cf {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/assets.h"
+#include "content/assets.h"
 
 namespace cf {
 namespace {

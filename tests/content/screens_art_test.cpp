@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "core/assets.h"
+#include "content/assets.h"
 
 namespace cf {
 namespace {

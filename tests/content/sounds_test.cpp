@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "content/assets.h"
 #include "content/music.h"
 #include "content/sounds.h"
 #include "content/synth.h"
-#include "core/assets.h"
 
 namespace cf {
 namespace {

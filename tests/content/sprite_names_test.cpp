@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "content/art_builders.h"
+#include "content/assets.h"
 #include "content/cast_poses.h"
 #include "content/sprite_names.h"
-#include "core/assets.h"
-#include "core/staff.h"
+#include "model/staff.h"
 #include "platform/ini_storage.h"
 
 namespace cf {

@@ -6,8 +6,8 @@
 #include <array>
 #include <string_view>
 
+#include "content/assets.h"
 #include "content/ui_lettering.h"
-#include "core/assets.h"
 #include "platform/fonts.h"
 
 namespace cf {

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "core/company.h"
 #include "floor/bubble.h"
 #include "floor/popups.h"
+#include "model/company.h"
 #include "support/floor_fixture.h"
 
 namespace cf {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "calendar/catalogue.h"
 #include "floor/bubble.h"
 #include "floor/popups.h"
 #include "floor/remarks.h"
+#include "model/catalogue.h"
 #include "support/floor_fixture.h"
 
 namespace cf {

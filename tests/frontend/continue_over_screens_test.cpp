@@ -10,19 +10,20 @@
 
 #include "calendar/campaign.h"
 #include "calendar/outcome_screens.h"
-#include "core/company.h"
-#include "core/control.h"
 #include "frontend/title_hooks.h"
 #include "frontend/title_screen.h"
 #include "frontend/tutorial.h"
+#include "game/control.h"
 #include "menus/fire_confirm.h"
 #include "menus/hiring.h"
+#include "menus/menu.h"
 #include "menus/office_screen.h"
 #include "menus/screens.h"
 #include "menus/train_event.h"
 #include "menus/train_screen.h"
-#include "menus/widgets.h"
+#include "model/company.h"
 #include "support/floor_fixture.h"
+#include "ui/widgets.h"
 
 namespace cf {
 namespace {

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "calendar/campaign.h"
-#include "core/control.h"
-#include "core/roster.h"
-#include "core/staff.h"
 #include "frontend/title_screen.h"
 #include "frontend/tutorial.h"
+#include "game/control.h"
+#include "model/roster.h"
+#include "model/staff.h"
 #include "support/test_game.h"
 
 namespace cf::test {

@@ -2,7 +2,7 @@
 
 #include "frontend/front_fixture.h"
 #include "frontend/settings.h"
-#include "menus/palette.h"
+#include "ui/palette.h"
 
 namespace cf {
 namespace {

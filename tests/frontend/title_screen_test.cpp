@@ -4,9 +4,7 @@
 
 #include "app/dump.h"
 #include "calendar/campaign.h"
-#include "calendar/catalogue.h"
 #include "calendar/yearly_report.h"
-#include "core/company.h"
 #include "floor/bubble.h"
 #include "floor/call.h"
 #include "floor/popups.h"
@@ -15,7 +13,9 @@
 #include "frontend/front_fixture.h"
 #include "frontend/settings.h"
 #include "frontend/title_hooks.h"
-#include "menus/training_plans.h"
+#include "model/catalogue.h"
+#include "model/company.h"
+#include "model/training_plans.h"
 #include "persist/save_file.h"
 
 namespace cf {

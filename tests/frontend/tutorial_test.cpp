@@ -3,7 +3,7 @@
 #include "content/tutorial_texts.h"
 #include "frontend/front_fixture.h"
 #include "frontend/title_hooks.h"
-#include "menus/widgets.h"
+#include "ui/widgets.h"
 
 namespace cf {
 namespace {

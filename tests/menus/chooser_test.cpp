@@ -7,9 +7,9 @@
 #include <set>
 
 #include "calendar/campaign.h"
-#include "calendar/catalogue.h"
 #include "menus/screen_fixture.h"
 #include "menus/screens.h"
+#include "model/catalogue.h"
 
 namespace cf {
 namespace {

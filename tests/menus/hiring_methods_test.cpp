@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "core/company.h"
 #include "menus/hiring.h"
-#include "menus/hiring_table.h"
-#include "menus/palette.h"
 #include "menus/screen_fixture.h"
 #include "menus/screens.h"
+#include "model/company.h"
+#include "model/hiring_table.h"
+#include "ui/palette.h"
 
 namespace cf {
 namespace {

@@ -4,15 +4,15 @@
 
 #include <deque>
 
-#include "core/company.h"
-#include "core/control.h"
-#include "core/roster.h"
-#include "core/staff.h"
 #include "floor/loader.h"
 #include "floor/worker.h"
-#include "menus/hiring_table.h"
-#include "menus/palette.h"
+#include "game/control.h"
 #include "menus/screen_fixture.h"
+#include "model/company.h"
+#include "model/hiring_table.h"
+#include "model/roster.h"
+#include "model/staff.h"
+#include "ui/palette.h"
 
 namespace cf {
 namespace {

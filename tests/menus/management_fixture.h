@@ -4,11 +4,11 @@
 
 #include <initializer_list>
 
-#include "core/control.h"
-#include "core/roster.h"
-#include "core/staff.h"
 #include "floor/worker.h"
+#include "game/control.h"
 #include "menus/screen_fixture.h"
+#include "model/roster.h"
+#include "model/staff.h"
 #include "support/floor_fixture.h"
 
 namespace cf::test {

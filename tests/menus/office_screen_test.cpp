@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "calendar/campaign.h"
-#include "core/company.h"
 #include "floor/desk.h"
 #include "floor/popups.h"
-#include "menus/agent_card.h"
 #include "menus/management_fixture.h"
-#include "menus/palette.h"
+#include "model/company.h"
+#include "ui/agent_card.h"
+#include "ui/palette.h"
 
 namespace cf {
 namespace {

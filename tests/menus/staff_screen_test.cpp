@@ -6,6 +6,7 @@
 #include "floor/bubble.h"
 #include "menus/fire_confirm.h"
 #include "menus/management_fixture.h"
+#include "menus/menu.h"
 #include "menus/train_screen.h"
 
 namespace cf {

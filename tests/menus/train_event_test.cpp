@@ -4,7 +4,7 @@
 
 #include "menus/management_fixture.h"
 #include "menus/train_screen.h"
-#include "menus/training_plans.h"
+#include "model/training_plans.h"
 
 namespace cf {
 namespace {

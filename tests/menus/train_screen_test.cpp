@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "core/company.h"
 #include "floor/worker.h"
 #include "menus/management_fixture.h"
-#include "menus/palette.h"
 #include "menus/train_event.h"
-#include "menus/training_plans.h"
+#include "model/company.h"
+#include "model/training_plans.h"
+#include "ui/palette.h"
 
 namespace cf {
 namespace {

@@ -7,12 +7,12 @@
 #include <sstream>
 
 #include "calendar/yearly_report.h"
-#include "core/company.h"
-#include "core/new_game.h"
 #include "floor/bubble.h"
 #include "floor/loader.h"
 #include "floor/popups.h"
-#include "menus/training_plans.h"
+#include "game/new_game.h"
+#include "model/company.h"
+#include "model/training_plans.h"
 #include "persist/save_file.h"
 #include "persist/saved_game.h"
 #include "support/floor_fixture.h"

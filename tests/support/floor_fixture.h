@@ -6,12 +6,12 @@
 #include <string_view>
 
 #include "calendar/campaign.h"
-#include "core/control.h"
-#include "core/roster.h"
-#include "core/staff.h"
 #include "floor/call.h"
 #include "floor/desk.h"
 #include "floor/worker.h"
+#include "game/control.h"
+#include "model/roster.h"
+#include "model/staff.h"
 #include "support/test_game.h"
 
 namespace cf::test {

@@ -1,9 +1,11 @@
 #include "support/test_game.h"
 
+#include "game/rooms.h"
+
 #include <unistd.h>
 #include <atomic>
 
-#include "core/assets.h"
+#include "content/assets.h"
 
 namespace cf::test {
 
@@ -25,7 +27,7 @@ TestGame::TestGame(std::uint64_t seed, bool start, bool with_title)
   o.seed = seed;
   o.skip_title = !with_title;
   game_ = std::make_unique<Game>(shared_assets(), audio_, *storage_, ads_, o);
-  if (start) game_->start();
+  if (start) start_game(*game_);
 }
 
 TestGame::~TestGame() {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "core/game.h"
+#include "model/game.h"
 #include "platform/ads.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/ini_storage.h"

@@ -1,0 +1,43 @@
+#include "model/game.h"
+
+namespace cf {
+
+Game::Game(const Assets& a, Audio& audio, IniStorage& storage, AdService& ads, GameOptions opts)
+    : world(Services{a.sprites, a.sounds, audio, storage, ads}, opts.seed.value_or(1)),
+      assets(a),
+      options(std::move(opts)) {
+  world.set_context(this);
+}
+
+int Game::remembered(const char* name, bool sprite) const {
+  auto& ids = sprite ? sprite_ids_ : sound_ids_;
+  if (auto it = ids.find(name); it != ids.end()) return it->second;
+  const int id = sprite ? assets.sprites.find(name) : assets.sounds.find(name);
+  ids.emplace(name, id);
+  return id;
+}
+
+std::vector<const Table*> Game::tables() const {
+  return {&ga_staff,      &ga_worker, &ga_cx,   &ga_camp,   &ga_training,  &ga_office,
+          &ga_hiring_pre, &ga_txt,    &ga_info, &ga_player, &ga_yr_report, &ga_tutorial};
+}
+
+void Game::for_each_global(const std::function<void(std::string_view, double)>& num,
+                           const std::function<void(std::string_view, std::string_view)>& text) const {
+  num("g_pause", g.g_pause);
+  num("maxStaff", g.maxStaff);
+  num("g_daysInAMonth", g.g_daysInAMonth);
+  num("g_stage", g.g_stage);
+  num("G_MAX_STAGES", g.G_MAX_STAGES);
+  num("g_continue", g.g_continue);
+  num("g_setting_tutorial", g.g_setting_tutorial);
+  num("g_setting_music", g.g_setting_music);
+  num("g_fail", g.g_fail);
+  num("g_critFail", g.g_critFail);
+  num("g_success", g.g_success);
+  num("g_critSuccess", g.g_critSuccess);
+  text("bannerId", g.bannerId);
+  num("interLoading", g.interLoading);
+}
+
+}  // namespace cf

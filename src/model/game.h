@@ -1,0 +1,129 @@
+#pragma once
+// The Game context: the game's global variables and tables, and the world its instances live
+// in. The app owns it; every instance reaches it through its world. Two games can run side by
+// side in one process.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "content/assets.h"
+#include "model/calendar_time.h"
+#include "model/catalogue.h"
+#include "model/roster.h"
+#include "platform/table.h"
+#include "platform/world.h"
+
+namespace cf {
+
+// The game's global variables, by their game names.
+struct Globals {
+  double g_pause = 0;
+  double maxStaff = 2;
+  double g_daysInAMonth = kDaysInAMonth;  // the week's day counter turns at this
+  double g_stage = 0;
+  double G_MAX_STAGES = 9;
+  double g_continue = 0;
+  double g_setting_tutorial = 1;
+  double g_setting_music = 1;
+  double g_fail = 0;
+  double g_critFail = 0;
+  double g_success = 0;
+  double g_critSuccess = 0;
+  std::string bannerId;
+  double interLoading = 1;
+};
+
+struct GameOptions {
+  // The seed of the run; without one the controller seeds from the clock.
+  std::optional<std::uint64_t> seed;
+  // The advertising identifier: a setting, empty by default (the desktop has no service).
+  std::string ad_id;
+  // Starts straight in play in the first office, as the floor's tests want: no title screen,
+  // and the tutorial switched off so that no guide's page holds the pause. The game itself
+  // always opens on the title screen.
+  bool skip_title = false;
+};
+
+class Game;
+
+// What the objects ask of the assembly above them, which alone knows the controller and how a new
+// company is made; the assembly wires these when it starts the game (start_game).
+struct AssemblyCalls {
+  std::function<void(Game&)> new_game;                // the title's NEW GAME: a new company
+  std::function<void(Game&, int frames)> bind_desks;  // the room's desks bound to the slots in n frames
+};
+
+class Game {
+ public:
+  Game(const Assets& assets, Audio& audio, IniStorage& storage, AdService& ads, GameOptions options = {});
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  World world;
+  const Assets& assets;
+  GameOptions options;
+  Globals g;
+  AssemblyCalls assembly;
+
+  // The controller's lists: the characters of the roster and the clients of the catalogue.
+  std::vector<CharacterEntry> a_ppl;
+  std::vector<ClientEntry> a_bio;
+
+  Table ga_staff{"ga_staff", 0, 0};
+  Table ga_worker{"ga_worker", 0, 0};
+  Table ga_cx{"ga_cx", 0, 0};
+  Table ga_camp{"ga_camp", 0, 0};
+  Table ga_training{"ga_training", 0, 0};
+  Table ga_office{"ga_office", 0, 0};
+  Table ga_hiring_pre{"ga_hiring_pre", 0, 0};
+  Table ga_txt{"ga_txt", 0, 0};
+  Table ga_info{"ga_info", 0, 0};
+  Table ga_player{"ga_player", 0, 0};
+  Table ga_yr_report{"ga_yr_report", 0, 0};
+  Table ga_tutorial{"ga_tutorial", 0, 0};
+
+  // Every ga_ table, for the state dump.
+  std::vector<const Table*> tables() const;
+  // Every global by its game name, numbers and texts.
+  void for_each_global(const std::function<void(std::string_view, double)>& num,
+                       const std::function<void(std::string_view, std::string_view)>& text) const;
+
+  // Convenience for the rules.
+  bool paused() const { return g.g_pause == 1; }
+  double money() const { return ga_player.num(0); }
+  Random& rng() { return world.random(); }
+  int spr(std::string_view name) const { return assets.sprites.find(name); }
+  int snd(std::string_view name) const { return assets.sounds.find(name); }
+  // The same for a name written in the code: looked up once, then remembered by the text's
+  // address (the rules ask for the same few pictures every frame).
+  int spr(const char* name) const { return remembered(name, true); }
+  int snd(const char* name) const { return remembered(name, false); }
+  int fnt(std::string_view name) const { return world.fonts().find(name); }
+
+ private:
+  int remembered(const char* name, bool sprite) const;
+  mutable std::unordered_map<const char*, int> sprite_ids_, sound_ids_;
+};
+
+inline Game& game_of(const World& w) { return *static_cast<Game*>(w.context()); }
+
+// The desk assignment, asked for in n frames (1: at the next frame, in the room then current).
+inline void ask_for_desks(Game& g, int frames) {
+  if (g.assembly.bind_desks) g.assembly.bind_desks(g, frames);
+}
+
+// The company record ga_player, by index.
+namespace player {
+inline constexpr int money = 0;
+inline constexpr int staff_count = 1;
+inline constexpr int reputation = 2;
+inline constexpr int office = 3;
+}  // namespace player
+
+}  // namespace cf

@@ -1,0 +1,127 @@
+#pragma once
+// What every management screen shares: the pager protocol and its arrows, the close cross, the
+// close routine that removes a screen with its widgets, the info panel, and the two interface
+// sounds. The MENU button and its four entries open the screens.
+
+#include <string_view>
+
+#include "model/game_instance.h"
+
+namespace cf {
+
+inline constexpr double kRoomCentreX = 128;
+inline constexpr double kRoomCentreY = 192;
+
+// A screen that pages: the arrows change only `viewing` (0-based), wrapping within `maxVal`.
+class Pager {
+ public:
+  virtual ~Pager() = default;
+  double viewing = 0;
+  double maxVal = 0;
+};
+
+// A modal screen: holds the pause while it exists and lets it go when it is destroyed.
+class Screen : public GameInstance {
+ public:
+  using GameInstance::GameInstance;
+  void on_destroy() override;
+  // Holds the pause; screens call it from their begin step (or once, at creation).
+  void hold_pause() { game().g.g_pause = 1; }
+  // A screen that the game opens over whatever the player has open (a campaign's outcome, the
+  // yearly report). It and the screen below must not take each other apart: its close removes
+  // only its own widgets, another screen's close leaves its widgets alone, and it lets the pause
+  // go only when no other screen is left to hold it.
+  virtual bool overlay() const { return false; }
+};
+
+// A widget owned by a screen.
+class Widget : public GameInstance {
+ public:
+  using GameInstance::GameInstance;
+  double owner = kNoInstance;
+  Instance* owner_instance() const { return game().world.find(static_cast<int>(owner)); }
+  void dump_fields(FieldSink& out) const override { out.field("owner", owner); }
+  // Whether a screen's close takes it (the buttons, arrows and crosses of the screens); a widget
+  // that keeps to a front-end panel of its own stays out of it.
+  virtual bool goes_with_a_close() const { return true; }
+};
+
+// Something that holds the game without being a screen (a training under way): while one stands,
+// a closing screen leaves the pause to it.
+class HoldsTheGame {
+ public:
+  virtual ~HoldsTheGame() = default;
+};
+
+void snd_button(Game& g);
+void snd_turn_page(Game& g);
+
+// The close routine: removes every widget that goes with a close, in the order they were made,
+// then the owner of the pressed widget (the screen itself). An overlay's widgets go only with the
+// overlay, and an overlay's close takes only its own.
+void destroy_objects(Game& g, double owner);
+
+// One step of the pager from an arrow's press.
+void pager_step(Game& g, Instance* owner, int step);
+
+class arrow final : public Widget {
+ public:
+  static constexpr TypeInfo kType{"arrow"};
+  arrow() : Widget(kType) { image_speed = 0; }
+  double val = 1;  // -1 left, +1 right
+  void on_create() override;
+  void on_press() override;
+  void dump_fields(FieldSink& out) const override;
+};
+
+class red_cross final : public Widget {
+ public:
+  static constexpr TypeInfo kType{"red_cross"};
+  red_cross() : Widget(kType) { image_speed = 0; }
+  void on_create() override;
+  void on_alarm(int n) override;
+  void begin_step() override;
+  void on_press() override;
+  void draw_step() override;
+
+ private:
+  void place();
+};
+
+// A small modal message from ga_info; any press dismisses it once it has stood 10 frames.
+class info final : public Screen {
+ public:
+  static constexpr TypeInfo kType{"info"};
+  static constexpr int kGuardFrames = 10;
+  info() : Screen(kType) { image_speed = 0; }
+  double message = 0;  // "text": the index into ga_info
+  double canBeDestroyed = 0;
+  void on_create() override;
+  void on_alarm(int n) override;
+  void begin_step() override;
+  void on_global_press() override;
+  void draw_step() override;
+  void draw(Canvas& canvas) const override;
+  void dump_fields(FieldSink& out) const override;
+
+ private:
+  // A screen that takes every press (the title screen) stands over it: it waits unseen.
+  bool covered() const { return world().held_input_layer() > input_layer(); }
+};
+
+info& show_info(Game& g, int message, double x = kRoomCentreX, double y = kRoomCentreY);
+
+// Makes an arrow or a close cross for a screen.
+arrow& make_arrow(Game& g, Instance& owner, int val, double x, double y);
+red_cross& make_cross(Game& g, Instance& owner);
+
+// A yes-or-no panel's look: the dimming layer, the panel, and the question in the body font,
+// centred `below` pixels under the panel's centre and wrapped.
+void draw_question_panel(const Game& g, const Instance& panel, Canvas& canvas, std::string_view question,
+                         double below, int line_spacing, int wrap_width);
+
+// The size of an instance's picture as drawn.
+double drawn_width(const Instance& i);
+double drawn_height(const Instance& i);
+
+}  // namespace cf

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <variant>
+
+#include <cmath>
+
+#include "menus/menu.h"
+#include "support/test_game.h"
+#include "ui/widgets.h"
+
+namespace cf {
+namespace {
+
+// A screen with a pager, for the widgets to work on.
+class test_screen final : public Screen, public Pager {
+ public:
+  static constexpr TypeInfo kType{"test_screen"};
+  test_screen() : Screen(kType) {}
+  void on_create() override { sprite_index = game().spr("spr_info"); }
+  void begin_step() override { hold_pause(); }
+};
+
+struct Menu {
+  test::TestGame t;
+  Menu() { t.run(2); }
+  main& button() { return *t.world().first<main>(); }
+  void press_on(const Instance& i) {
+    BBox b;
+    ASSERT_TRUE(i.bbox(b));
+    t.press((b.left + b.right) / 2, (b.top + b.bottom) / 2);
+  }
+};
+
+TEST(Menu, OpensOnMenuAndTheNextPressAnywhereClosesIt) {
+  Menu m;
+  m.press_on(m.button());
+  m.t.run(1);
+  EXPECT_EQ(m.t.world().count<option>(), 4);
+  EXPECT_EQ(m.t.times_played("snd_button_00"), 1);
+  m.t.run(1);
+  EXPECT_EQ(m.t.game().g.g_pause, 1);
+  EXPECT_EQ(m.t.world().count<option>(), 4) << "the opening press did not close it";
+  m.t.press(200, 300);
+  m.t.run(1);
+  EXPECT_EQ(m.t.world().count<option>(), 0);
+  EXPECT_EQ(m.t.game().g.g_pause, 0);
+}
+
+TEST(Menu, MenuPressedWhileOpenClosesItAndDoesNotReopen) {
+  Menu m;
+  m.press_on(m.button());
+  m.t.run(2);
+  m.press_on(m.button());
+  m.t.run(1);
+  EXPECT_EQ(m.t.world().count<option>(), 0);
+  m.t.run(2);
+  EXPECT_EQ(m.t.world().count<option>(), 0);
+}
+
+TEST(Menu, NothingOpensOverAScreen) {
+  Menu m;
+  m.t.world().create<test_screen>(128, 192);
+  m.t.run(1);
+  m.press_on(m.button());
+  m.t.run(1);
+  EXPECT_EQ(m.t.world().count<option>(), 0);
+  EXPECT_EQ(m.t.times_played("snd_button_00"), 1);
+}
+
+TEST(Menu, EntriesLookEnabledByTheirRules) {
+  Menu m;
+  m.press_on(m.button());
+  m.t.run(2);
+  const int on = m.t.game().spr("spr_button_options_on"), off = m.t.game().spr("spr_button_options_off");
+  std::vector<int> looks;
+  m.t.world().each<option>([&](option& o) { looks.push_back(o.sprite_index); });
+  EXPECT_EQ(looks, (std::vector<int>{on, on, off, on})) << "Train is off with nobody employed";
+}
+
+TEST(Pager, WrapsAroundAndIgnoresEmptyOwners) {
+  struct Case {
+    double maxVal, from;
+    int step;
+    double to;
+    bool sound;
+  };
+  for (Case c : {Case{3, 2, 1, 0, true}, Case{3, 0, -1, 2, true}, Case{3, 1, 1, 2, true},
+                 Case{1, 0, 1, 0, true}, Case{1, 0, -1, 0, true}, Case{0, 0, 1, 0, false}}) {
+    Menu m;
+    test_screen& s = m.t.world().create<test_screen>(128, 192);
+    s.maxVal = c.maxVal;
+    s.viewing = c.from;
+    arrow& a = make_arrow(m.t.game(), s, c.step, 60, 300);
+    m.t.run(1);
+    m.press_on(a);
+    m.t.run(1);
+    EXPECT_EQ(s.viewing, c.to) << c.maxVal << " " << c.from << " " << c.step;
+    int pages = 0;
+    for (int i = 0; i < 5; ++i) pages += m.t.times_played("snd_turn_page_0" + std::to_string(i));
+    EXPECT_EQ(pages, c.sound ? 1 : 0);
+  }
+}
+
+TEST(CloseRoutine, RemovesEveryListedWidgetOfEveryScreenThenItsOwn) {
+  Menu m;
+  Game& g = m.t.game();
+  test_screen& first = m.t.world().create<test_screen>(128, 192);
+  test_screen& second = m.t.world().create<test_screen>(100, 100);
+  const int first_id = first.id, second_id = second.id;
+  make_arrow(g, first, -1, 10, 10);
+  make_arrow(g, second, 1, 20, 20);
+  make_cross(g, second);
+  red_cross& x = make_cross(g, first);
+  m.t.run(2);
+  m.press_on(x);
+  m.t.run(1);
+  EXPECT_EQ(m.t.world().count<arrow>(), 0);
+  EXPECT_EQ(m.t.world().count<red_cross>(), 0);
+  EXPECT_FALSE(m.t.world().exists(first_id));
+  EXPECT_TRUE(m.t.world().exists(second_id)) << "only the pressed widget's own screen goes";
+}
+
+TEST(CloseCross, SitsAtItsOwnersTopRightInFrontOfIt) {
+  Menu m;
+  test_screen& s = m.t.world().create<test_screen>(128, 192);
+  s.depth = -500;
+  red_cross& x = make_cross(m.t.game(), s);
+  m.t.run(2);
+  EXPECT_EQ(x.x, 128 + drawn_width(s) / 2 - drawn_width(x) / 2);
+  EXPECT_EQ(x.y, 192 - drawn_height(s) / 2 - drawn_height(x) / 2);
+  EXPECT_LT(x.depth, s.depth);
+}
+
+TEST(InfoPanel, CannotBeDismissedInItsFirstTenFramesAndHoldsThePause) {
+  Menu m;
+  info& i = show_info(m.t.game(), 0);
+  const int id = i.id;
+  m.t.run(1);
+  EXPECT_EQ(m.t.game().g.g_pause, 1);
+  m.t.press(5, 370);
+  m.t.run(1);
+  EXPECT_TRUE(m.t.world().exists(id));
+  m.t.run(8);
+  m.t.press(5, 370);
+  m.t.run(1);
+  EXPECT_FALSE(m.t.world().exists(id));
+  EXPECT_EQ(m.t.game().g.g_pause, 0);
+}
+
+// Both messages stand in the middle of the panel: as much paper above their letters as below,
+// give or take a pixel.
+TEST(InfoPanel, TheMessagesLettersAreCentredOnThePanel) {
+  for (int message : {0, 1}) {
+    Menu m;
+    Game& g = m.t.game();
+    info& i = show_info(g, message, 128, 192);
+    m.t.run(3);
+    const std::string& text = g.ga_info.text(0, message);
+    const DrawTextCmd* drawn = nullptr;
+    for (const DrawCommand& d : m.t.world().canvas().commands())
+      if (const auto* t = std::get_if<DrawTextCmd>(&d); t && t->text == text) drawn = t;
+    ASSERT_NE(drawn, nullptr) << message;
+    const Font& f = *m.t.world().fonts().get(drawn->font);
+    const TextLayout l = layout_text(f, text, drawn->line_spacing, drawn->wrap_width);
+    const double top = drawn->y - l.height / 2.0;
+    const double bottom = top + (static_cast<double>(l.lines.size()) - 1) * l.line_height + f.height;
+    const double above = top - (i.y - drawn_height(i) / 2), below = (i.y + drawn_height(i) / 2) - bottom;
+    EXPECT_GE(above, 2) << message;
+    EXPECT_GE(below, 2) << message;
+    EXPECT_LE(std::abs(above - below), 1) << message << ": " << above << " above, " << below << " below";
+  }
+}
+
+TEST(InfoPanel, GrowsOverSeveralFramesUntilALongMessageFits) {
+  Menu m;
+  Game& g = m.t.game();
+  g.ga_info.set(
+      0, 1,
+      "A very long message that goes on and on, far beyond one line of the panel, to make it grow taller.");
+  info& i = show_info(g, 1);
+  std::vector<double> scales;
+  for (int f = 0; f < 12; ++f) {
+    m.t.run(1);
+    scales.push_back(i.image_yscale);
+  }
+  EXPECT_GT(scales[0], 1);
+  EXPECT_GT(scales[2], scales[0]) << "it keeps growing";
+  EXPECT_EQ(scales[10], scales[11]) << "then stops once the text fits";
+  Canvas& c = m.t.world().canvas();
+  c.set_font(g.fnt("fnt_mario"));
+  EXPECT_LE(c.string_height_ext(g.ga_info.text(0, 1), 12, static_cast<int>(drawn_width(i) - 8)),
+            drawn_height(i));
+}
+
+}  // namespace
+}  // namespace cf
