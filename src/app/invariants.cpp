@@ -8,10 +8,7 @@
 #include "calendar/campaign.h"
 #include "floor/worker.h"
 #include "frontend/title_screen.h"
-#include "frontend/tutorial.h"
 #include "game/control.h"
-#include "menus/menu.h"
-#include "menus/train_event.h"
 #include "model/company.h"
 #include "model/game.h"
 #include "model/staff.h"
@@ -36,12 +33,8 @@ std::string describe(const Instance& i) { return std::string(i.object_name()) + 
 
 // The screen, menu entry, training event or open tutorial page that holds the pause, or nullptr.
 const Instance* pausing_screen(const Game& g) {
-  for (const Instance* i : g.world.live()) {
-    if (dynamic_cast<const Screen*>(i) || &i->type() == &option::kType || &i->type() == &train_event::kType)
-      return i;
-    if (const auto* guide = dynamic_cast<const mrTutorial*>(i); guide && guide->page_open()) return i;
-  }
-  return nullptr;
+  const std::vector<const Instance*> up = screens_up(g);
+  return up.empty() ? nullptr : up.front();
 }
 
 // Each check gives the breach it found ("" for none) and, for the rules that allow a frame, a key

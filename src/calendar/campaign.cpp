@@ -130,7 +130,7 @@ void campaign::end_rules() {
     if (plan != -1) g.ga_training.set(static_cast<int>(plan), training::unlocked, 1);
     g.ga_player.set(player::reputation, g.ga_player.num(player::reputation) + 1);
     if (plan == -1) c.set(r, camp::available_again, total_days_passed + TIME_TILL_AVAILABLE);
-    g.g.g_pause = 1;
+    hold_the_game(g);
     open_success_screen(g, r, sales * c.num(r, camp::per_sale), c.num(r, camp::bonus));
     clear();
   }
@@ -157,7 +157,7 @@ void campaign::end_rules() {
 void campaign::end_step() {
   Game& g = game();
   if (reportTimer != 0) return;
-  g.g.g_pause = 1;
+  hold_the_game(g);
   // The report waits for the last pop-up, and for an outcome screen to be closed: the report's
   // close routine would take that screen's OK button with it and leave it stuck. It also waits
   // out a change of room (a save made at the turn of the year, loaded): made now, it would go

@@ -6,9 +6,6 @@
 #include "frontend/credits.h"
 #include "frontend/settings.h"
 #include "frontend/title_hooks.h"
-#include "frontend/tutorial.h"
-#include "menus/menu.h"
-#include "menus/train_event.h"
 #include "model/company.h"
 #include "model/keys.h"
 #include "persist/save_file.h"
@@ -31,20 +28,6 @@ void clear_floor(Game& g) {
   g.world.destroy_all<cx>();
   g.world.destroy_all<worker>();
   g.world.destroy_all<text>();
-}
-
-// A screen, the menu, a training under way or the guide's page stands under the title screen:
-// continuing goes back to it still paused, not to a frame of play beneath it.
-bool pausing_screen_below(const Game& g) {
-  for (const Instance* i : g.world.live()) {
-    if (&i->type() == &title_screen::kType) continue;
-    if (dynamic_cast<const Screen*>(i) || &i->type() == &option::kType || &i->type() == &train_event::kType)
-      return true;
-    if (const auto* guide = dynamic_cast<const mrTutorial*>(i);
-        guide && guide->page_open() && g.g.g_setting_tutorial == 1)
-      return true;
-  }
-  return false;
 }
 
 double slot_height(const Game& g) {
@@ -102,20 +85,24 @@ void title_button::on_press() {
     case title_slot::continue_game:
       if (g.g.g_continue != 1) return;
       close_title_screen(g);
-      g.g.g_pause = pausing_screen_below(g) ? 1 : 0;
+      // Back to what stands beneath: still held when something holds the game there.
+      if (screens_up(g).empty())
+        let_the_game_go(g);
+      else
+        hold_the_game(g);
       return;
     case title_slot::new_game:
       clear_floor(g);
       g.assembly.new_game(g);
       g.world.goto_room(kFirstOffice);
       close_title_screen(g);
-      g.g.g_pause = 0;
+      let_the_game_go(g);
       return;
     case title_slot::load:
       // With nothing saved there is nothing to load, and the game in memory is left as it is.
       if (!save_exists(g)) return;
       clear_floor(g);
-      g.g.g_pause = 0;
+      let_the_game_go(g);
       loadgame(g);
       close_title_screen(g);
       return;

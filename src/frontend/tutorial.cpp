@@ -128,13 +128,16 @@ void mrTutorial::remove_furniture() {
   });
 }
 
+// Its open page holds the game, while the tutorial is on (a guide about to go holds nothing).
+bool mrTutorial::holding() const { return page_open() && game().g.g_setting_tutorial == 1; }
+
 void mrTutorial::settle_depth() { depth = page_open() ? kGuidePageDepth : -y; }
 
 void mrTutorial::on_press() {
   Game& g = game();
   if (g.g.g_pause != 0 || page_open()) return;
   tutorialOn = 1;
-  g.g.g_pause = 1;
+  hold_the_game(g);
   alarm[kFurnitureAlarm] = 1;
   settle_depth();
 }
@@ -145,13 +148,13 @@ void mrTutorial::close_page() {
     if (a.owner == id) g.world.destroy(a);
   });
   tutorialOn = 0;
-  g.g.g_pause = 0;
+  let_the_game_go(g);
 }
 
 // An open page holds the game; a guide about to go (the tutorial was switched off) no longer does.
 void mrTutorial::draw_step() {
   Game& g = game();
-  if (page_open() && g.g.g_setting_tutorial == 1) g.g.g_pause = 1;
+  if (holding()) hold_the_game(g);
 }
 
 void mrTutorial::draw(Canvas& canvas) const {

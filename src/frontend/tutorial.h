@@ -21,7 +21,7 @@ inline constexpr double kGuideStartY = 272;
 // in front); with the page closed it takes its place among the figures on the floor.
 inline constexpr double kGuidePageDepth = -2500;
 
-class mrTutorial final : public GameInstance, public Pager {
+class mrTutorial final : public GameInstance, public Pager, public HoldsTheGame {
  public:
   static constexpr TypeInfo kType{"mrTutorial"};
   static constexpr int kFurnitureAlarm = 0;
@@ -30,6 +30,7 @@ class mrTutorial final : public GameInstance, public Pager {
 
   double tutorialOn = 1;  // 1 while the page is open
   bool page_open() const { return tutorialOn == 1; }
+  bool holding() const override;
 
   void on_create() override;
   void begin_step() override;

@@ -18,7 +18,7 @@ void new_game_reset(Game& g) {
   // it reaches the new one.
   settle_popups(g);
   // 1. The globals a game changes.
-  g.g.g_pause = 0;
+  let_the_game_go(g);
   g.g.maxStaff = 2;
   g.g.g_daysInAMonth = kDaysInAMonth;
   g.g.g_stage = 0;

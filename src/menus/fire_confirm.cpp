@@ -75,7 +75,7 @@ void fire_confirm::dump_fields(FieldSink& out) const { out.field("viewing", view
 
 void confirm_fire_yesno::on_create() { sprite_index = game().spr("spr_confirm_fire_yesno"); }
 
-void confirm_fire_yesno::on_destroy() { game().g.g_pause = 0; }
+void confirm_fire_yesno::on_destroy() { let_the_game_go(game()); }
 
 void confirm_fire_yesno::on_press() {
   Game& g = game();

@@ -62,7 +62,7 @@ void option::begin_step() {
     sprite_index = k && k->running() ? off : on;
   }
   if (entry() == 0 || entry() == 3) sprite_index = on;
-  g.g.g_pause = 1;
+  hold_the_game(g);
 }
 
 void option::on_press() {
@@ -91,7 +91,7 @@ void option::on_global_press() {
   if (ready != 1) return;
   Game& g = game();
   g.world.destroy(*this);
-  g.g.g_pause = 0;
+  let_the_game_go(g);
 }
 
 void option::dump_fields(FieldSink& out) const { out.field("ready", ready); }

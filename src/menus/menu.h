@@ -3,6 +3,7 @@
 // and Office, each opening its screen.
 
 #include "model/game_instance.h"
+#include "ui/widgets.h"
 
 namespace cf {
 
@@ -16,7 +17,7 @@ class main final : public GameInstance {
 };
 
 // One entry of the menu: 0 Hire, 1 Jobs, 2 Train, 3 Office.
-class option final : public GameInstance {
+class option final : public GameInstance, public HoldsTheGame {
  public:
   static constexpr TypeInfo kType{"option"};
   option() : GameInstance(kType) { image_speed = 0; }

@@ -208,7 +208,7 @@ void confirm::on_press() {
     const double deposit = g.ga_office.num(v, office::deposit);
     pay(g, Cost::misc, deposit);
     destroy_objects(g, owner);
-    g.g.g_pause = 0;
+    let_the_game_go(g);
     move_to_office(g, v);
   } else {
     destroy_objects(g, owner);

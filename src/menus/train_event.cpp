@@ -58,7 +58,7 @@ void train_event::on_alarm(int n) {
   beginEvent = 1;
 }
 
-void train_event::begin_step() { game().g.g_pause = 1; }
+void train_event::begin_step() { hold_the_game(game()); }
 
 void train_event::end_step() {
   if (count > highestCount) state = kReady;

@@ -198,7 +198,7 @@ void train_option::buy(int m) {
   w.destroy_all<arrow>();
   w.destroy(*screen);
   // The event holds the pause from here on: the floor must not run a frame in between.
-  g.g.g_pause = 1;
+  hold_the_game(g);
 }
 
 void train_option::draw_step() {

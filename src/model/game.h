@@ -113,6 +113,12 @@ class Game {
 
 inline Game& game_of(const World& w) { return *static_cast<Game*>(w.context()); }
 
+// The game's pause, g_pause, has these two writers and no other (besides a load, which gives back
+// the value a save held): whatever holds the game holds it here, whatever lets it go lets it go
+// here. Which screens hold it is the screen stack's to tell (ui/widgets.h: screens_up).
+inline void hold_the_game(Game& g) { g.g.g_pause = 1; }
+inline void let_the_game_go(Game& g) { g.g.g_pause = 0; }
+
 // The desk assignment, asked for in n frames (1: at the next frame, in the room then current).
 inline void ask_for_desks(Game& g, int frames) {
   if (g.assembly.bind_desks) g.assembly.bind_desks(g, frames);

@@ -30,18 +30,26 @@ bool swept(const Game& g, const Instance& widget, double owner) {
   return !as_overlay(live(g, widget_owner));
 }
 
-// Another screen, or a bought plan's panel, still stands to hold the pause.
-bool another_screen_stands(const Game& g, const Instance& self) {
-  for (const Instance* i : g.world.live())
-    if (i != &self && (dynamic_cast<const Screen*>(i) || dynamic_cast<const HoldsTheGame*>(i))) return true;
-  return false;
-}
-
 }  // namespace
 
 void Screen::on_destroy() {
-  if (overlay() && another_screen_stands(game(), *this)) return;
-  game().g.g_pause = 0;
+  if (overlay() && another_holds_the_game(game(), *this)) return;
+  let_the_game_go(game());
+}
+
+std::vector<const Instance*> screens_up(const Game& g) {
+  std::vector<const Instance*> out;
+  for (const Instance* i : g.world.live()) {
+    const auto* h = dynamic_cast<const HoldsTheGame*>(i);
+    if (dynamic_cast<const Screen*>(i) || (h && h->holding())) out.push_back(i);
+  }
+  return out;
+}
+
+bool another_holds_the_game(const Game& g, const Instance& self) {
+  for (const Instance* i : screens_up(g))
+    if (i != &self) return true;
+  return false;
 }
 
 void snd_button(Game& g) { g.world.audio().play_sound(g.snd("snd_button_00")); }

@@ -4,6 +4,7 @@
 // sounds. The MENU button and its four entries open the screens.
 
 #include <string_view>
+#include <vector>
 
 #include "model/game_instance.h"
 
@@ -26,7 +27,7 @@ class Screen : public GameInstance {
   using GameInstance::GameInstance;
   void on_destroy() override;
   // Holds the pause; screens call it from their begin step (or once, at creation).
-  void hold_pause() { game().g.g_pause = 1; }
+  void hold_pause() { hold_the_game(game()); }
   // A screen that the game opens over whatever the player has open (a campaign's outcome, the
   // yearly report). It and the screen below must not take each other apart: its close removes
   // only its own widgets, another screen's close leaves its widgets alone, and it lets the pause
@@ -46,12 +47,19 @@ class Widget : public GameInstance {
   virtual bool goes_with_a_close() const { return true; }
 };
 
-// Something that holds the game without being a screen (a training under way): while one stands,
-// a closing screen leaves the pause to it.
+// Something that holds the game without being a screen (the menu, a training under way, the
+// guide's open page): while one holds, a closing screen leaves the pause to it.
 class HoldsTheGame {
  public:
   virtual ~HoldsTheGame() = default;
+  virtual bool holding() const { return true; }
 };
+
+// The screen stack: every screen up and everything else that holds the game, from the first up
+// to the one on top (the order they came up in).
+std::vector<const Instance*> screens_up(const Game& g);
+// Whether anything but `self` holds the game.
+bool another_holds_the_game(const Game& g, const Instance& self);
 
 void snd_button(Game& g);
 void snd_turn_page(Game& g);

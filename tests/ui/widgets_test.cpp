@@ -4,7 +4,10 @@
 
 #include <cmath>
 
+#include "frontend/title_hooks.h"
+#include "frontend/tutorial.h"
 #include "menus/menu.h"
+#include "menus/train_event.h"
 #include "support/test_game.h"
 #include "ui/widgets.h"
 
@@ -30,6 +33,36 @@ struct Menu {
     t.press((b.left + b.right) / 2, (b.top + b.bottom) / 2);
   }
 };
+
+// The screen stack: what holds the game, in the order it came up; the guide holds only while its
+// page is open and the tutorial on; a screen's close leaves the pause to another that holds.
+TEST(ScreenStack, KnowsWhatHoldsTheGameInTheOrderItCameUp) {
+  test::TestGame t;
+  t.run(2);
+  Game& g = t.game();
+  EXPECT_TRUE(screens_up(g).empty());
+  g.g.g_setting_tutorial = 1;
+  ensure_tutorial_guide(g);
+  mrTutorial* guide = g.world.first<mrTutorial>();
+  ASSERT_NE(guide, nullptr);
+  guide->close_page();
+  EXPECT_TRUE(screens_up(g).empty()) << "a closed page holds nothing";
+  info& first = show_info(g, 0);
+  train_event& training = open_train_event(g, kRoomCentreX, kRoomCentreY, 0, 0, 0);
+  info& second = show_info(g, 1);
+  EXPECT_EQ(screens_up(g), (std::vector<const Instance*>{&first, &training, &second}));
+  EXPECT_TRUE(another_holds_the_game(g, second));
+  t.world().destroy(training);
+  t.world().destroy(second);
+  EXPECT_FALSE(another_holds_the_game(g, first));
+  t.world().destroy(first);
+  EXPECT_EQ(g.g.g_pause, 0) << "the last to go lets the game go";
+  t.run_in_step([&] { guide->on_press(); });
+  info& third = show_info(g, 0);
+  EXPECT_EQ(screens_up(g), (std::vector<const Instance*>{guide, &third}));
+  g.g.g_setting_tutorial = 0;
+  EXPECT_EQ(screens_up(g), (std::vector<const Instance*>{&third})) << "a guide about to go holds nothing";
+}
 
 TEST(Menu, OpensOnMenuAndTheNextPressAnywhereClosesIt) {
   Menu m;
