@@ -1,5 +1,8 @@
-// Any bytes as the saved game: written as "Save.ini" into a fresh game's folder, loaded by
-// pressing the title screen's load slot, then 600 frames of play.
+// Any bytes as the saved game: written as "Save.ini" into a fresh game's folder and loaded by
+// pressing the title screen's load slot. A file the load refuses is left byte for byte as it was
+// and the title stays up; a file it takes is played: the guide's page closed, then on across a
+// month change (so the loaded state is written again), the game's invariants checked after every
+// frame.
 
 #include <unistd.h>
 
@@ -9,10 +12,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
+#include "app/invariants.h"
 #include "content/assets.h"
 #include "frontend/title_screen.h"
+#include "frontend/tutorial.h"
 #include "game/rooms.h"
 #include "model/game.h"
 #include "persist/save_file.h"
@@ -22,7 +28,7 @@
 
 namespace {
 
-constexpr int kFramesAfterLoad = 600;
+constexpr int kFramesAfterLoad = 1300;  // more than a month: the clock saves at its turn
 
 // One folder per fuzzing process, reused by every input.
 const std::filesystem::path& save_dir() {
@@ -61,9 +67,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   if (!cf::press_title_slot(game, cf::title_slot::load)) fail("the title screen has no load slot to press");
   game.world.frame(false);
-  if (game.world.exists<cf::title_screen>()) fail("the load slot was pressed but the title screen stayed");
-
-  for (int f = 0; f < kFramesAfterLoad && !game.world.ended(); ++f) game.world.frame(false);
+  if (game.world.exists<cf::title_screen>()) {
+    // Refused: nothing of it may have been written over.
+    std::ifstream in(dir / cf::kSaveFile, std::ios::binary);
+    const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (kept != std::string(reinterpret_cast<const char*>(data), size)) fail("a refused file was changed");
+    game.world.end_run();
+    return 0;
+  }
+  cf::InvariantChecker checker;
+  for (int f = 0; f < kFramesAfterLoad && !game.world.ended(); ++f) {
+    if (const cf::TUT_red_cross* cross = game.world.first<cf::TUT_red_cross>()) {
+      cf::BBox b{};
+      if (cross->bbox(b)) game.world.queue_press((b.left + b.right) / 2, (b.top + b.bottom) / 2);
+    }
+    game.world.frame(false);
+    if (const auto v = checker.check(game)) {
+      std::fprintf(stderr, "save loader fuzz: %s: %s\n", v->invariant.c_str(), v->detail.c_str());
+      std::abort();
+    }
+  }
   game.world.end_run();
   return 0;
 }

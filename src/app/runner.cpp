@@ -237,7 +237,9 @@ int run_check_save(const std::string& save_dir) {
     game.world.end_run();
     return 1;
   };
-  if (!save_is_whole(game, why)) return failed(why);
+  // The same judgement as the title's load slot: the file is whole, every value one the game
+  // writes, nothing impossible together.
+  if (const std::optional<std::string> refused = why_not_loadable(game)) return failed(*refused);
   double money = 0;
   if (!storage.open(kSaveFile)) return failed("the saved game cannot be read");
   money = storage.read_real("Arrays", "player0", -1);

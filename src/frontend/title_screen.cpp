@@ -1,5 +1,9 @@
 #include "frontend/title_screen.h"
 
+#include <iostream>
+#include <optional>
+#include <string>
+
 #include "floor/bubble.h"
 #include "floor/call.h"
 #include "floor/worker.h"
@@ -30,6 +34,11 @@ void clear_floor(Game& g) {
   g.world.destroy_all<text>();
 }
 
+// Where a refused load says why: under the slots, wrapped within the sign's width.
+constexpr double kRefusalTop = 316;
+constexpr int kRefusalLineSpacing = 10;
+constexpr int kRefusalWrap = 220;
+
 double slot_height(const Game& g) {
   const Sprite* s = g.assets.sprites.get("spr_title_options");
   return s ? s->height : 0;
@@ -51,6 +60,25 @@ void title_screen::on_create() {
 }
 
 void title_screen::begin_step() { hold_pause(); }
+
+// Why the last load was refused, in small letters under the slots, until another press.
+void title_screen::draw(Canvas& canvas) const {
+  draw_self(canvas);
+  if (refusal.empty()) return;
+  const Game& g = game();
+  canvas.set_font(g.fnt("fnt_mario"));
+  canvas.set_halign(HAlign::center);
+  canvas.set_valign(VAlign::top);
+  red(canvas);
+  canvas.draw_text_ext(kRoomCentreX, kRefusalTop, refusal, kRefusalLineSpacing, kRefusalWrap);
+}
+
+void title_screen::on_global_press() {
+  // The press that was refused clears nothing; the next one clears the message.
+  if (!refusal.empty() && refusal_frame != world().frame_count()) refusal.clear();
+}
+
+void title_screen::dump_fields(FieldSink& out) const { out.field("refusal", refusal); }
 
 void title_screen::on_key(int code) {
   if (code != kKeyEscape && code != kKeyBackspace) return;
@@ -101,10 +129,22 @@ void title_button::on_press() {
     case title_slot::load:
       // With nothing saved there is nothing to load, and the game in memory is left as it is.
       if (!save_exists(g)) return;
+      // All or nothing: a file that cannot be loaded whole is left as it is, the game with it,
+      // and the title screen says why.
+      if (const std::optional<std::string> why = why_not_loadable(g)) {
+        if (title_screen* t = g.world.first<title_screen>()) {
+          t->refusal = *why;
+          t->refusal_frame = g.world.frame_count();
+        }
+        std::cerr << "callfloor: " << *why << "\n";
+        return;
+      }
       clear_floor(g);
       let_the_game_go(g);
       loadgame(g);
       close_title_screen(g);
+      // A file may hold the game paused; with nothing up to hold it, it would stay so for good.
+      if (screens_up(g).empty()) let_the_game_go(g);
       return;
     case title_slot::settings: {
       if (!g.world.exists_named("control")) return;

@@ -3,6 +3,8 @@
 // column — continue, new game, load, settings, credits and an empty sixth. Escape or Backspace
 // on the title menu ends the run.
 
+#include <string>
+
 #include "frontend/title_hooks.h"
 #include "model/game_instance.h"
 #include "ui/widgets.h"
@@ -33,9 +35,14 @@ class title_screen final : public Screen {
  public:
   static constexpr TypeInfo kType{"title_screen"};
   title_screen();
+  std::string refusal;  // why the last load was refused ("" when it was not)
+  long long refusal_frame = -1;
   void on_create() override;
   void begin_step() override;
   void on_key(int code) override;
+  void on_global_press() override;
+  void draw(Canvas& canvas) const override;
+  void dump_fields(FieldSink& out) const override;
   int input_layer() const override { return kTitleInputLayer; }
   bool holds_input_layer() const override { return true; }
 };

@@ -1,5 +1,6 @@
 #include "persist/save_file.h"
 
+#include <array>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -56,7 +57,71 @@ void refresh_from_the_roster(Game& g) {
     if (slot_filled(g.ga_staff, s)) refresh_from_roster(g.ga_staff, g.ga_worker, s);
 }
 
+// A staff slot's number from the file, whichever field of the table holds its column.
+std::optional<double> slot_number(const save::ParsedSave& file, int slot, int column) {
+  const save::Field& f = column < staff::bio ? save::kStaffRecord : save::kStaffRest;
+  const std::optional<Cell>& v = file.value(f, slot, column);
+  return v && !v->is_text() ? std::optional<double>(v->num()) : std::nullopt;
+}
+
+// Values each in their range but impossible together: a game never writes them, and a game loaded
+// from them would go wrong (eight copies of one agent, the station's room at the shed's rent).
+std::optional<std::string> impossible_together(const save::ParsedSave& file) {
+  const std::optional<Cell>& room = file.value(save::kRoomName);
+  const std::optional<Cell>& row = file.value(save::kPlayerOffice);
+  const std::optional<Cell>& most = file.value(save::kMaxStaff);
+  if (!room || !row || !most) return "its office is not whole";
+  const int office = static_cast<int>(row->num());
+  if (office_of_room(room->text()) != office) return "its room is not the office it rents";
+  const int desks = office_info(office).desks;
+  if (most->num() > desks) return "it allows more agents than its office has desks";
+  int filled = 0;
+  std::array<bool, roster::kRows> in_a_slot{};
+  for (int s = 0; s < staff::kSlots; ++s) {
+    const std::optional<Cell>& name = file.value(save::kStaffName, s);
+    if (!name || name->text().empty()) continue;
+    ++filled;
+    const std::optional<Cell>& from = file.value(save::kStaffRosterRow, s);
+    const int r = from ? static_cast<int>(from->num()) : -1;
+    if (r < 0 || r >= roster::kRows) return "an agent of slot " + std::to_string(s) + " has no roster row";
+    if (in_a_slot[static_cast<std::size_t>(r)]) return "one agent stands in two slots";
+    in_a_slot[static_cast<std::size_t>(r)] = true;
+    const std::optional<Cell>& hired = file.value(save::kHired, r);
+    if (!hired || hired->num() != roster::status_hired) return "an agent in a slot is not marked hired";
+    for (const auto& [value, top] :
+         {std::pair{staff::energy, staff::energy_max}, std::pair{staff::mood, staff::mood_max}}) {
+      const std::optional<double> v = slot_number(file, s, value), max = slot_number(file, s, top);
+      if (!v || !max || *v < 0 || *v > *max) return "an agent's energy or mood is out of its range";
+    }
+  }
+  if (filled > most->num()) return "it has more agents than its office allows";
+  return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<std::string> why_not_loadable(Game& g) {
+  IniStorage& ini = g.world.storage();
+  if (!save_exists(g)) return "there is no saved game";
+  if (!ini.open(kSaveFile)) {
+    ini.close();
+    return "the saved game cannot be read";
+  }
+  std::optional<std::string> why = save::first_refused(ini, g.g);
+  if (!why) why = impossible_together(save::parse(ini, g));
+  ini.close();
+  if (why) *why = "the saved game cannot be loaded: " + *why;
+  return why;
+}
+
+bool load_whole_game(Game& g, std::string& why) {
+  if (const std::optional<std::string> refused = why_not_loadable(g)) {
+    why = *refused;
+    return false;
+  }
+  why.clear();
+  return loadgame(g);
+}
 
 bool save_exists(const Game& g) { return g.world.storage().exists(kSaveFile); }
 

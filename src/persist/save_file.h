@@ -2,6 +2,7 @@
 // The one saved game, "Save.ini" in the working directory: written whole at every month change,
 // read back by the title screen's load slot.
 
+#include <optional>
 #include <string>
 
 namespace cf {
@@ -26,5 +27,15 @@ bool save_exists(const Game& g);
 // settings written last among them (a file cut short lacks its tail). Otherwise why holds the
 // first thing missing. Changes nothing in the game.
 bool save_is_whole(Game& g, std::string& why);
+
+// Why the saved file cannot be loaded whole, or nothing: it cannot be read, a key every save writes
+// is missing, a value is not one the game writes, or values are impossible together (more agents
+// than the office allows, one agent in two slots or not marked hired, energy or mood beyond their
+// maximum, the room of one office with the rent of another). The title's load and --check-save
+// both ask it. Changes nothing.
+std::optional<std::string> why_not_loadable(Game& g);
+// The load a player makes: all or nothing. A file that cannot be loaded whole is left as it is,
+// nothing of the game changes, and why says what is wrong with it.
+bool load_whole_game(Game& g, std::string& why);
 
 }  // namespace cf

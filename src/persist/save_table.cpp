@@ -375,4 +375,23 @@ std::optional<std::string> first_missing(const IniStorage& ini) {
   return missing;
 }
 
+std::optional<std::string> first_refused(const IniStorage& ini, const Globals& g) {
+  KeyText key;
+  std::optional<std::string> why;
+  walk(
+      [&](const Field& f, int r, int c) {
+        if (why || f.on_load == OnLoad::not_read) return;
+        const std::string_view name = key.make(f.stem, f.key, r, c);
+        const std::string where = std::string(f.section) + " " + std::string(name);
+        if (!ini.has_key(f.section, name)) {
+          if (f.presence == Presence::always || f.presence == Presence::with_the_clock)
+            why = "it has no " + where;
+          return;
+        }
+        if (!checked(ini, f, name, g)) why = where + " is not a value the game writes";
+      },
+      [] {});
+  return why;
+}
+
 }  // namespace cf::save

@@ -362,6 +362,9 @@ struct Pending {
 void write(const Game& g, IniStorage& ini, const Pending& pending = {});
 // The first key a whole file has that this one lacks, as "section key", or nothing.
 std::optional<std::string> first_missing(const IniStorage& ini);
+// Why a file cannot be loaded whole, or nothing: a key every save writes is missing (the clock's
+// among them: every game has its clock), or a key it holds does not pass its check.
+std::optional<std::string> first_refused(const IniStorage& ini, const Globals& g);
 
 }  // namespace save
 }  // namespace cf

@@ -133,7 +133,7 @@ TEST(CheckSave, FindsAWholeSaveAndRefusesAnyOtherWithoutTouchingIt) {
          s.insert(at + 10, "x");
          return s;
        }(),
-       1, "money"},
+       1, "Arrays player0 is not a value the game writes"},
   };
   for (const Check& c : checks) {
     SCOPED_TRACE(c.what);

@@ -1,6 +1,6 @@
 // The monkey through the real binary: the input it plays, written as a script, gives the same run
-// again; a run it breaks stops with the frame, the invariant and a command that plays it again to
-// the same breach.
+// again; a save the game never writes stays unloaded however it plays; a breach is reported with
+// the command that plays it again.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/monkey.h"
 #include "app/script.h"
 
 namespace cf {
@@ -70,10 +71,10 @@ TEST(Monkey, ItsScriptPlaysTheSameRunAgainByteForByte) {
   fs::remove_all(b);
 }
 
-TEST(Monkey, ABrokenRunReportsTheFrameTheInvariantAndACommandThatBreaksItAgain) {
-  // A save that seats three agents in the shed, which allows two: once the monkey loads it, the
-  // company employs more agents than its office allows.
-  const fs::path a = fresh_dir("broken"), b = fresh_dir("replay");
+// A save that seats three agents in the shed, which allows two, is one the game never writes: the
+// title's load refuses it, so however the monkey plays it never loads and nothing breaks.
+TEST(Monkey, ASaveTheGameNeverWritesIsRefusedAndBreaksNothing) {
+  const fs::path a = fresh_dir("broken");
   ASSERT_EQ(
       run_game(a, "--headless --frames 1300 --seed 5 --script '" CALLFLOOR_FIXTURES "/campaign_loop.txt'"),
       0);
@@ -83,38 +84,32 @@ TEST(Monkey, ABrokenRunReportsTheFrameTheInvariantAndACommandThatBreaksItAgain) 
     ASSERT_NE(at, std::string::npos) << key;
     save.replace(at, std::string(key).size(), std::string(key).substr(0, 10) + "\"Extra\"");
   }
-  int seed = 1, rc = 0;
-  for (; seed <= 20; ++seed) {
+  for (int seed = 1; seed <= 5; ++seed) {
     { std::ofstream(a / "Save.ini", std::ios::binary) << save; }
-    rc = run_game(
-        a, "--headless --monkey --frames 20000 --seed " + std::to_string(seed) + " --monkey-script m.txt");
-    if (rc != 0) break;
+    EXPECT_EQ(run_game(a, "--headless --monkey --frames 20000 --seed " + std::to_string(seed) +
+                              " --monkey-script m.txt"),
+              0)
+        << read_file(a / "err.txt");
   }
-  ASSERT_EQ(rc, 3) << "one of twenty monkeys loads the save";
-  const std::string report = read_file(a / "err.txt");
-  EXPECT_NE(report.find("invariant broken in frame "), std::string::npos) << report;
-  EXPECT_NE(report.find("staff never above maxStaff"), std::string::npos) << report;
-  EXPECT_NE(report.find("3 slots filled, maxStaff 2"), std::string::npos) << report;
-  EXPECT_EQ(read_file(a / "m.txt.Save.ini"), save)
-      << "the save the run started from is kept beside the script";
-
-  // The command in the report, in a folder holding that save, breaks the same invariant in the
-  // same frame.
-  const std::size_t cmd = report.find("callfloor --headless");
-  ASSERT_NE(cmd, std::string::npos) << report;
-  std::string args = report.substr(cmd + std::string("callfloor ").size());
-  args = args.substr(0, args.find('\n'));
-  EXPECT_NE(args.find("--seed " + std::to_string(seed) + " --script m.txt --frames "), std::string::npos)
-      << args;
-  fs::copy_file(a / "m.txt", b / "m.txt");
-  fs::copy_file(a / "m.txt.Save.ini", b / "Save.ini");
-  ASSERT_EQ(run_game(b, args), 3);
-  const std::string again = read_file(b / "err.txt");
-  const auto breach = [](const std::string& r) { return r.substr(0, r.find("  the input")); };
-  EXPECT_EQ(breach(again), breach(report));
-  EXPECT_EQ(again.find("  the input"), std::string::npos) << "a script's run writes no script";
   fs::remove_all(a);
-  fs::remove_all(b);
+}
+
+// A breach is told with its frame, the invariant, what was seen and the command that plays the same
+// run again, from the save the run started with when there was one.
+TEST(Monkey, ABreachIsReportedWithTheCommandThatPlaysItAgain) {
+  FailureReport r{1234, 7, "staff never above maxStaff", "3 slots filled, maxStaff 2", "m.txt", true};
+  const std::string report = describe_failure(r);
+  EXPECT_NE(report.find("invariant broken in frame 1234: staff never above maxStaff"), std::string::npos)
+      << report;
+  EXPECT_NE(report.find("3 slots filled, maxStaff 2"), std::string::npos) << report;
+  EXPECT_NE(report.find("a copy of m.txt.Save.ini"), std::string::npos) << report;
+  EXPECT_NE(report.find("callfloor --headless --seed 7 --script m.txt --frames 1234 --check-invariants"),
+            std::string::npos)
+      << report;
+  r.started_with_save = false;
+  EXPECT_NE(describe_failure(r).find("in a folder without a Save.ini"), std::string::npos);
+  r.script_path.clear();
+  EXPECT_EQ(describe_failure(r).find("the input"), std::string::npos) << "a script's run writes no script";
 }
 
 }  // namespace

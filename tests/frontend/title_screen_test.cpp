@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "app/dump.h"
@@ -17,6 +19,7 @@
 #include "model/company.h"
 #include "model/training_plans.h"
 #include "persist/save_file.h"
+#include "support/shell.h"
 
 namespace cf {
 namespace {
@@ -274,10 +277,7 @@ TEST(TitleScreen, LoadWithASaveClearsTheFloorAndClosesTheScreen) {
   t.hire(0);
   ASSERT_TRUE(t.run_until([&] { return agent_of_slot(g, 0) != nullptr; }, 300));
   const int agent = agent_of_slot(g, 0)->id;
-  IniStorage& ini = t.world().storage();
-  ini.open(kSaveFile);
-  ini.write_real("Player", "money", 500);
-  ini.close();
+  ASSERT_TRUE(savegame(g));
   t.key(kKeyEscape);
   t.run(1);
   for (const DrawSpriteCmd& s : t.sprites_drawn("spr_title_options"))
@@ -286,6 +286,66 @@ TEST(TitleScreen, LoadWithASaveClearsTheFloorAndClosesTheScreen) {
   EXPECT_FALSE(title_screen_open(g));
   EXPECT_EQ(t.world().count<title_button>(), 0);
   EXPECT_FALSE(t.world().exists(agent));
+}
+
+// A load is all or nothing: a file the game cannot load whole (cut short, a value the game never
+// writes, values impossible together) is left byte for byte, the game goes on as it was under the
+// title screen, and the title says why until the next press.
+TEST(TitleScreen, AFileThatCannotBeLoadedWholeIsRefusedAndLeftAsItIs) {
+  struct Case {
+    const char* what;
+    std::function<void(std::string&)> spoil;
+    const char* says;
+  };
+  const auto replace = [](std::string& text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+  };
+  const std::vector<Case> cases{
+      {"cut short", [](std::string& text) { text.resize(text.size() / 2); }, "it has no"},
+      {"money not a number", [&](std::string& text) { replace(text, "player0 = ", "player0 = x"); },
+       "Arrays player0"},
+      {"two agents more, from no roster row",
+       [&](std::string& text) {
+         replace(text, "staff10 = \"\"", "staff10 = \"Extra\"");
+         replace(text, "staff20 = \"\"", "staff20 = \"Extra\"");
+       },
+       "slot 1 has no roster row"},
+      {"the station's room at the shed's rent",
+       [&](std::string& text) { replace(text, "roomname = \"rm_00\"", "roomname = \"rm_03\""); },
+       "room is not the office"},
+      {"no clock", [&](std::string& text) { replace(text, "[obj_campaign]", "[obj_elsewhere]"); },
+       "it has no"},
+  };
+  for (const Case& c : cases) {
+    FrontGame t;
+    Game& g = t.game();
+    t.play_new_game();
+    t.hire(0);
+    ASSERT_TRUE(t.run_until([&] { return agent_of_slot(g, 0) != nullptr; }, 300));
+    ASSERT_TRUE(savegame(g));
+    std::string text = test::slurp(t.dir() / kSaveFile);
+    c.spoil(text);
+    { std::ofstream(t.dir() / kSaveFile, std::ios::binary) << text; }
+    const int agent = agent_of_slot(g, 0)->id;
+    g.ga_player.set(player::money, 777);
+    t.key(kKeyEscape);
+    t.run(1);
+    t.click_slot(title_slot::load);
+    t.run(1);
+    EXPECT_TRUE(title_screen_open(g)) << c.what;
+    EXPECT_TRUE(t.world().exists(agent)) << c.what << ": the floor is as it was";
+    EXPECT_EQ(g.money(), 777) << c.what;
+    EXPECT_EQ(test::slurp(t.dir() / kSaveFile), text) << c.what << ": the file is left as it is";
+    const title_screen* s = t.world().first<title_screen>();
+    ASSERT_NE(s, nullptr);
+    EXPECT_NE(s->refusal.find(c.says), std::string::npos) << c.what << ": " << s->refusal;
+    bool said = false;
+    for (const DrawCommand& d : t.world().canvas().commands())
+      if (const auto* x = std::get_if<DrawTextCmd>(&d)) said = said || x->text == s->refusal;
+    EXPECT_TRUE(said) << c.what << ": the title shows why";
+  }
 }
 
 TEST(TitleScreen, LoadingASaveMadeAtTheTurnOfTheYearShowsTheReportInTheSavedRoom) {

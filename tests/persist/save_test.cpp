@@ -309,6 +309,62 @@ TEST(Save, SalesStillCountingGoInAsThoughCounted) {
   EXPECT_EQ(ini.read_real("obj_campaign", "a_temp0", -1), sales + 2 + 1);
 }
 
+// Values each in their range but impossible together are refused whole, by the title's load and
+// --check-save alike (both ask why_not_loadable), and the file is left as it is.
+TEST(Load, ValuesImpossibleTogetherRefuseTheWholeFile) {
+  Played p;  // three agents in the office of four desks
+  ASSERT_TRUE(savegame(p.t.game()));
+  const std::string whole = slurp(p.file());
+  const Table& staff = p.t.game().ga_staff;
+  const auto cell = [&](int slot, int column) {
+    return std::to_string(static_cast<int>(staff.num(slot, column)));
+  };
+  const std::string row0 = cell(0, staff::roster_row), row1 = cell(1, staff::roster_row);
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> lines;  // a key's line, and what it becomes
+    const char* says;
+  };
+  const std::vector<Case> cases{
+      {"three agents where two may work",
+       {{"roomname = \"rm_01\"", "roomname = \"rm_00\""},
+        {"player3 = 1", "player3 = 0"},
+        {"global.maxStaff = 4", "global.maxStaff = 2"}},
+       "more agents than its office allows"},
+      {"more agents allowed than desks",
+       {{"global.maxStaff = 4", "global.maxStaff = 6"}},
+       "more agents than its office has desks"},
+      {"one agent in two slots", {{"staff198 = " + row1, "staff198 = " + row0}}, "two slots"},
+      {"an agent not marked hired", {{"hired" + row0 + " = 1", "hired" + row0 + " = 0"}}, "not marked hired"},
+      {"energy above its maximum",
+       {{"staff06 = " + cell(0, staff::energy),
+         "staff06 = " + std::to_string(static_cast<int>(staff.num(0, staff::energy_max)) + 1)}},
+       "energy or mood"},
+      {"mood below 0", {{"staff017 = " + cell(0, staff::mood), "staff017 = -1"}}, "energy or mood"},
+      {"the station's room at the office's rent",
+       {{"roomname = \"rm_01\"", "roomname = \"rm_03\""}},
+       "room is not"},
+  };
+  for (const Case& c : cases) {
+    std::string text = whole;
+    for (const auto& [from, to] : c.lines) {
+      const std::size_t at = text.find("\n" + from + "\n");
+      ASSERT_NE(at, std::string::npos) << c.what << ": " << from;
+      text.replace(at + 1, from.size(), to);
+    }
+    { std::ofstream(p.file(), std::ios::binary | std::ios::trunc) << text; }
+    const std::optional<std::string> why = why_not_loadable(p.t.game());
+    ASSERT_TRUE(why) << c.what;
+    EXPECT_NE(why->find(c.says), std::string::npos) << c.what << ": " << *why;
+    std::string said;
+    EXPECT_FALSE(load_whole_game(p.t.game(), said)) << c.what;
+    EXPECT_EQ(said, *why);
+    EXPECT_EQ(slurp(p.file()), text) << c.what;
+  }
+  { std::ofstream(p.file(), std::ios::binary | std::ios::trunc) << whole; }
+  EXPECT_FALSE(why_not_loadable(p.t.game())) << "the game's own file loads";
+}
+
 TEST(Load, WithoutASaveNothingChanges) {
   test::FloorGame t;
   t.game().ga_player.set(player::money, 777);

@@ -46,6 +46,7 @@ inline std::vector<std::string> keys_in_order(const std::string& text) {
 struct Played {
   FloorGame t{1, "rm_01"};
   Played() {
+    t.game().ga_player.set(player::office, 1);  // the company rents the office it stands in
     t.hire({3, 9, 17});
     t.take(12);
     EXPECT_TRUE(t.seat_everyone());
