@@ -123,6 +123,10 @@ int run_headless(const HeadlessOptions& o) {
   report.restart();
   RecordingAudio audio(assets.sounds);
   IniStorage storage(o.save_dir);
+  // A headless run in a folder a window's game plays from leaves that game's save alone.
+  if (!storage.claim_folder())
+    std::cerr << "callfloor: another game is playing from " << o.save_dir
+              << "; this run does not save there\n";
   NullAdService ads;
   GameOptions go;
   go.seed = o.seed;
@@ -254,6 +258,27 @@ int run_check_save(const std::string& save_dir) {
   return 0;
 }
 
+// The window's word of a save that failed: a heading, then the reason broken into lines that fit
+// the room, four at most.
+std::string save_failed_notice(const std::string& why) {
+  constexpr std::size_t kLine = 44, kLines = 4;
+  std::string out = "NOT SAVED: the last save is kept";
+  std::string line;
+  std::size_t lines = 0;
+  std::istringstream words(why);
+  for (std::string word; words >> word && lines < kLines;) {
+    if (word.size() > kLine) word = word.substr(word.size() - kLine);  // a long folder: its end
+    if (!line.empty() && line.size() + 1 + word.size() > kLine) {
+      out += "#" + line;
+      ++lines;
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+  }
+  if (!line.empty() && lines < kLines) out += "#" + line;
+  return out;
+}
+
 int run_windowed(const WindowRunOptions& o) {
   StartupReport report(o.timings);
   const EnvLookup env = process_environment();
@@ -300,11 +325,17 @@ int run_windowed(const WindowRunOptions& o) {
   report.mark("SDL audio");
   window.set_audio(&audio);
   IniStorage storage(o.save_dir);
+  if (!storage.claim_folder())
+    std::cerr << "callfloor: another game is playing from " << o.save_dir
+              << "; this one plays on but does not save there\n";
   NullAdService ads;
   GameOptions go;
   go.seed = seed;
   go.ad_id = o.ad_id;
+  go.keep_backups = true;  // a player's game keeps a year of its monthly saves
   Game game(assets, audio, storage, ads, go);
+  // A save that failed is said over the room, long enough to read, with where and why.
+  game.on_save_failed = [&window](const std::string& why) { window.notice(save_failed_notice(why), 8.0); };
   start_game(game);
   report.mark("game");
   if (o.timings.print)

@@ -57,4 +57,7 @@ int run_windowed(const WindowRunOptions& options);
 // says what is wrong on standard error and returns 1. The file is only read.
 int run_check_save(const std::string& save_dir);
 
+// The window's message for a save that failed, its reason broken into lines that fit the room.
+std::string save_failed_notice(const std::string& why);
+
 }  // namespace cf

@@ -48,6 +48,9 @@ struct GameOptions {
   // and the tutorial switched off so that no guide's page holds the pause. The game itself
   // always opens on the title screen.
   bool skip_title = false;
+  // Each save first keeps the file it replaces in backups/ beside it (the window's games; the
+  // headless runs, the tests and the bot's scratch games keep none).
+  bool keep_backups = false;
 };
 
 class Game;
@@ -70,6 +73,9 @@ class Game {
   GameOptions options;
   Globals g;
   AssemblyCalls assembly;
+  // The program around the game hears of a save that failed, with the reason (the window shows
+  // it over the room; every run also says it on standard error).
+  std::function<void(const std::string& why)> on_save_failed;
 
   // The controller's lists: the characters of the roster and the clients of the catalogue.
   std::vector<CharacterEntry> a_ppl;

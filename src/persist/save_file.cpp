@@ -1,6 +1,7 @@
 #include "persist/save_file.h"
 
 #include <array>
+#include <cstdio>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -125,10 +126,34 @@ bool load_whole_game(Game& g, std::string& why) {
 
 bool save_exists(const Game& g) { return g.world.storage().exists(kSaveFile); }
 
+// The name the save about to be replaced is kept under: its game date, as "Save-1999-05.ini" (a
+// save made at the turn of the year, month 13, is the next January's); nothing for a file without
+// a date of ours.
+std::optional<std::string> backup_name(IniStorage& ini) {
+  if (!ini.exists(kSaveFile) || !ini.open(kSaveFile)) {
+    ini.close();
+    return std::nullopt;
+  }
+  const std::optional<double> year = ini.read_number("obj_campaign", "year");
+  const std::optional<double> month = ini.read_number("obj_campaign", "month");
+  ini.close();
+  if (!year || !month || *year < 1 || *year > 1e6 || *month < 1 || *month > 13) return std::nullopt;
+  long long y = static_cast<long long>(*year), m = static_cast<long long>(*month);
+  if (m == 13) {
+    ++y;
+    m = 1;
+  }
+  char name[48];
+  std::snprintf(name, sizeof name, "Save-%04lld-%02lld.ini", y, m);
+  return std::string(name);
+}
+
 bool savegame(Game& g) {
   IniStorage& ini = g.world.storage();
+  const std::optional<std::string> backup = g.options.keep_backups ? backup_name(ini) : std::nullopt;
   // The new file holds only this save's keys: it starts empty and replaces the old one whole.
   ini.open_new(kSaveFile);
+  if (backup) ini.back_up_as(*backup);
   // The file holds no pop-ups: the sales still counting on the floor go in as though counted, so
   // a load has their money and their count as the year's income already has them.
   const PendingSales pending = pending_sales(g);
@@ -136,6 +161,7 @@ bool savegame(Game& g) {
   if (!ini.close()) {
     std::cerr << "callfloor: the game could not be saved, the last save is kept: " << ini.last_error()
               << "\n";
+    if (g.on_save_failed) g.on_save_failed(ini.last_error());
     return false;
   }
   return true;

@@ -5,8 +5,10 @@
 #include <SDL_keycode.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
+
 #include <sys/wait.h>
 #include <unistd.h>
+#include "app/runner.h"
 
 #include <array>
 #include <cstdio>
@@ -449,6 +451,24 @@ TEST(ComfortCommandLine, TheSaveGoesToTheSavesFolderAndABadFolderIsRefused) {
     EXPECT_FALSE(fs::exists(dir / "d.json")) << c.args;
   }
   fs::remove_all(dir);
+}
+
+// A save that failed is said over the room in lines that fit it: a heading, then the reason.
+TEST(SaveFailedNotice, SaysWhyInLinesThatFitTheRoom) {
+  const std::string n = save_failed_notice(
+      "cannot create a new file in /home/someone/.local/share/callfloor/a-very-long-folder-name-indeed "
+      "(Read-only file system)");
+  EXPECT_EQ(n.substr(0, n.find('#')), "NOT SAVED: the last save is kept");
+  std::size_t lines = 0, start = 0;
+  for (std::size_t end = n.find('#'); start != std::string::npos; end = n.find('#', start)) {
+    const std::string line = n.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    EXPECT_LE(line.size(), 44u) << line;
+    ++lines;
+    start = end == std::string::npos ? end : end + 1;
+  }
+  EXPECT_GE(lines, 3u);
+  EXPECT_LE(lines, 5u);
+  EXPECT_NE(n.find("Read-only"), std::string::npos) << n;
 }
 
 }  // namespace

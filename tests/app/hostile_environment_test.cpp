@@ -90,8 +90,10 @@ TEST(HostileEnvironment, PlaysOnOrSaysWhyAndKeepsTheSave) {
     EXPECT_NE(o.output.find(c.says), std::string::npos) << o.output;
     fs::permissions(d, fs::perms::owner_all);
     EXPECT_EQ(slurp(d / "Save.ini"), a_save());
-    for (const auto& e : fs::directory_iterator(d))
+    for (const auto& e : fs::directory_iterator(d)) {
+      if (e.path().filename() == ".callfloor.lock") continue;  // the game's claim on the folder, kept
       EXPECT_EQ(e.path().extension(), ".ini") << e.path() << " was left behind";
+    }
     const Outcome check = sh("cd '" + d.string() + "' && " + kGame + " --check-save");
     EXPECT_EQ(check.code, 0) << check.output;
     fs::remove_all(d);

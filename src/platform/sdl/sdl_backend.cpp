@@ -162,10 +162,10 @@ struct WindowSession::Impl {
     audio->set_volumes(silent ? 0 : comforts().music_volume, silent ? 0 : comforts().effects_volume);
   }
 
-  void show(std::string text) {
+  void show(std::string text, double seconds = kMessageSeconds) {
     message = std::move(text);
-    message_until = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                       std::chrono::duration<double>(kMessageSeconds));
+    message_until =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
   }
 
   void note(const World& world, const std::string& change) {
@@ -333,6 +333,8 @@ struct WindowSession::Impl {
 WindowSession::WindowSession(WindowOptions options) : impl_(std::make_unique<Impl>()) {
   impl_->options = std::move(options);
 }
+
+void WindowSession::notice(std::string text, double seconds) { impl_->show(std::move(text), seconds); }
 
 WindowSession::~WindowSession() = default;
 

@@ -99,6 +99,8 @@ class WindowSession {
   // Called with each comfort change ("pause", "speed 4", "fullscreen on", ...), numbered as above,
   // with the window's clock in 1/60 s ticks.
   void set_on_comfort(std::function<void(long long frame, const std::string& change)> hook);
+  // Shows a message over the room for a while, as the comforts show theirs ("#" breaks a line).
+  void notice(std::string text, double seconds);
   // Runs the world in the open window, as run_window does.
   int run(World& world);
   // The same loop for a host that calls it once per display frame itself (a browser's animation

@@ -70,11 +70,13 @@ constexpr Rgb kMarkInk{255, 255, 255};
 constexpr Rgb kMarkBack{20, 16, 18};
 constexpr int kPad = 3;
 
-// A line of text on a dark box, its box's left edge at x and its bottom at `bottom`.
+// Text on a dark box ("#" starts a line), its box's left edge at x and its bottom at `bottom`.
 void mark(std::vector<DrawCommand>& out, const Font& font, int font_id, const std::string& text, int x,
           int bottom) {
   const TextLayout layout = layout_text(font, text);
-  const int w = layout.width + 2 * kPad, h = font.height + 2 * kPad;
+  const int lines = std::max<int>(1, static_cast<int>(layout.lines.size()));
+  const int h = (lines > 1 ? layout.height : font.height) + 2 * kPad;
+  const int w = layout.width + 2 * kPad;
   DrawRectCmd box;
   box.x1 = x;
   box.y1 = bottom - h;
