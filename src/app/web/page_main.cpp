@@ -114,7 +114,7 @@ void storage_ready(void* arg) {
   page.storage.emplace(kStorageDir);
   page.storage->set_after_replace([] { write_back_storage(); });
   page.game.emplace(assets, *page.audio, *page.storage, page.ads, GameOptions{});
-  page.game->start();
+  start_game(*page.game);
   page.window->set_on_first_present([](double ms) {
     js_first_frame(ms);
     return true;
