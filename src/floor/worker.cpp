@@ -117,7 +117,7 @@ void worker::arrive() {
 
 void worker::begin_step() {
   Game& g = game();
-  refresh_from_roster(g.ga_staff, g.ga_worker, slot());
+  refresh_from_roster(g.ga_staff, g.ga_worker, slot(), roster_refresh_);
   freeze.begin_step(*this, g.paused());
   if (cell(staff::mood) < 0) set_cell(staff::mood, 0);
   if (cell(staff::energy) < 0) set_cell(staff::energy, 0);
@@ -274,7 +274,7 @@ void worker::choose_image() {
 
 void worker::draw_step() {
   Game& g = game();
-  refresh_from_roster(g.ga_staff, g.ga_worker, slot());
+  refresh_from_roster(g.ga_staff, g.ga_worker, slot(), roster_refresh_);
 
   // The call countdown: it runs only at the desk, while a campaign runs and is not held.
   const campaign* k = the_campaign(g);

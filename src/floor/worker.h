@@ -5,19 +5,21 @@
 // back. A full mood bar gives it an aura for a while. Its figures live in its staff slot `num`.
 
 #include <string>
+#include <string_view>
 
 #include "model/game_instance.h"
 #include "model/pause.h"
+#include "model/staff.h"
 
 namespace cf {
 
-inline constexpr const char* kGoToDesk = "GO TO DESK";
-inline constexpr const char* kWorking = "WORKING";
-inline constexpr const char* kSale = "SALE";
-inline constexpr const char* kSad = "SAD";
-inline constexpr const char* kGoHome = "GO HOME";
-inline constexpr const char* kHome = "HOME";
-inline constexpr const char* kIdle = "IDLE";
+inline constexpr std::string_view kGoToDesk = "GO TO DESK";
+inline constexpr std::string_view kWorking = "WORKING";
+inline constexpr std::string_view kSale = "SALE";
+inline constexpr std::string_view kSad = "SAD";
+inline constexpr std::string_view kGoHome = "GO HOME";
+inline constexpr std::string_view kHome = "HOME";
+inline constexpr std::string_view kIdle = "IDLE";
 
 class desk;
 
@@ -33,7 +35,7 @@ class worker final : public GameInstance {
   worker();
 
   double num = 0;
-  std::string state = kGoToDesk;
+  std::string state{kGoToDesk};
   double desk_id = kNoInstance;  // "desk"
   double move_speed = 1;
   double countDownFrom = kCountDownFrom;
@@ -69,6 +71,8 @@ class worker final : public GameInstance {
   void end_call();
 
  private:
+  RosterRefresh roster_refresh_;  // its last refresh from the roster, to skip those with nothing to do
+
   double cell(int column) const;
   void set_cell(int column, double v);
   desk* my_desk() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "platform/instance.h"
 
@@ -76,15 +77,29 @@ void refresh_from_roster(Table& t, const Table& ga_worker, int slot) {
   if (row < 0 || row >= ga_worker.rows()) return;
   // Every frame, for every agent, twice: the common case, both rows whole, walks them directly.
   constexpr int kLast = *std::max_element(std::begin(staff::kRefreshed), std::end(staff::kRefreshed));
-  Cell* mine = t.row_cells(slot);
+  // Only a difference asks for the writable row: a refresh that changes nothing leaves the
+  // table's count of changes alone.
+  const Cell* mine = std::as_const(t).row_cells(slot);
   const Cell* roster = ga_worker.row_cells(row);
   if (mine && roster && t.cols() > kLast && ga_worker.cols() > kLast) {
+    Cell* writable = nullptr;
     for (int c : staff::kRefreshed)
-      if (!(mine[c] == roster[c])) mine[c] = roster[c];
+      if (!(mine[c] == roster[c])) {
+        if (!writable) writable = t.row_cells(slot);
+        writable[c] = roster[c];
+      }
     return;
   }
   for (int c : staff::kRefreshed)
     if (!(t.at(slot, c) == ga_worker.at(row, c))) t.set(slot, c, ga_worker.at(row, c));
+}
+
+void refresh_from_roster(Table& t, const Table& ga_worker, int slot, RosterRefresh& last) {
+  if (last.staff_table == &t && last.roster_table == &ga_worker && last.slot == slot &&
+      last.staff_changes == t.changes() && last.roster_changes == ga_worker.changes())
+    return;
+  refresh_from_roster(t, ga_worker, slot);
+  last = RosterRefresh{&t, &ga_worker, t.changes(), ga_worker.changes(), slot};
 }
 
 }  // namespace cf

@@ -3,6 +3,7 @@
 // the same columns as a roster row of ga_worker; 98 is the roster row the slot was filled from
 // and 99 the slot's desk. A slot is vacant when its name (column 0) is "".
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/table.h"
@@ -69,5 +70,16 @@ int fill_slot(Table& ga_staff, const Table& ga_worker, int row);
 void empty_slot(Table& ga_staff, Table& ga_worker, int slot);
 // 6. Copies the fee and the eight pose sprites from the slot's roster row.
 void refresh_from_roster(Table& ga_staff, const Table& ga_worker, int slot);
+
+// What one caller's last refresh left behind: while neither table has changed since, and the
+// slot is the same, the slot still holds its roster row's columns and a refresh has nothing to do.
+struct RosterRefresh {
+  const Table* staff_table = nullptr;
+  const Table* roster_table = nullptr;
+  std::uint64_t staff_changes = 0, roster_changes = 0;
+  int slot = -1;
+};
+// The same refresh, skipped when `last` tells that it would change nothing; `last` is updated.
+void refresh_from_roster(Table& ga_staff, const Table& ga_worker, int slot, RosterRefresh& last);
 
 }  // namespace cf

@@ -2,6 +2,7 @@
 // The game's global tables: grids of cells addressed by row and numeric column. A cell holds a
 // number or a text; column numbers are part of the save file's keys, so they never move.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -34,6 +35,12 @@ class Table {
  public:
   Table() = default;
   Table(std::string name, int rows, int cols, Cell fill = Cell(0.0));
+  Table(const Table&) = default;
+  Table(Table&& other) noexcept;
+  // A table given new contents counts that as a change, past every count it has shown before.
+  Table& operator=(const Table& other);
+  Table& operator=(Table&& other) noexcept;
+  ~Table() = default;
 
   const std::string& name() const { return name_; }
   int rows() const { return rows_; }
@@ -54,9 +61,14 @@ class Table {
   const Cell* row_cells(int r) const {
     return r >= 0 && r < rows_ ? &cells_[static_cast<std::size_t>(r) * cols_] : nullptr;
   }
+  // Handing out a writable row counts as a change to the table.
   Cell* row_cells(int r) {
+    ++changes_;
     return r >= 0 && r < rows_ ? &cells_[static_cast<std::size_t>(r) * cols_] : nullptr;
   }
+  // A count that rises with every change to the table (a write, a resize, new contents, a
+  // writable row handed out), so a reader that saw the same count has seen the same cells.
+  std::uint64_t changes() const { return changes_; }
 
   // One-dimensional tables are one row.
   double num(int i) const { return num(0, i); }
@@ -69,6 +81,7 @@ class Table {
   int rows_ = 0;
   int cols_ = 0;
   std::vector<Cell> cells_;
+  std::uint64_t changes_ = 0;
 };
 
 }  // namespace cf

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <utility>
+
 #include "model/staff.h"
 #include "platform/instance.h"
 
@@ -112,6 +115,84 @@ TEST(Staff, RefreshTakesFeeAndSpritesFromTheRosterRow) {
   refresh_from_roster(t, w, 0);
   for (int c : staff::kRefreshed) EXPECT_EQ(t.num(0, c), 600 + c);
   EXPECT_EQ(t.num(0, staff::intro), 12) << "skills are the slot's own";
+}
+
+TEST(Staff, RememberedRefreshSkipsOnlyWhileNothingChanged) {
+  Table w = roster();
+  Table t = fresh_staff();
+  fill_slot(t, w, 6);
+  fill_slot(t, w, 7);
+  RosterRefresh mine, other;
+  refresh_from_roster(t, w, 0, mine);
+  refresh_from_roster(t, w, 1, other);
+  const std::uint64_t settled = t.changes();
+  refresh_from_roster(t, w, 0, mine);
+  refresh_from_roster(t, w, 1, other);
+  EXPECT_EQ(t.changes(), settled) << "refreshes that change nothing leave each other's memory good";
+
+  w.set(6, staff::spr_phone, 4242);  // the roster row changes
+  refresh_from_roster(t, w, 0, mine);
+  EXPECT_EQ(t.num(0, staff::spr_phone), 4242);
+
+  t.set(0, staff::spr_sale, -1);  // the slot's own copy changes
+  refresh_from_roster(t, w, 0, mine);
+  EXPECT_EQ(t.num(0, staff::spr_sale), 600 + staff::spr_sale);
+
+  t.set(0, staff::roster_row, 9);  // the slot now stands for another row
+  refresh_from_roster(t, w, 0, mine);
+  EXPECT_EQ(t.num(0, staff::fee), 900 + staff::fee);
+
+  t.set(1, staff::fee, -1);
+  refresh_from_roster(t, w, 0, mine);
+  refresh_from_roster(t, w, 1, mine);  // the same memory, the same counts, another slot
+  EXPECT_EQ(t.num(1, staff::fee), 700 + staff::fee);
+
+  // Whole tables put in place: the memory of the old contents does not carry over.
+  Table replaced = fresh_staff();
+  fill_slot(replaced, w, 3);
+  replaced.set(0, staff::fee, -9);
+  refresh_from_roster(t, w, 0, mine);
+  t = replaced;
+  refresh_from_roster(t, w, 0, mine);
+  EXPECT_EQ(t.num(0, staff::fee), 300 + staff::fee);
+  t.set(0, staff::fee, -9);
+  refresh_from_roster(t, w, 0, mine);
+  Table moved = replaced;
+  t = std::move(moved);
+  refresh_from_roster(t, w, 0, mine);
+  EXPECT_EQ(t.num(0, staff::fee), 300 + staff::fee);
+}
+
+TEST(Staff, EveryWayOfChangingATableCounts) {
+  Table t("t", 2, 3);
+  std::uint64_t seen = t.changes();
+  auto changed = [&] {
+    const bool up = t.changes() > seen;
+    seen = t.changes();
+    return up;
+  };
+  t.set(1, 2, 5);
+  EXPECT_TRUE(changed()) << "a write";
+  t.set(7, 7, 5);
+  EXPECT_FALSE(changed()) << "a write out of range changes nothing";
+  EXPECT_EQ(t.num(1, 2), 5);
+  EXPECT_EQ(std::as_const(t).row_cells(1)[2].num(), 5);
+  EXPECT_FALSE(changed()) << "reads";
+  t.row_cells(0)[0] = Cell(3.0);
+  EXPECT_TRUE(changed()) << "a writable row";
+  t.resize(3, 3);
+  EXPECT_TRUE(changed()) << "a resize";
+  Table older("t", 2, 3);  // a count below this one's
+  t = older;
+  EXPECT_TRUE(changed()) << "new contents, whatever their own count";
+  Table newer("t", 2, 3);
+  for (int i = 0; i < 50; ++i) newer.set(0, 0, i);
+  t = std::move(newer);
+  EXPECT_TRUE(changed()) << "contents moved in";
+  EXPECT_GT(newer.changes(), 50U)
+      << "what a move leaves behind counts as changed";  // NOLINT(bugprone-use-after-move)
+  Table taken(std::move(t));
+  EXPECT_GT(t.changes(), seen) << "and so does a table moved away";  // NOLINT(bugprone-use-after-move)
 }
 
 }  // namespace
