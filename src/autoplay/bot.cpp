@@ -211,7 +211,7 @@ void Bot::handle_interviews(Game& g, const ScreenView& v, const Seen& screen) {
   list.resize(
       static_cast<std::size_t>(std::clamp(as_int(f.num("interviewing")), 0, static_cast<int>(list.size()))));
   const std::optional<int> pick = intent_.goal == Goal::hire && intent_.presses <= kMostPresses
-                                      ? choose_applicant(strategy_, g, list)
+                                      ? choose_applicant(strategy_, g, list, &odds_)
                                       : std::nullopt;
   if (!pick) {
     close(g, v);
@@ -230,7 +230,7 @@ void Bot::handle_chooser(Game& g, const ScreenView& v, const Seen& screen) {
   if (!take) return;
   const SeenFields f = v.fields(screen);
   const std::optional<int> pick = intent_.goal == Goal::campaign && intent_.presses <= kMostPresses
-                                      ? choose_offer(strategy_, g, f.list("a_temp_camp"))
+                                      ? choose_offer(strategy_, g, f.list("a_temp_camp"), &odds_)
                                       : std::nullopt;
   if (!pick) {
     close(g, v);
@@ -304,7 +304,7 @@ void Bot::decide(Game& g, const ScreenView& v) {
   if (const int office = choose_office(strategy_, g); office >= 0) {
     next.goal = Goal::move;
     next.office = office;
-  } else if (const int slot = running ? -1 : choose_firing(strategy_, g); slot >= 0) {
+  } else if (const int slot = running ? -1 : choose_firing(strategy_, g, &odds_); slot >= 0) {
     next.goal = Goal::fire;
     next.slot = slot;
   } else if (const int method = g.world.frame_count() >= next_hire_frame_ ? choose_method(strategy_, g) : -1;

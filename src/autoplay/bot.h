@@ -70,6 +70,7 @@ class Bot {
   double sales_at_year_ = 0, complaints_at_year_ = 0;
   double last_month_ = -1, last_year_ = -1;
   bool alone_below_floor_ = false;
+  CallOddsMemo odds_;  // the odds it has worked out, for the offers and agents it weighs again
 };
 
 }  // namespace cf::autoplay

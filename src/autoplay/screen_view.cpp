@@ -42,28 +42,46 @@ const std::vector<double>& SeenFields::list(std::string_view name) const {
 
 ScreenView::ScreenView(const World& world, bool look) : world_(world) {
   if (!look) return;
-  for (const Instance* i : world.live()) {
+  const std::vector<Instance*> live = world.live();
+  seen_.reserve(live.size());
+  unfinished_.reserve(live.size());
+  for (const Instance* i : live) {
     Seen s;
     s.id = i->id;
     s.object = i->object_name();
-    s.pressable = i->bbox(s.box);
-    s.frame = i->frame_drawn();
     s.x = i->x;
     s.y = i->y;
     seen_.push_back(s);
+    unfinished_.push_back(i);
   }
 }
 
+const Seen& ScreenView::complete(std::size_t k) const {
+  Seen& s = seen_[k];
+  if (const Instance* i = unfinished_[k]) {
+    // Nothing moves while the view is in use: it is looked at between two frames.
+    s.pressable = i->bbox(s.box);
+    s.frame = i->frame_drawn();
+    unfinished_[k] = nullptr;
+  }
+  return s;
+}
+
+const std::vector<Seen>& ScreenView::all() const {
+  for (std::size_t k = 0; k < seen_.size(); ++k) complete(k);
+  return seen_;
+}
+
 const Seen* ScreenView::first(std::string_view object) const {
-  for (const Seen& s : seen_)
-    if (s.object == object) return &s;
+  for (std::size_t k = 0; k < seen_.size(); ++k)
+    if (seen_[k].object == object) return &complete(k);
   return nullptr;
 }
 
 std::vector<const Seen*> ScreenView::every(std::string_view object) const {
   std::vector<const Seen*> out;
-  for (const Seen& s : seen_)
-    if (s.object == object) out.push_back(&s);
+  for (std::size_t k = 0; k < seen_.size(); ++k)
+    if (seen_[k].object == object) out.push_back(&complete(k));
   return out;
 }
 

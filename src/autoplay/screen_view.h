@@ -38,7 +38,7 @@ class ScreenView {
   // With look false the view holds nothing: a glance that saw no screen.
   explicit ScreenView(const World& world, bool look = true);
 
-  const std::vector<Seen>& all() const { return seen_; }
+  const std::vector<Seen>& all() const;
   // The first instance of a type on screen (creation order), or nullptr.
   const Seen* first(std::string_view object) const;
   std::vector<const Seen*> every(std::string_view object) const;
@@ -47,8 +47,13 @@ class ScreenView {
   SeenFields fields(const Seen& s) const;
 
  private:
+  // The box and the frame shown are worked out for an instance when the view first hands it out:
+  // a glance mostly asks after a few types of what is on screen.
+  const Seen& complete(std::size_t k) const;
+
   const World& world_;
-  std::vector<Seen> seen_;
+  mutable std::vector<Seen> seen_;
+  mutable std::vector<const Instance*> unfinished_;  // per entry; nullptr once complete
 };
 
 // The point a player presses to hit an instance: the middle of its box.

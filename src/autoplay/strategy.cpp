@@ -12,6 +12,7 @@
 #include "model/hiring_table.h"
 #include "model/staff.h"
 #include "model/training_plans.h"
+#include "platform/bit_cast.h"
 
 namespace cf::autoplay {
 
@@ -141,15 +142,21 @@ int next_customer(const Game& g) {
 
 // What one agent's call is worth against a customer: its chance of a sale less twice its
 // chance of a complaint (complaints lose campaigns).
-double agent_value(const Game& g, const Table& t, int row, int cx) {
-  const CallOdds odds = call_odds(t.num(row, staff::intro), t.num(row, staff::pitch),
-                                  t.num(row, staff::close), g.ga_cx.num(cx, cxcol::intro_skill),
-                                  g.ga_cx.num(cx, cxcol::pitch_skill), g.ga_cx.num(cx, cxcol::close_skill));
+CallOdds odds_of(CallOddsMemo* memo, double intro, double pitch, double close, double cx_intro,
+                 double cx_pitch, double cx_close) {
+  return memo ? memo->odds(intro, pitch, close, cx_intro, cx_pitch, cx_close)
+              : call_odds(intro, pitch, close, cx_intro, cx_pitch, cx_close);
+}
+
+double agent_value(const Game& g, const Table& t, int row, int cx, CallOddsMemo* memo) {
+  const CallOdds odds = odds_of(memo, t.num(row, staff::intro), t.num(row, staff::pitch),
+                                t.num(row, staff::close), g.ga_cx.num(cx, cxcol::intro_skill),
+                                g.ga_cx.num(cx, cxcol::pitch_skill), g.ga_cx.num(cx, cxcol::close_skill));
   return odds.sale - 2 * odds.complaint;
 }
 
-bool worth_a_desk(const Game& g, const Table& t, int row) {
-  return agent_value(g, t, row, kFirstCustomer) >= kWorthADesk;
+bool worth_a_desk(const Game& g, const Table& t, int row, CallOddsMemo* memo) {
+  return agent_value(g, t, row, kFirstCustomer, memo) >= kWorthADesk;
 }
 
 double rent_of(const Game& g, int office_row) { return g.ga_office.num(office_row, office::rent); }
@@ -255,7 +262,20 @@ CallOdds call_odds(double intro, double pitch, double close, double cx_intro, do
   return odds;
 }
 
-CampaignOutlook campaign_outlook(const Game& g, int row) {
+CallOdds CallOddsMemo::odds(double intro, double pitch, double close, double cx_intro, double cx_pitch,
+                            double cx_close) {
+  const std::array<std::uint64_t, 6> figures{
+      bit_cast<std::uint64_t>(intro),    bit_cast<std::uint64_t>(pitch),
+      bit_cast<std::uint64_t>(close),    bit_cast<std::uint64_t>(cx_intro),
+      bit_cast<std::uint64_t>(cx_pitch), bit_cast<std::uint64_t>(cx_close)};
+  for (const Entry& e : entries_)
+    if (e.figures == figures) return e.odds;
+  if (entries_.size() >= kMost) entries_.clear();
+  entries_.push_back({figures, call_odds(intro, pitch, close, cx_intro, cx_pitch, cx_close)});
+  return entries_.back().odds;
+}
+
+CampaignOutlook campaign_outlook(const Game& g, int row, CallOddsMemo* memo) {
   CampaignOutlook o;
   const Table& camp = g.ga_camp;
   o.pay = camp.num(row, camp::bonus) + camp.num(row, camp::target) * camp.num(row, camp::per_sale);
@@ -267,9 +287,9 @@ CampaignOutlook campaign_outlook(const Game& g, int row) {
   for (int slot = 0; slot < staff::kSlots; ++slot) {
     if (!slot_filled(g.ga_staff, slot)) continue;
     const Table& t = g.ga_staff;
-    const CallOdds odds = call_odds(t.num(slot, staff::intro), t.num(slot, staff::pitch),
-                                    t.num(slot, staff::close), g.ga_cx.num(cx, cxcol::intro_skill),
-                                    g.ga_cx.num(cx, cxcol::pitch_skill), g.ga_cx.num(cx, cxcol::close_skill));
+    const CallOdds odds = odds_of(memo, t.num(slot, staff::intro), t.num(slot, staff::pitch),
+                                  t.num(slot, staff::close), g.ga_cx.num(cx, cxcol::intro_skill),
+                                  g.ga_cx.num(cx, cxcol::pitch_skill), g.ga_cx.num(cx, cxcol::close_skill));
     const double wait = kCountdown - std::min(t.num(slot, staff::work_rate), kCountdown - 1);
     const double energy = std::max(t.num(slot, staff::energy_max), 1.0);
     const double per_call = wait + odds.frames + kAwayFrames / energy;
@@ -284,13 +304,14 @@ CampaignOutlook campaign_outlook(const Game& g, int row) {
   return o;
 }
 
-std::optional<int> choose_offer(Strategy s, const Game& g, const std::vector<double>& offered) {
+std::optional<int> choose_offer(Strategy s, const Game& g, const std::vector<double>& offered,
+                                CallOddsMemo* memo) {
   if (s == Strategy::idle || offered.empty()) return std::nullopt;
   std::optional<int> best;
   double best_key = -1;
   for (std::size_t i = 0; i < offered.size(); ++i) {
     const int row = static_cast<int>(offered[i]);
-    const CampaignOutlook o = campaign_outlook(g, row);
+    const CampaignOutlook o = campaign_outlook(g, row, memo);
     double key = o.pay;
     if (s == Strategy::careful) {
       // Safe offers first, the story among them (it moves the company on), then the pay; with
@@ -319,7 +340,8 @@ int choose_method(Strategy s, const Game& g) {
   return best;
 }
 
-std::optional<int> choose_applicant(Strategy s, const Game& g, const std::vector<double>& applicants) {
+std::optional<int> choose_applicant(Strategy s, const Game& g, const std::vector<double>& applicants,
+                                    CallOddsMemo* memo) {
   if (s == Strategy::idle || staff_count(g) >= g.g.maxStaff) return std::nullopt;
   std::optional<int> best;
   double best_score = -1;
@@ -331,8 +353,8 @@ std::optional<int> choose_applicant(Strategy s, const Game& g, const std::vector
     // customer, and never a laggard.
     double score = skill_score(g.ga_worker, row);
     if (s == Strategy::careful) {
-      if (!worth_a_desk(g, g.ga_worker, row)) continue;
-      score = agent_value(g, g.ga_worker, row, next_customer(g));
+      if (!worth_a_desk(g, g.ga_worker, row, memo)) continue;
+      score = agent_value(g, g.ga_worker, row, next_customer(g), memo);
     }
     if (!best || score > best_score) {
       best_score = score;
@@ -342,15 +364,15 @@ std::optional<int> choose_applicant(Strategy s, const Game& g, const std::vector
   return best;
 }
 
-int choose_firing(Strategy s, const Game& g) {
+int choose_firing(Strategy s, const Game& g, CallOddsMemo* memo) {
   if (s == Strategy::idle || staff_count(g) < g.g.maxStaff) return -1;
   int weakest = -1;
   for (int slot = 0; slot < staff::kSlots; ++slot)
     if (slot_filled(g.ga_staff, slot) &&
         (weakest < 0 || g.ga_staff.num(slot, staff::level) < g.ga_staff.num(weakest, staff::level) ||
          (g.ga_staff.num(slot, staff::level) == g.ga_staff.num(weakest, staff::level) &&
-          agent_value(g, g.ga_staff, slot, next_customer(g)) <
-              agent_value(g, g.ga_staff, weakest, next_customer(g)))))
+          agent_value(g, g.ga_staff, slot, next_customer(g), memo) <
+              agent_value(g, g.ga_staff, weakest, next_customer(g), memo))))
       weakest = slot;
   if (weakest < 0) return -1;
   // Only when a method within the budget brings someone better: surely of a higher level, or
@@ -360,7 +382,7 @@ int choose_firing(Strategy s, const Game& g) {
   if (m < 0) return -1;
   const int level = static_cast<int>(g.ga_staff.num(weakest, staff::level));
   if (lowest_level(g, m) > level) return weakest;
-  if (!worth_a_desk(g, g.ga_staff, weakest)) return weakest;
+  if (!worth_a_desk(g, g.ga_staff, weakest, memo)) return weakest;
   return -1;
 }
 

@@ -17,7 +17,9 @@
 #include "autoplay/autoplay.h"
 #include "autoplay/chart.h"
 #include "autoplay/record.h"
+#include "autoplay/screen_view.h"
 #include "autoplay/strategy.h"
+#include "floor/worker.h"
 #include "model/company.h"
 #include "model/staff.h"
 #include "support/floor_fixture.h"
@@ -121,6 +123,32 @@ TEST(CallOdds, AStrongerAgentSellsMoreAndCausesFewerComplaints) {
   // At the band limits: an overwhelming agent nearly always sells, a hopeless one rarely.
   EXPECT_GT(call_odds(1000, 1000, 1000, 10, 10, 10).sale, 0.9);
   EXPECT_LT(call_odds(1, 1, 1, 150, 150, 150).sale, 0.2);
+}
+
+TEST(CallOdds, TheMemoGivesEachAgentsOwnOddsHoweverManyItHolds) {
+  auto same = [](const CallOdds& a, const CallOdds& b) {
+    return a.sale == b.sale && a.complaint == b.complaint && a.frames == b.frames;
+  };
+  CallOddsMemo memo;
+  // More figures than it keeps at once, and back to the first ones: each asked twice.
+  for (int round = 0; round < 2; ++round)
+    for (int k = 0; k < 300; ++k) {
+      const double skill = 1 + k % 150, cx = 10 + k / 150 * 40;
+      EXPECT_TRUE(same(memo.odds(skill, skill + 1, skill + 2, cx, cx, cx),
+                       call_odds(skill, skill + 1, skill + 2, cx, cx, cx)))
+          << k;
+    }
+  // Figures that differ in one place only are told apart, whichever the place.
+  const double base[6] = {20, 20, 20, 30, 30, 30};
+  for (int place = 0; place < 6; ++place) {
+    double f[6];
+    std::copy(std::begin(base), std::end(base), f);
+    f[place] = 90;
+    EXPECT_TRUE(
+        same(memo.odds(f[0], f[1], f[2], f[3], f[4], f[5]), call_odds(f[0], f[1], f[2], f[3], f[4], f[5])))
+        << place;
+    EXPECT_TRUE(same(memo.odds(20, 20, 20, 30, 30, 30), call_odds(20, 20, 20, 30, 30, 30)));
+  }
 }
 
 class Policies : public ::testing::Test {
@@ -343,5 +371,72 @@ TEST(AutoplayCommand, PrintsTheTableAndWritesTheCsvAndTheChart) {
   EXPECT_EQ(run_autoplay(o, out, err), 2);
 }
 
+// The bot keeps one memo for a whole game while the staff and the offers change under it: every
+// choice comes out as it does without one.
+TEST_F(Policies, AMemoKeptAcrossChangesChoosesAsWithoutOne) {
+  CallOddsMemo memo;
+  const std::vector<double> offered{9, 11, 10, 8};
+  const std::vector<double> applicants{6, 0, 8, -1};
+  auto agree = [&](const char* when) {
+    for (Strategy s : {Strategy::careful, Strategy::greedy}) {
+      EXPECT_EQ(choose_offer(s, g(), offered, &memo), choose_offer(s, g(), offered)) << when;
+      EXPECT_EQ(choose_applicant(s, g(), applicants, &memo), choose_applicant(s, g(), applicants)) << when;
+      EXPECT_EQ(choose_firing(s, g(), &memo), choose_firing(s, g())) << when;
+      for (int row : {8, 9, 11}) {
+        const CampaignOutlook a = campaign_outlook(g(), row, &memo), b = campaign_outlook(g(), row);
+        EXPECT_EQ(a.win_chance, b.win_chance) << when;
+        EXPECT_EQ(a.expected_sales, b.expected_sales) << when;
+        EXPECT_EQ(a.expected_complaints, b.expected_complaints) << when;
+      }
+    }
+  };
+  money(1000);
+  agree("nobody hired");
+  test::hire_into_slots(t, {0});
+  agree("one agent");
+  test::hire_into_slots(t, {5});
+  agree("two agents");
+  g().ga_staff.set(0, staff::intro, 90);  // trained
+  g().ga_staff.set(1, staff::close, 1);
+  agree("after training");
+  g().g.g_stage = 2;  // another next customer
+  agree("at a later stage");
+}
+
+TEST(ScreenView, ShowsEachInstancesBoxAndFrameHoweverItIsAskedFor) {
+  test::FloorGame t;
+  t.hire({0, 5});
+  ASSERT_TRUE(t.seat_everyone());
+  std::vector<const Instance*> workers;
+  t.world().each<worker>([&](worker& w) { workers.push_back(&w); });
+  ASSERT_EQ(workers.size(), 2u);
+  auto matches = [](const Seen& s, const Instance& i) {
+    BBox box{};
+    const bool pressable = i.bbox(box);
+    return s.id == i.id && s.object == i.object_name() && s.pressable == pressable &&
+           s.frame == i.frame_drawn() &&
+           (!pressable || (s.box.left == box.left && s.box.top == box.top && s.box.right == box.right &&
+                           s.box.bottom == box.bottom)) &&
+           s.x == i.x && s.y == i.y;
+  };
+  {
+    const ScreenView v(t.world());
+    const Seen* first = v.first("worker");
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->pressable);
+    EXPECT_TRUE(matches(*first, *workers[0]));
+    const std::vector<const Seen*> every = v.every("worker");
+    ASSERT_EQ(every.size(), 2u);
+    EXPECT_EQ(every[0], first);
+    EXPECT_TRUE(matches(*every[1], *workers[1])) << "the second one, asked for second";
+  }
+  {
+    const ScreenView v(t.world());
+    const std::vector<Instance*> live = t.world().live();
+    ASSERT_EQ(v.all().size(), live.size());
+    for (std::size_t k = 0; k < live.size(); ++k) EXPECT_TRUE(matches(v.all()[k], *live[k])) << k;
+  }
+  EXPECT_TRUE(ScreenView(t.world(), false).all().empty());
+}
 }  // namespace
 }  // namespace cf::autoplay
