@@ -4,8 +4,10 @@
 // it has. The world runs the handlers in the fixed order of one frame (see world.h).
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/image.h"
@@ -25,6 +27,20 @@ inline constexpr int kFirstInstanceId = 100001;
 struct TypeInfo {
   std::string_view name;
 };
+
+// The per-frame handlers an object type has of its own, so the frame passes over the instances of
+// types that leave one as it is (it would do nothing) without calling it.
+namespace handler {
+inline constexpr std::uint16_t begin_step = 1U << 0;
+inline constexpr std::uint16_t step = 1U << 1;
+inline constexpr std::uint16_t end_step = 1U << 2;
+inline constexpr std::uint16_t draw_step = 1U << 3;
+inline constexpr std::uint16_t key = 1U << 4;
+inline constexpr std::uint16_t press = 1U << 5;
+inline constexpr std::uint16_t global_press = 1U << 6;
+inline constexpr std::uint16_t collision = 1U << 7;  // it names types it collides with
+inline constexpr std::uint16_t all = 0xff;
+}  // namespace handler
 
 class Instance {
  public:
@@ -90,6 +106,9 @@ class Instance {
   // The instance's own fields by their game names, for the state dump.
   virtual void dump_fields(FieldSink& /*out*/) const {}
 
+  // Which of the per-frame handlers its type overrides (see handlers_of).
+  std::uint16_t handlers() const { return handlers_; }
+
   // Helpers every object uses.
   void draw_self(Canvas& canvas) const;
   const Sprite* sprite() const;
@@ -112,7 +131,26 @@ class Instance {
   bool alive_ = true;
   std::size_t draw_rank_ = 0;  // its place in this frame's drawing, for the sort by depth
   bool destroying_ = false;
+  std::uint16_t handlers_ = handler::all;  // the world sets it from the type it creates
 };
+
+// The per-frame handlers type T has other than Instance's own do-nothing ones, from T's class
+// alone: a handler that neither T nor a class between it and Instance declares is Instance's.
+template <typename T>
+constexpr std::uint16_t handlers_of() {
+  std::uint16_t h = 0;
+  if (!std::is_same_v<decltype(&T::begin_step), decltype(&Instance::begin_step)>) h |= handler::begin_step;
+  if (!std::is_same_v<decltype(&T::step), decltype(&Instance::step)>) h |= handler::step;
+  if (!std::is_same_v<decltype(&T::end_step), decltype(&Instance::end_step)>) h |= handler::end_step;
+  if (!std::is_same_v<decltype(&T::draw_step), decltype(&Instance::draw_step)>) h |= handler::draw_step;
+  if (!std::is_same_v<decltype(&T::on_key), decltype(&Instance::on_key)>) h |= handler::key;
+  if (!std::is_same_v<decltype(&T::on_press), decltype(&Instance::on_press)>) h |= handler::press;
+  if (!std::is_same_v<decltype(&T::on_global_press), decltype(&Instance::on_global_press)>)
+    h |= handler::global_press;
+  if (!std::is_same_v<decltype(&T::collision_types), decltype(&Instance::collision_types)>)
+    h |= handler::collision;
+  return h;
+}
 
 // A sink for an instance's own fields, by their game names.
 class FieldSink {

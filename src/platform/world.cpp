@@ -123,7 +123,7 @@ void World::frame(bool record) {
   canvas_.begin_frame(record);
 
   // 1. Begin step.
-  each_live_at_start([](Instance& i) { i.begin_step(); });
+  each_live_at_start_with(handler::begin_step, [](Instance& i) { i.begin_step(); });
 
   // 2. Alarms: first every running alarm of every instance counts down, then the ones that
   // reached 0 run, instance by instance and alarm by alarm. So an alarm that a handler sets,
@@ -165,20 +165,23 @@ void World::frame(bool record) {
     const std::vector<Instance*> present = live();
     for (int code : keys)
       for (Instance* i : present)
-        if (i->alive_) i->on_key(code);
+        if (i->alive_ && (i->handlers_ & handler::key) != 0) i->on_key(code);
     for (auto [px, py] : presses) {
       const int layer = held_input_layer();
       for (Instance* i : present) {
         BBox b;
-        if (i->alive_ && i->input_layer() >= layer && i->bbox(b) && b.contains(px, py)) i->on_press();
+        if (i->alive_ && (i->handlers_ & handler::press) != 0 && i->input_layer() >= layer && i->bbox(b) &&
+            b.contains(px, py))
+          i->on_press();
       }
       for (Instance* i : present)
-        if (i->alive_ && i->input_layer() >= layer) i->on_global_press();
+        if (i->alive_ && (i->handlers_ & handler::global_press) != 0 && i->input_layer() >= layer)
+          i->on_global_press();
     }
   }
 
   // 4. Step.
-  each_live_at_start([](Instance& i) { i.step(); });
+  each_live_at_start_with(handler::step, [](Instance& i) { i.step(); });
 
   // 5. Movement.
   each_live_at_start([](Instance& i) {
@@ -194,7 +197,7 @@ void World::frame(bool record) {
     const std::size_t n = instances_.size();
     for (std::size_t a = 0; a < n; ++a) {
       Instance* self = instances_[a].get();
-      if (!self->alive_) continue;
+      if (!self->alive_ || (self->handlers_ & handler::collision) == 0) continue;
       const auto& types = self->collision_types();
       if (types.empty() || !self->wants_collisions()) continue;
       BBox sb;
@@ -213,7 +216,7 @@ void World::frame(bool record) {
   }
 
   // 7. End step, then animation.
-  each_live_at_start([](Instance& i) { i.end_step(); });
+  each_live_at_start_with(handler::end_step, [](Instance& i) { i.end_step(); });
   each_live_at_start([this](Instance& i) {
     if (i.image_speed == 0) return;
     i.image_index += i.image_speed;
@@ -238,7 +241,7 @@ void World::frame(bool record) {
     return a->depth != b->depth ? a->depth > b->depth : a->draw_rank_ < b->draw_rank_;
   });
   for (Instance* i : draw_order_)
-    if (i->alive_) i->draw_step();
+    if (i->alive_ && (i->handlers_ & handler::draw_step) != 0) i->draw_step();
   if (record) {
     // Whatever an earlier frame's drawing left in the pen, or whether it drew at all, the drawing
     // of this one starts from the same pen.

@@ -110,6 +110,7 @@ class World {
       throw;
     }
     T& ref = *made;
+    ref.handlers_ = handlers_of<T>();
     adopt(InstancePtr(made, InstanceRecycler{&pool_, sizeof(T)}), px, py);
     ref.on_create();
     return ref;
@@ -194,6 +195,15 @@ class World {
     for (std::size_t i = 0; i < n; ++i) {
       Instance* p = instances_[i].get();
       if (p->alive_) f(*p);
+    }
+  }
+  // The same, for the instances whose type has the handler of its own.
+  template <typename F>
+  void each_live_at_start_with(std::uint16_t handler, F&& f) {
+    const std::size_t n = instances_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      Instance* p = instances_[i].get();
+      if (p->alive_ && (p->handlers_ & handler) != 0) f(*p);
     }
   }
 

@@ -368,6 +368,56 @@ TEST(World, CollisionsOnlyForDeclaredTypesWithOverlappingBoxes) {
   EXPECT_EQ(t.touches, 1);
 }
 
+// Types with few handlers of their own, some of them through a class in between.
+struct plain : Instance {
+  static constexpr TypeInfo kType{"plain"};
+  plain() : Instance(kType) {}
+};
+struct stepper_base : Instance {
+  explicit stepper_base(const TypeInfo& t, std::vector<std::string>& log) : Instance(t), log_(log) {}
+  void step() override { log_.push_back(std::string(object_name()) + ":step"); }
+  std::vector<std::string>& log_;
+};
+struct inherits_step : stepper_base {
+  static constexpr TypeInfo kType{"inherits_step"};
+  explicit inherits_step(std::vector<std::string>& log) : stepper_base(kType, log) {}
+  void draw_step() override { log_.push_back("inherits_step:draw-step"); }
+};
+
+TEST(World, EachTypeKnowsTheHandlersItHasOfItsOwn) {
+  EXPECT_EQ(handlers_of<plain>(), 0);
+  EXPECT_EQ(handlers_of<inherits_step>(), handler::step | handler::draw_step) << "the one between counts";
+  EXPECT_EQ(handlers_of<probe>(), handler::all & ~handler::collision);
+  EXPECT_EQ(handlers_of<toucher>(), handler::collision);
+  Fixture f;
+  EXPECT_EQ(f.world.create<toucher>(0, 0).handlers(), handler::collision);
+}
+
+TEST(World, AnInstanceWithoutAHandlerIsPassedOverAndStillCountsMovesAndAnimates) {
+  Fixture f;
+  f.world.create<probe>(0, 0, f, "a");
+  plain& p = f.world.create<plain>(0, 0);
+  p.alarm[3] = 2;
+  p.speed = 2;
+  p.sprite_index = f.box;
+  p.image_speed = 0.5;
+  f.world.create<inherits_step>(0, 0, f.log);
+  f.world.create<probe>(0, 0, f, "b");
+  f.log.clear();
+  f.world.queue_key(49);
+  f.world.queue_press(5, 5);
+  f.world.frame();
+  EXPECT_EQ(only(f.log, "step"),
+            (std::vector<std::string>{"a:step", "inherits_step:step", "b:step", "a:draw-step",
+                                      "inherits_step:draw-step", "b:draw-step"}));
+  EXPECT_EQ(only(f.log, "key"), (std::vector<std::string>{"a:key49", "b:key49"}));
+  EXPECT_EQ(p.alarm[3], 1);
+  EXPECT_EQ(p.x, 2);
+  EXPECT_EQ(p.image_index, 0.5);
+  f.world.frame();
+  EXPECT_EQ(p.alarm[3], -1) << "run out, with no handler to run";
+}
+
 struct ender : Instance {
   static constexpr TypeInfo kType{"ender"};
   int* n;
