@@ -45,9 +45,15 @@ std::string lower(std::string_view s) {
 class FreshFile {
  public:
   void set(std::string_view section, std::string_view key, std::string value) {
-    auto [s, new_section] = sections_.try_emplace(lower(section), order_.size());
-    if (new_section) order_.push_back(Section{std::string(section), {}, {}});
-    Section& sec = order_[s->second];
+    // A save writes a section's keys one after another: the same section as the last write, named
+    // the same way, needs no look-up.
+    if (last_section_ >= order_.size() || section != last_section_name_) {
+      auto [s, new_section] = sections_.try_emplace(lower(section), order_.size());
+      if (new_section) order_.push_back(Section{std::string(section), {}, {}});
+      last_section_ = s->second;
+      last_section_name_.assign(section);
+    }
+    Section& sec = order_[last_section_];
     auto [k, new_key] = sec.index.try_emplace(lower(key), sec.entries.size());
     if (new_key)
       sec.entries.emplace_back(std::string(key), std::move(value));
@@ -86,6 +92,8 @@ class FreshFile {
   };
   std::vector<Section> order_;
   std::unordered_map<std::string, std::size_t> sections_;
+  std::size_t last_section_ = static_cast<std::size_t>(-1);  // where the last write went
+  std::string last_section_name_;                            // and under which name
 };
 
 }  // namespace

@@ -59,6 +59,36 @@ bool whole(const std::string& text) {
          text.find("last = 1") != std::string::npos;
 }
 
+// A file started afresh lays out as one opened from the disk does, whatever the order and the
+// case of the sections and keys written: a section written again, under another case, after
+// another one, takes its keys where it first stood.
+TEST(IniStorage, AFreshFileLaysOutAsTheIniLibraryDoes) {
+  const fs::path d = fresh_dir("fresh-layout");
+  auto write_all = [](IniStorage& s) {
+    s.write_real("Arrays", "a1", 1);
+    s.write_real("Arrays", "a2", 2);
+    s.write_real("Global Vars", "g1", 3);
+    s.write_real("arrays", "A1", 4);  // the same key of the same section
+    s.write_real("ARRAYS", "a3", 5);
+    s.write_string("Global Vars", "g2", "x");
+    s.write_real("Arrays", "a4", 6);
+    s.write_real("Global vars", "G1", 7);
+  };
+  IniStorage fresh(d);
+  fresh.open_new("Fresh.ini");
+  write_all(fresh);
+  ASSERT_TRUE(fresh.close()) << fresh.last_error();
+  IniStorage library(d);
+  ASSERT_TRUE(library.open("Library.ini"));  // not there yet: the library's own empty file
+  write_all(library);
+  ASSERT_TRUE(library.close()) << library.last_error();
+  const std::string text = slurp(d / "Fresh.ini");
+  EXPECT_EQ(text, slurp(d / "Library.ini"));
+  EXPECT_NE(text.find("a1 = 4"), std::string::npos) << text;
+  EXPECT_NE(text.find("g1 = 7"), std::string::npos) << text;
+  fs::remove_all(d);
+}
+
 TEST(IniStorage, TwoWritersOfOneFileNeverLeaveItEmptyOrTorn) {
   const fs::path d = fresh_dir("two-writers");
   std::atomic<bool> done{false};
