@@ -43,10 +43,7 @@ void World::enter_room(const Room& r) {
   // room), then its non-persistent instances go without their destruction handlers.
   if (room_) each_live_at_start([](Instance& i) { i.on_room_end(); });
   for (auto& p : instances_)
-    if (p->alive_ && !p->persistent) {
-      p->alive_ = false;
-      has_dead_ = true;
-    }
+    if (p->alive_ && !p->persistent) mark_dead(*p);
   compact();
   room_ = &r;
   if (r.start) r.start(*this);
@@ -58,6 +55,7 @@ void World::adopt(InstancePtr inst, double px, double py) {
   inst->id = next_id_++;
   inst->x = inst->xstart = px;
   inst->y = inst->ystart = py;
+  ++live_of_type_[inst->type_];
   instances_.push_back(std::move(inst));
 }
 
@@ -67,8 +65,13 @@ void World::destroy(Instance& inst) {
   if (!inst.alive_ || inst.destroying_) return;
   inst.destroying_ = true;
   inst.on_destroy();
+  mark_dead(inst);
+}
+
+void World::mark_dead(Instance& inst) {
   inst.alive_ = false;
   has_dead_ = true;
+  --live_of_type_[inst.type_];
 }
 
 void World::destroy(int id) {
@@ -135,10 +138,11 @@ void World::frame(bool record) {
   for (std::size_t k = 0; k < alarm_instances; ++k) {
     Instance& i = *instances_[k];
     if (!i.alive_) continue;
-    // Most instances have no alarm running: one look at the highest tells.
-    int highest = i.alarm[0];
-    for (int a = 1; a < kAlarmCount; ++a) highest = std::max(highest, i.alarm[static_cast<std::size_t>(a)]);
-    if (highest <= 0) continue;
+    // Most instances have no alarm running: one look at them all tells (a comparison of each
+    // with 0, folded together, which the compiler does several alarms at a time).
+    bool running = false;
+    for (int a = 0; a < kAlarmCount; ++a) running |= i.alarm[static_cast<std::size_t>(a)] > 0;
+    if (!running) continue;
     for (int a = 0; a < kAlarmCount; ++a) {
       int& al = i.alarm[static_cast<std::size_t>(a)];
       if (al > 0 && --al == 0) due_alarms_[k] |= static_cast<std::uint16_t>(1U << a);

@@ -30,6 +30,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -125,12 +126,14 @@ class World {
   }
   template <typename T>
   T* first() const {
+    if (!any_live(T::kType)) return nullptr;
     for (const auto& p : instances_)
       if (p->alive_ && &p->type() == &T::kType) return static_cast<T*>(p.get());
     return nullptr;
   }
   template <typename T>
   int count() const {
+    if (!any_live(T::kType)) return 0;
     int n = 0;
     for (const auto& p : instances_)
       if (p->alive_ && &p->type() == &T::kType) ++n;
@@ -151,6 +154,7 @@ class World {
   // are not visited, destroyed ones are skipped.
   template <typename T, typename F>
   void each(F&& f) const {
+    if (!any_live(T::kType)) return;
     const std::size_t n = instances_.size();
     for (std::size_t i = 0; i < n; ++i) {
       Instance* p = instances_[i].get();
@@ -187,6 +191,12 @@ class World {
 
  private:
   void adopt(InstancePtr inst, double px, double py);
+  // Whether an instance of the type lives: most looks for a type find none, and this tells at once.
+  bool any_live(const TypeInfo& type) const {
+    const auto it = live_of_type_.find(&type);
+    return it != live_of_type_.end() && it->second > 0;
+  }
+  void mark_dead(Instance& inst);
   void enter_room(const Room& r);
   void compact();
   template <typename F>
@@ -216,8 +226,9 @@ class World {
   const Room* room_ = nullptr;
   std::string pending_room_;
   bool room_pending_ = false;
-  InstancePool pool_;                   // before the instances: they go back into it
-  std::vector<InstancePtr> instances_;  // creation order, so sorted by id
+  InstancePool pool_;                                      // before the instances: they go back into it
+  std::vector<InstancePtr> instances_;                     // creation order, so sorted by id
+  std::unordered_map<const TypeInfo*, int> live_of_type_;  // live instances of each type
   int next_id_ = kFirstInstanceId;
   long long frame_ = 0;
   std::vector<int> pending_keys_;

@@ -418,6 +418,58 @@ TEST(World, AnInstanceWithoutAHandlerIsPassedOverAndStillCountsMovesAndAnimates)
   EXPECT_EQ(p.alarm[3], -1) << "run out, with no handler to run";
 }
 
+struct watcher : Instance {
+  static constexpr TypeInfo kType{"watcher"};
+  explicit watcher(int& out) : Instance(kType), out_(out) {}
+  void on_destroy() override { out_ = world().count<watcher>(); }
+  int& out_;
+};
+
+// The looks for a type (first, count, each, exists) follow every way an instance comes and goes:
+// creation, destruction (its own handler still sees it), a room change, a persistent one kept.
+TEST(World, LooksForATypeFollowEveryComingAndGoing) {
+  Fixture f;
+  auto seen = [&] {
+    int each = 0;
+    f.world.each<plain>([&](plain&) { ++each; });
+    EXPECT_EQ(each, f.world.count<plain>());
+    EXPECT_EQ(f.world.exists<plain>(), each > 0);
+    return each;
+  };
+  EXPECT_EQ(seen(), 0);
+  EXPECT_EQ(f.world.first<plain>(), nullptr);
+  plain& a = f.world.create<plain>(0, 0);
+  plain& b = f.world.create<plain>(0, 0);
+  b.persistent = true;
+  f.world.create<probe>(0, 0, f, "p");
+  EXPECT_EQ(seen(), 2);
+  EXPECT_EQ(f.world.first<plain>(), &a);
+  f.world.destroy(a);
+  EXPECT_EQ(seen(), 1) << "gone at once, before the frame ends";
+  EXPECT_EQ(f.world.first<plain>(), &b);
+  f.world.destroy(a);  // twice changes nothing
+  EXPECT_EQ(seen(), 1);
+  f.world.frame();
+  f.world.create<plain>(0, 0);
+  EXPECT_EQ(seen(), 2);
+  f.world.goto_room("rm_b");
+  f.world.frame();
+  EXPECT_EQ(seen(), 1) << "the persistent one stays";
+  EXPECT_EQ(f.world.first<plain>(), &b);
+  f.world.destroy(b);
+  EXPECT_EQ(seen(), 0);
+  EXPECT_EQ(f.world.first<plain>(), nullptr);
+  EXPECT_EQ(f.world.count<probe>(), 0) << "the probe was not persistent";
+  // Seen from inside a destruction handler, the instance going is still there.
+  probe& last = f.world.create<probe>(0, 0, f, "last");
+  int during = -1;
+  watcher& w = f.world.create<watcher>(0, 0, during);
+  f.world.destroy(w);
+  EXPECT_EQ(during, 1);
+  EXPECT_EQ(f.world.count<watcher>(), 0);
+  EXPECT_EQ(f.world.first<probe>(), &last);
+}
+
 struct ender : Instance {
   static constexpr TypeInfo kType{"ender"};
   int* n;
