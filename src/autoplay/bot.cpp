@@ -74,7 +74,7 @@ void Bot::before_frame(Game& g) {
   }
   const bool paused = g.paused();
   if (!paused && intent_.goal == Goal::none && g.world.frame_count() % kLookGap != 0) return;
-  const ScreenView v(g.world);
+  const ScreenView& v = look(g);
   if (handle_modal(g, v)) {
     stuck_ = 0;
     return;
@@ -329,7 +329,17 @@ void Bot::after_frame(const Game& g) {
   // Outcome screens, reports and close crosses come with the pause; on a running floor only the
   // money floor's moment needs a closer look.
   const bool look = g.paused() || (g.ga_player.num(player::staff_count) == 0 && g.money() < kMoneyFloorBelow);
-  observe(g, ScreenView(g.world, look));
+  look_.emplace(g.world, look);
+  look_frame_ = look ? g.world.frame_count() : -1;
+  observe(g, *look_);
+}
+
+const ScreenView& Bot::look(const Game& g) {
+  if (!look_ || look_frame_ != g.world.frame_count() || &look_->world() != &g.world || !look_->looked()) {
+    look_.emplace(g.world);
+    look_frame_ = g.world.frame_count();
+  }
+  return *look_;
 }
 
 void Bot::observe(const Game& g, const ScreenView& v) {

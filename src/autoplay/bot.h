@@ -5,6 +5,7 @@
 // close cross. It never writes a table or a global. A few frames pass between two presses.
 // After each frame it notes what happened for the report.
 
+#include <optional>
 #include <string_view>
 
 #include "autoplay/record.h"
@@ -26,6 +27,8 @@ inline constexpr int kStuckFrames = 1200;
 class Bot {
  public:
   Bot(Strategy strategy, GameRecord& record);
+  // Between after_frame and the next before_frame the game is left as it is: the look at the end
+  // of a frame serves the start of the next one.
 
   void before_frame(Game& g);
   void after_frame(const Game& g);
@@ -57,6 +60,8 @@ class Bot {
   void decide(Game& g, const ScreenView& v);
   bool floor_quiet(const Game& g, const ScreenView& v) const;
   void observe(const Game& g, const ScreenView& v);
+  // A look at the screen now: the one taken after the last frame, when nothing has run since.
+  const ScreenView& look(const Game& g);
 
   Strategy strategy_;
   GameRecord& record_;
@@ -70,7 +75,10 @@ class Bot {
   double sales_at_year_ = 0, complaints_at_year_ = 0;
   double last_month_ = -1, last_year_ = -1;
   bool alone_below_floor_ = false;
-  CallOddsMemo odds_;  // the odds it has worked out, for the offers and agents it weighs again
+  CallOddsMemo odds_;
+  std::optional<ScreenView> look_;  // the last look at the screen
+  long long look_frame_ = -1;  // the frame it was taken after (-1: it saw nothing)  // the odds it has worked
+                               // out, for the offers and agents it weighs again
 };
 
 }  // namespace cf::autoplay

@@ -42,18 +42,19 @@ const std::vector<double>& SeenFields::list(std::string_view name) const {
 
 ScreenView::ScreenView(const World& world, bool look) : world_(world) {
   if (!look) return;
-  const std::vector<Instance*> live = world.live();
-  seen_.reserve(live.size());
-  unfinished_.reserve(live.size());
-  for (const Instance* i : live) {
+  looked_ = true;
+  const auto n = static_cast<std::size_t>(world.instance_count());
+  seen_.reserve(n);
+  unfinished_.reserve(n);
+  world.each_live([this](const Instance& i) {
     Seen s;
-    s.id = i->id;
-    s.object = i->object_name();
-    s.x = i->x;
-    s.y = i->y;
+    s.id = i.id;
+    s.object = i.object_name();
+    s.x = i.x;
+    s.y = i.y;
     seen_.push_back(s);
-    unfinished_.push_back(i);
-  }
+    unfinished_.push_back(&i);
+  });
 }
 
 const Seen& ScreenView::complete(std::size_t k) const {

@@ -45,6 +45,8 @@ class ScreenView {
   bool has(std::string_view object) const { return first(object) != nullptr; }
   // The fields of one instance on screen.
   SeenFields fields(const Seen& s) const;
+  const World& world() const { return world_; }
+  bool looked() const { return looked_; }
 
  private:
   // The box and the frame shown are worked out for an instance when the view first hands it out:
@@ -52,6 +54,7 @@ class ScreenView {
   const Seen& complete(std::size_t k) const;
 
   const World& world_;
+  bool looked_ = false;
   mutable std::vector<Seen> seen_;
   mutable std::vector<const Instance*> unfinished_;  // per entry; nullptr once complete
 };

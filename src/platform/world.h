@@ -167,6 +167,13 @@ class World {
   }
   // Every live instance, in creation order.
   std::vector<Instance*> live() const;
+  // Calls f for each of them, in creation order, without making the list (f must not create or
+  // destroy instances).
+  template <typename F>
+  void each_live(F&& f) const {
+    for (const auto& p : instances_)
+      if (p->alive_) f(static_cast<const Instance&>(*p));
+  }
   // The highest input layer a live instance holds (0 when none does): what answers presses now.
   int held_input_layer() const;
   int instance_count() const;
