@@ -235,15 +235,36 @@ void World::frame(bool record) {
   });
 
   // 8. Draw step, then draw, by depth then creation order: the order is taken once, for both.
+  // The order is by depth, then by place in creation order: one strict order, which any sort
+  // reaches from any start. Started from last frame's drawing (what was not in it last, in
+  // creation order), where most instances keep their places, an insertion sort has little to do.
+  const std::size_t before = last_drawn_;
+  draw_scratch_.assign(before + instances_.size(), nullptr);
+  std::size_t rank = 0;
+  for (const auto& p : instances_) {
+    if (!p->alive_ || !p->visible) continue;
+    p->draw_rank_ = rank;
+    const bool drawn_last = p->drawn_frame_ == frame_ - 1 && p->drawn_at_ < before;
+    draw_scratch_[drawn_last ? p->drawn_at_ : before + rank] = p.get();
+    ++rank;
+  }
   draw_order_.clear();
-  for (const auto& p : instances_)
-    if (p->alive_ && p->visible) draw_order_.push_back(p.get());
-  // The instances are in creation order already: sorting by depth, then by place in that
-  // order, is the stable sort without the stable sort's scratch memory.
-  for (std::size_t k = 0; k < draw_order_.size(); ++k) draw_order_[k]->draw_rank_ = k;
-  std::sort(draw_order_.begin(), draw_order_.end(), [](const Instance* a, const Instance* b) {
+  for (Instance* p : draw_scratch_)
+    if (p) draw_order_.push_back(p);
+  const auto drawn_before = [](const Instance* a, const Instance* b) {
     return a->depth != b->depth ? a->depth > b->depth : a->draw_rank_ < b->draw_rank_;
-  });
+  };
+  for (std::size_t k = 1; k < draw_order_.size(); ++k) {
+    Instance* moving = draw_order_[k];
+    std::size_t at = k;
+    for (; at > 0 && drawn_before(moving, draw_order_[at - 1]); --at) draw_order_[at] = draw_order_[at - 1];
+    draw_order_[at] = moving;
+  }
+  for (std::size_t k = 0; k < draw_order_.size(); ++k) {
+    draw_order_[k]->drawn_frame_ = frame_;
+    draw_order_[k]->drawn_at_ = k;
+  }
+  last_drawn_ = draw_order_.size();
   for (Instance* i : draw_order_)
     if (i->alive_ && (i->handlers_ & handler::draw_step) != 0) i->draw_step();
   if (record) {

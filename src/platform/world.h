@@ -241,6 +241,8 @@ class World {
   std::vector<int> pending_keys_;
   std::vector<std::pair<double, double>> pending_presses_;
   std::vector<Instance*> draw_order_;
+  std::vector<Instance*> draw_scratch_;    // last frame's places, then the newcomers
+  std::size_t last_drawn_ = 0;             // how many the last frame's order held
   std::vector<std::uint16_t> due_alarms_;  // per instance, the alarms that reached 0 this frame
   bool has_dead_ = false;
   bool ended_ = false;

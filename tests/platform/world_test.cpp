@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,7 @@ class probe : public Instance {
     f_.log.push_back(name_ + ":draw");
     draw_self(c);
   }
+  const std::string& name() const { return name_; }
 
  private:
   Fixture& f_;
@@ -235,6 +237,45 @@ TEST(World, DrawsFromTheLargestDepthEqualDepthsInCreationOrder) {
 
 // The draw steps of the visible instances run in drawing order, every one before the first
 // draw; what they do shows in this frame's drawing as far as the order taken at the start allows.
+// Frame after frame, with depths changing, instances coming, going, hiding and showing again,
+// the drawing order is always the one worked out afresh: by depth, then creation order.
+TEST(World, TheDrawingOrderStaysRightAsDepthsAndInstancesChange) {
+  Fixture f;
+  Random pick(99);
+  std::vector<probe*> all;
+  int made = 0;
+  auto make = [&] {
+    probe& p = f.world.create<probe>(0, 0, f, "p" + std::to_string(made++));
+    p.depth = pick.irandom_range(0, 3);
+    all.push_back(&p);
+  };
+  for (int i = 0; i < 12; ++i) make();
+  for (int frame = 0; frame < 200; ++frame) {
+    // Some change of depth or visibility every frame, and now and then a birth or a death.
+    for (probe* p : all) {
+      const int roll = pick.irandom_range(0, 19);
+      if (roll == 0) p->depth = pick.irandom_range(0, 3);
+      if (roll == 1) p->visible = !p->visible;
+    }
+    if (frame % 7 == 3) make();
+    if (frame % 11 == 5 && all.size() > 3) {
+      const auto k = static_cast<std::size_t>(pick.irandom_range(0, static_cast<int>(all.size()) - 1));
+      f.world.destroy(*all[k]);
+      all.erase(all.begin() + static_cast<std::ptrdiff_t>(k));
+    }
+    std::vector<const probe*> expected;
+    for (const probe* p : all)
+      if (p->visible) expected.push_back(p);
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const probe* a, const probe* b) { return a->depth > b->depth; });
+    std::vector<std::string> want;
+    for (const probe* p : expected) want.push_back(std::string(p->name()) + ":draw");
+    f.log.clear();
+    f.world.frame();
+    ASSERT_EQ(handler(f.log, "draw"), want) << "frame " << frame;
+  }
+}
+
 TEST(World, DrawStepsRunInDrawingOrderForTheVisibleBeforeAnyDraw) {
   Fixture f;
   probe& front = f.world.create<probe>(0, 0, f, "front");
