@@ -79,6 +79,8 @@ void World::destroy(int id) {
 }
 
 Instance* World::find(int id) const {
+  // An id never given out (the rules' "no instance" among them) is told at once.
+  if (id < kFirstInstanceId || id >= next_id_) return nullptr;
   // Instances stay in creation order, so ids are sorted.
   auto it = std::lower_bound(instances_.begin(), instances_.end(), id,
                              [](const InstancePtr& p, int v) { return p->id < v; });

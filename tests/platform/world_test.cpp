@@ -100,6 +100,11 @@ TEST(World, IdsStartAt100001AndPhasesRunInOrder) {
             (std::vector<std::string>{"a:begin", "b:begin", "a:key49", "b:key49", "a:step", "b:step", "a:end",
                                       "b:end", "a:draw-step", "b:draw-step", "a:draw", "b:draw"}));
   EXPECT_EQ(f.world.find(12345), nullptr);
+  EXPECT_EQ(f.world.find(kNoInstance), nullptr);
+  EXPECT_EQ(f.world.find(100003), nullptr) << "not given out yet";
+  probe& c = f.world.create<probe>(0, 0, f, "c");
+  EXPECT_EQ(f.world.find(100003), &c) << "the newest of all";
+  EXPECT_EQ(f.world.find(100001), &a);
 }
 
 TEST(World, AlarmTiming) {
