@@ -38,6 +38,7 @@ void clear_floor(Game& g) {
 constexpr double kRefusalTop = 316;
 constexpr int kRefusalLineSpacing = 10;
 constexpr int kRefusalWrap = 220;
+constexpr double kRefusalPad = 3;
 
 double slot_height(const Game& g) {
   const Sprite* s = g.assets.sprites.get("spr_title_options");
@@ -69,6 +70,12 @@ void title_screen::draw(Canvas& canvas) const {
   canvas.set_font(g.fnt("fnt_mario"));
   canvas.set_halign(HAlign::center);
   canvas.set_valign(VAlign::top);
+  // On a pale slip of its own, so it reads over the floor and the hedge alike.
+  const double w = canvas.string_width_ext(refusal, kRefusalLineSpacing, kRefusalWrap);
+  const double h = canvas.string_height_ext(refusal, kRefusalLineSpacing, kRefusalWrap);
+  white(canvas);
+  canvas.draw_roundrect(kRoomCentreX - w / 2 - kRefusalPad, kRefusalTop - kRefusalPad,
+                        kRoomCentreX + w / 2 + kRefusalPad, kRefusalTop + h + kRefusalPad, false);
   red(canvas);
   canvas.draw_text_ext(kRoomCentreX, kRefusalTop, refusal, kRefusalLineSpacing, kRefusalWrap);
 }
