@@ -30,7 +30,7 @@ inline constexpr std::array<CreditRow, 6> kCreditRows{{
     {"credit_00",  60,  2,     "PROGRAMMING", colour::blue,   3,    "The Callfloor Team",    ""},
     {"credit_01",  130, 2,     "GRAPHICS",    colour::yellow, 12,   "Callfloor Studio Art",  ""},
     {"credit_02",  200, 3,     "MUSIC",       colour::red,    21,   "Callfloor Sound Desk",  ""},
-    {"credit_03",  240, 3,     "",            colour::red,    7,    "Callfloor Studio",      "team@callfloor.example"},
+    {"credit_03",  240, 3,     "",            colour::red,    7,    "MIT License",           "free to share and change"},
     {"credit_04",  280, 3,     "",            colour::red,    26,   "Callfloor Playtesters", ""},
     {"credit_05",  320, 3,     "",            colour::red,    16,   "",                      ""},
 }};

@@ -52,7 +52,7 @@ TEST(Credits, TheRollTimedToTheFrame) {
   constexpr std::array<int, 6> kArrives{120, 241, 322, 403, 484, 565};
   constexpr std::array<double, 6> kStopsAt{30, 30, 29, 29, 29, 29};
   constexpr std::array<std::string_view, 6> kShown{"The Callfloor Team",    "Callfloor Studio Art",
-                                                   "Callfloor Sound Desk",  "team@callfloor.example",
+                                                   "Callfloor Sound Desk",  "free to share and change",
                                                    "Callfloor Playtesters", "(callfloor)"};
   std::array<int, 6> arrived{-1, -1, -1, -1, -1, -1};
   std::array<int, 6> appeared{0, -1, -1, -1, -1, -1};
@@ -95,7 +95,7 @@ TEST(Credits, HeadingsWalkInWithTheirLinesAndTheTextsStandBesideTheFigures) {
     double dy;  // from the figure's vertical centre
   };
   for (Expect e : {Expect{"PROGRAMMING", 0, -20}, Expect{"GRAPHICS", 1, -20}, Expect{"MUSIC", 2, -20},
-                   Expect{"Callfloor Studio", 3, 0}, Expect{"team@callfloor.example", 3, 16}}) {
+                   Expect{"MIT License", 3, 0}, Expect{"free to share and change", 3, 16}}) {
     const DrawTextCmd* d = t.text_drawn(e.text);
     ASSERT_NE(d, nullptr) << e.text;
     const credit_line& l = *t.line(e.line);
