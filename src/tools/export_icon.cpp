@@ -1,10 +1,13 @@
 // Writes the game's icon as PNGs for the desktop: callfloor-SIZE.png in OUT_DIR for each SIZE
-// given, a whole multiple of the 32-pixel icon, scaled up pixel for pixel.
+// given, the agent's drawing for that size scaled up pixel for pixel (16, 24 and 32 are drawn;
+// 48 is the 24 doubled, 64 and up the 32 blown up).
 // Usage: callfloor_icon OUT_DIR SIZE...
 
+#include <charconv>
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <system_error>
 
 #include "content/icon_art.h"
 #include "platform/sdl/sdl_backend.h"
@@ -14,21 +17,19 @@ int main(int argc, char** argv) {
     std::cerr << "usage: callfloor_icon OUT_DIR SIZE...\n";
     return 2;
   }
-  const cf::Image icon = cf::app_icon();
   const std::filesystem::path dir(argv[1]);
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   for (int i = 2; i < argc; ++i) {
     const std::string size_text(argv[i]);
     int size = 0;
-    try {
-      size = std::stoi(size_text);
-    } catch (const std::exception&) {
-      size = 0;
-    }
-    if (size < icon.width || size % icon.width != 0) {
-      std::cerr << "callfloor_icon: the size " << size_text << " is not a whole multiple of " << icon.width
-                << "\n";
+    const auto [end, parsed] = std::from_chars(size_text.data(), size_text.data() + size_text.size(), size);
+    const cf::Image icon = parsed == std::errc{} && end == size_text.data() + size_text.size()
+                               ? cf::app_icon_drawing(size)
+                               : cf::Image();
+    if (icon.width == 0) {
+      std::cerr << "callfloor_icon: no drawing of the icon goes into " << size_text
+                << " pixels (16, 24 and 32 are drawn)\n";
       return 2;
     }
     std::string error;
