@@ -1,5 +1,6 @@
-# Installs the build into a fresh prefix and checks that the binary, the desktop entry, the licence
-# and the README are there, and an icon of each size, the icons as PNGs of their size.
+# Installs the build into a fresh prefix and checks that the binary, the desktop entry, the
+# metainfo, the licence and the README are there, and an icon of each size, the icons as PNGs of
+# their size.
 string(REPLACE "," ";" SIZES "${SIZES}")
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX} RESULT_VARIABLE rc
@@ -7,14 +8,14 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFI
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${rc}")
 endif()
-foreach(f bin/callfloor share/applications/callfloor.desktop share/doc/callfloor/LICENSE
-          share/doc/callfloor/README.md)
+foreach(f bin/callfloor share/applications/${ID}.desktop share/metainfo/${ID}.metainfo.xml
+          share/doc/callfloor/LICENSE share/doc/callfloor/README.md)
   if(NOT EXISTS ${PREFIX}/${f})
     message(FATAL_ERROR "not installed: ${f}")
   endif()
 endforeach()
 foreach(size IN LISTS SIZES)
-  set(icon ${PREFIX}/share/icons/hicolor/${size}x${size}/apps/callfloor.png)
+  set(icon ${PREFIX}/share/icons/hicolor/${size}x${size}/apps/${ID}.png)
   if(NOT EXISTS ${icon})
     message(FATAL_ERROR "not installed: ${icon}")
   endif()
