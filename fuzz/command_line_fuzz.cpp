@@ -1,6 +1,7 @@
 // Any bytes as the command line, split at NUL bytes into arguments after the program's name.
 // The parser must come back with a run or an exit code, never throw, and never ask to run a
-// headless game with neither frames nor a script.
+// headless game with neither frames nor a script; a refusal is exit code 2 and one line that
+// starts "callfloor: ".
 
 #include <cstddef>
 #include <cstdint>
@@ -35,8 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (line.export_dir.empty() && !line.headless &&
         (line.frames >= 0 || !line.script.empty() || !line.dump.empty() || !line.screenshot.empty()))
       sound = false;
-  } else if (r.exit_code != 0 && err.str().empty()) {
-    sound = false;  // a refusal always says why
+  } else if (r.exit_code != 0) {
+    const std::string e = err.str();
+    sound = r.exit_code == 2 && e.starts_with("callfloor: ") && e.find('\n') == e.size() - 1;
   }
   if (!sound) {
     std::fprintf(stderr, "command line fuzz: an unsound result (run %d, exit %d)\n", r.run, r.exit_code);

@@ -1,12 +1,17 @@
 #include "app/cli.h"
 
-#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <ostream>
+#include <span>
+#include <sstream>
+#include <string_view>
 #include <system_error>
 
+#include "app/options.h"
 #include "autoplay/autoplay.h"
 #include "content/assets.h"
 #include "platform/sdl/sdl_backend.h"
@@ -15,123 +20,128 @@ namespace cf {
 
 namespace {
 
-// The keys of a window session, for --help.
-constexpr const char* kKeysHelp = R"(Keys in the window:
-  Space, P         pause and resume (the game takes no input while paused)
-  F1, F2, F3       run at 1x, 2x or 4x
-  F11, Alt+Enter   toggle fullscreen
-  F5, F6           music volume down, up
-  F7, F8           effects volume down, up
-  M                mute everything, or sound again
-  F12              screenshot of the room at the current scale, as a PNG in the pictures folder
-  Escape, Backspace, 1 and the mouse are the game's own.
+constexpr std::size_t kHelpWidth = 80;   // columns of the terminal --help is laid out for
+constexpr std::size_t kHelpColumn = 24;  // where the descriptions start
 
-The scale, fullscreen, volumes and speed are kept in callfloor.ini in $XDG_CONFIG_HOME/callfloor
-(else ~/.config/callfloor); the game's own save is Save.ini in the saves folder.)";
+// CLI11's layout of an option with its description wrapped to the terminal; the groups one blank
+// line apart, the unlisted one left out.
+class HelpFormatter : public CLI::Formatter {
+ public:
+  HelpFormatter() { column_width(kHelpColumn); }
+  std::string make_help(const CLI::App* app, std::string name, CLI::AppFormatMode) const override {
+    std::ostringstream out;
+    out << make_description(app) << make_usage(app, std::move(name));
+    for (const std::string& group : listed_groups(*app)) {
+      out << "\n" << group << ":\n";
+      for (const CLI::Option* opt :
+           app->get_options([&group](const CLI::Option* o) { return o->get_group() == group; }))
+        out << make_option(opt, false);
+    }
+    out << "\n" << make_footer(app);
+    return out.str();
+  }
+  std::string make_option_desc(const CLI::Option* opt) const override {
+    return wrap_text(opt->get_description(), kHelpWidth - kHelpColumn);
+  }
+};
+
+// The keys and the files, under the options of --help.
+std::string help_footer() {
+  std::ostringstream text;
+  auto rows = [&text](std::string_view heading, std::span<const TermRow> table) {
+    text << heading << ":\n";
+    for (const TermRow& r : table)
+      CLI::detail::format_help(text, std::string(r.term), wrap_text(r.text, kHelpWidth - kHelpColumn),
+                               kHelpColumn);
+  };
+  rows("Keys in the window", kKeyRows);
+  text << "\n";
+  rows("Files", kFileRows);
+  return text.str();
+}
+
+// One line for a parse error, in place of CLI11's own words and exit codes.
+std::string usage_error(const CLI::ParseError& e, const CLI::App& app) {
+  std::string what = e.what();
+  if (dynamic_cast<const CLI::ExtrasError*>(&e)) {
+    std::string extras;
+    for (const std::string& a : app.remaining())
+      if (a != "--") extras += (extras.empty() ? "" : " ") + a;
+    if (!extras.empty())
+      return "unknown option or argument: " + extras + " (callfloor --help lists the options)";
+  }
+  // "--scale: 1 required N missing", "--frames: At Most 1 required but received 2"
+  if (dynamic_cast<const CLI::ArgumentMismatch*>(&e)) {
+    const std::string name = what.substr(0, what.find(':'));
+    const CLI::Option* opt = app.get_option_no_throw(name);
+    if (opt && what.find("missing") != std::string::npos)
+      return name + " needs a value: " + opt->get_type_name();
+    if (opt) return name + " is given more than once";
+  }
+  return what;
+}
+
+// Why options that were each read well do not go together, or nothing when they do.
+std::optional<std::string> refusal(const CommandLine& line) {
+  if (!line.export_dir.empty()) return std::nullopt;
+  if (line.save_dir.empty()) return "--save-dir needs a folder";
+  const bool autoplay_only =
+      line.strategy != "careful" || line.games != 1 || line.jobs != 0 || !line.out_dir.empty();
+  if (line.autoplay_years >= 0) {
+    if (line.headless || line.frames >= 0 || !line.script.empty() || !line.dump.empty() ||
+        !line.screenshot.empty() || !line.record.empty() || line.mute_unfocused)
+      return "--autoplay runs on its own, without --headless, --frames, --script, --dump, --screenshot, "
+             "--record or --mute-unfocused";
+    if (!autoplay::strategy_by_name(line.strategy))
+      return "unknown strategy \"" + line.strategy + "\" (careful, greedy or idle)";
+    return std::nullopt;
+  }
+  if (autoplay_only) return "--strategy, --games, --jobs and --out need --autoplay YEARS";
+  if (line.headless) {
+    if (line.frames < 0 && line.script.empty())
+      return "--headless needs --frames N (a whole number, 0 or more) or a --script";
+    if (!line.record.empty() || line.mute_unfocused)
+      return "--record and --mute-unfocused are for a window session";
+    if (line.monkey && !line.script.empty()) return "--monkey plays its own input; it cannot take a --script";
+  } else if (line.frames >= 0 || !line.script.empty() || !line.dump.empty() || !line.screenshot.empty() ||
+             line.monkey || line.check_invariants || !line.monkey_script.empty()) {
+    return "--frames, --script, --dump, --screenshot, --monkey and --check-invariants need --headless";
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
 ParseResult parse_command_line(const std::vector<std::string>& args, CommandLine& line, std::ostream& out,
                                std::ostream& err) {
-  CLI::App app{"Callfloor: found a telesales company in a garden shed and take it to space."};
+  CLI::App app{std::string("Callfloor: ") + std::string(kSummary) + "."};
   app.name("callfloor");
-  app.set_version_flag("--version", std::string("callfloor ") + CALLFLOOR_VERSION);
+  app.formatter(std::make_shared<HelpFormatter>());
+  add_options(app, line);
+  app.footer(help_footer());
 
-  app.add_flag("--headless", line.headless, "Run without a window");
-  app.add_option("--frames", line.frames, "Frames to run headless (default with --script: to its end line)")
-      ->check(CLI::NonNegativeNumber);
-  app.add_option("--seed", line.seed, "Seed of the random generator (default: the clock)");
-  app.add_option("--script", line.script, "Input script: lines 'FRAME click X Y' or 'FRAME key CODE'");
-  app.add_option("--dump", line.dump, "Write the state after the last frame as JSON");
-  app.add_option("--screenshot", line.screenshot, "Write the last frame as a PNG");
-  app.add_option("--scale", line.scale, "Window scale (default: the largest that fits)")
-      ->check(CLI::Range(1, 16));
-  app.add_flag("--fullscreen", line.fullscreen, "Start in desktop fullscreen");
-  app.add_option("--ad-id", line.ad_id,
-                 "Identifier for an advertising service (none on the desktop; empty by default)");
-  app.add_flag(
-      "--timings", line.timings,
-      "Print how long each part of the start-up took; in a window, quit once the first frame is shown");
-  app.add_flag("--monkey", line.monkey,
-               "Headless: play random input and stop when an invariant of the game breaks");
-  app.add_option("--monkey-script", line.monkey_script,
-                 "Where the monkey writes the input it played (default: monkey-SEED.txt on a failure)");
-  app.add_flag("--check-invariants", line.check_invariants,
-               "Headless: check the game's invariants after every frame and stop when one breaks");
-  app.add_flag("--check-save", line.check_save,
-               "Check that the saved game (in the saves folder) is whole and loads, then exit");
-  app.add_option("--export-assets", line.export_dir,
-                 "Write every sprite as PNG and every sound as WAV into DIR");
-  app.add_option("--save-dir", line.save_dir,
-                 "Folder of the saved game, Save.ini (default: the working one)");
-  app.add_option("--record", line.record,
-                 "Write the seed and every key and click of the window session to FILE, as a --script");
-  app.add_flag("--mute-unfocused", line.mute_unfocused, "Silent while another window has the focus");
-  app.footer(kKeysHelp);
-  app.add_option("--autoplay", line.autoplay_years,
-                 "Let the bot play whole games of YEARS game years, headless")
-      ->check(CLI::Range(1, 1000));
-  app.add_option("--strategy", line.strategy,
-                 "The bot's strategy: careful, greedy or idle (default careful)");
-  app.add_option("--games", line.games, "Autoplay N games, seeds S to S+N-1, on every core")
-      ->check(CLI::Range(1, 100000));
-  app.add_option("--jobs", line.jobs, "Threads for --games (default: every core)")
-      ->check(CLI::Range(1, 1024));
-  app.add_option("--out", line.out_dir, "Write the autoplay report (CSV) and chart (PNG) into DIR");
+  // Every usage error ends the same way, as a Unix tool's does: exit 2 and one line, which an
+  // argument's own newlines or control characters (shown as '?') cannot break.
+  auto refuse = [&err](std::string why) {
+    for (char& c : why)
+      if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+    err << "callfloor: " << why << "\n";
+    return ParseResult{false, 2};
+  };
 
   // CLI11 wants the arguments without the program's name, last first.
   std::vector<std::string> rest(args.begin() + (args.empty() ? 0 : 1), args.end());
   std::reverse(rest.begin(), rest.end());
   try {
     app.parse(rest);
+  } catch (const CLI::CallForHelp& e) {
+    return {false, app.exit(e, out, err)};
+  } catch (const CLI::CallForVersion& e) {
+    return {false, app.exit(e, out, err)};
   } catch (const CLI::ParseError& e) {
-    const int code = app.exit(e, out, err);
-    return {false, code};
+    return refuse(usage_error(e, app));
   }
-
-  if (!line.export_dir.empty()) return {true, 0};
-  if (line.save_dir.empty()) {
-    err << "callfloor: --save-dir needs a folder\n";
-    return {false, 2};
-  }
-  const bool autoplay_only =
-      line.strategy != "careful" || line.games != 1 || line.jobs != 0 || !line.out_dir.empty();
-  if (line.autoplay_years >= 0) {
-    if (line.headless || line.frames >= 0 || !line.script.empty() || !line.dump.empty() ||
-        !line.screenshot.empty() || !line.record.empty() || line.mute_unfocused) {
-      err << "callfloor: --autoplay runs on its own, without --headless, --frames, --script, --dump, "
-             "--screenshot, --record or --mute-unfocused\n";
-      return {false, 2};
-    }
-    if (!autoplay::strategy_by_name(line.strategy)) {
-      err << "callfloor: unknown strategy \"" << line.strategy << "\" (careful, greedy or idle)\n";
-      return {false, 2};
-    }
-    return {true, 0};
-  }
-  if (autoplay_only) {
-    err << "callfloor: --strategy, --games, --jobs and --out need --autoplay YEARS\n";
-    return {false, 2};
-  }
-  if (line.headless) {
-    if (line.frames < 0 && line.script.empty()) {
-      err << "callfloor: --headless needs --frames N (a whole number, 0 or more) or a --script\n";
-      return {false, 2};
-    }
-    if (!line.record.empty() || line.mute_unfocused) {
-      err << "callfloor: --record and --mute-unfocused are for a window session\n";
-      return {false, 2};
-    }
-    if (line.monkey && !line.script.empty()) {
-      err << "callfloor: --monkey plays its own input; it cannot take a --script\n";
-      return {false, 2};
-    }
-  } else if (line.frames >= 0 || !line.script.empty() || !line.dump.empty() || !line.screenshot.empty() ||
-             line.monkey || line.check_invariants || !line.monkey_script.empty()) {
-    err << "callfloor: --frames, --script, --dump, --screenshot, --monkey and --check-invariants need "
-           "--headless\n";
-    return {false, 2};
-  }
+  if (const std::optional<std::string> why = refusal(line)) return refuse(*why);
   return {true, 0};
 }
 

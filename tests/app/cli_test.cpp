@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -95,39 +96,88 @@ TEST_F(Cli, SameSeedAndScriptGiveTheSameDumpByteForByte) {
   EXPECT_EQ(d["globals"]["g_continue"], 1) << "the Escape on frame 5 was applied";
 }
 
-TEST_F(Cli, BadInputIsRefusedWithAMessageAndNothingElseHappens) {
+TEST_F(Cli, EveryUsageErrorExitsTwoWithOneLineAndNothingElseHappens) {
   write("bad.txt", "1 key 27\n2 jump 3 4\n");
   write("badframe.txt", "0 key 27\n");
   struct Case {
     std::string args;
     std::string message;
   };
-  for (const Case& c :
-       {Case{"--headless --frames 5 --script missing.txt --dump d.json", "cannot read"},
-        Case{"--headless --frames 5 --script bad.txt --dump d.json", "line 2"},
-        Case{"--headless --frames 5 --script badframe.txt --dump d.json", "line 1"},
-        Case{"--headless --frames -3 --dump d.json", "frames"},
-        Case{"--headless --frames many --dump d.json", "frames"},
-        Case{"--headless --dump d.json", "--frames"}, Case{"--frames 4 --dump d.json", "--headless"},
-        Case{"--headless --monkey --frames 5 --script bad.txt --dump d.json", "cannot take a --script"},
-        Case{"--monkey --dump d.json", "--headless"}, Case{"--check-invariants --dump d.json", "--headless"},
-        Case{"--headless --monkey --dump d.json", "--frames"},
-        Case{"--headless --monkey --frames 5 --monkey-script no-such-dir/m.txt --dump d.json",
-             "cannot write the monkey's script"}}) {
-    Outcome r = run(c.args, dir_);
-    EXPECT_NE(r.code, 0) << c.args;
-    EXPECT_NE(r.output.find(c.message), std::string::npos) << c.args << "\n" << r.output;
-    EXPECT_FALSE(fs::exists(dir_ / "d.json")) << c.args;
+  for (const Case& c : {
+           // What the parser itself refuses, where CLI11's own codes (105, 109, 114) used to leak.
+           Case{"--bogus", "unknown option or argument: --bogus"},
+           Case{"stray", "unknown option or argument: stray"},
+           Case{"--scale 99", "--scale: \"99\" is not a whole number from 1 to 16"},
+           Case{"--scale 0", "--scale"},
+           Case{"--scale 1.5", "--scale"},
+           Case{"--scale", "--scale needs a value: N"},
+           Case{"--dump d.json --headless --frames", "--frames needs a value: N"},
+           Case{"--headless --frames -3 --dump d.json", "--frames: \"-3\" is not a whole number 0 or more"},
+           Case{"--headless --frames many --dump d.json", "--frames"},
+           Case{"--headless --frames 1 --frames 2 --dump d.json", "--frames is given more than once"},
+           Case{"--headless --frames 1 --seed -1 --dump d.json", "--seed: \"-1\""},
+           Case{"--headless --frames 1 --seed 18446744073709551616 --dump d.json", "--seed"},
+           Case{"--ad-id", "--ad-id needs a value: ID"},
+           Case{"--autoplay 0", "--autoplay"},
+           Case{"--autoplay 1 --jobs 0", "--jobs"},
+           // An argument's newline cannot make a second line.
+           Case{"\"$(printf 'two\\nlines')\"", "two?lines"},
+           // Options that do not go together.
+           Case{"--autoplay 3 --strategy bold", "unknown strategy \"bold\""},
+           Case{"--games 4", "need --autoplay YEARS"},
+           Case{"--save-dir ''", "--save-dir needs a folder"},
+           Case{"--headless --frames 5 --record r.txt --dump d.json", "for a window session"},
+           Case{"--headless --dump d.json", "--frames"},
+           Case{"--frames 4 --dump d.json", "--headless"},
+           Case{"--headless --monkey --frames 5 --script bad.txt --dump d.json", "cannot take a --script"},
+           Case{"--monkey --dump d.json", "--headless"},
+           Case{"--check-invariants --dump d.json", "--headless"},
+           Case{"--headless --monkey --dump d.json", "--frames"},
+           // Files named on the command line that cannot be used.
+           Case{"--headless --frames 5 --script missing.txt --dump d.json", "cannot read"},
+           Case{"--headless --frames 5 --script bad.txt --dump d.json", "line 2"},
+           Case{"--headless --frames 5 --script badframe.txt --dump d.json", "line 1"},
+           Case{"--headless --monkey --frames 5 --monkey-script no-such-dir/m.txt --dump d.json",
+                "cannot write the monkey's script"},
+       }) {
+    SCOPED_TRACE(c.args);
+    const Outcome r =
+        test::shell("cd '" + dir_.string() + "' && { '" CALLFLOOR_BINARY "' " + c.args + " 2>err.txt; }");
+    const std::string err = slurp(dir_ / "err.txt");
+    EXPECT_EQ(r.code, 2) << err;
+    EXPECT_EQ(r.output, "") << "nothing on standard output";
+    EXPECT_TRUE(err.starts_with("callfloor: ")) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_TRUE(err.ends_with("\n")) << err;
+    EXPECT_NE(err.find(c.message), std::string::npos) << err;
+    EXPECT_FALSE(fs::exists(dir_ / "d.json")) << "a refused run dumps nothing";
   }
 }
 
-TEST_F(Cli, HelpAndVersion) {
-  Outcome h = run("--help", dir_);
-  EXPECT_EQ(h.code, 0);
-  EXPECT_NE(h.output.find("--headless"), std::string::npos);
-  Outcome v = run("--version", dir_);
+TEST_F(Cli, HelpGroupsThePlayersOptionsAndVersionNamesTheLicence) {
+  const Outcome h = run("--help", dir_);
+  ASSERT_EQ(h.code, 0) << h.output;
+  const std::size_t play = h.output.find("\nPlay:\n"), files = h.output.find("\nSaves and files:\n"),
+                    tools = h.output.find("\nTesting and tools:\n");
+  ASSERT_NE(play, std::string::npos) << h.output;
+  EXPECT_LT(play, files) << h.output;
+  EXPECT_LT(files, tools) << h.output;
+  EXPECT_NE(tools, std::string::npos) << h.output;
+  EXPECT_LT(h.output.find("--scale N"), files) << "--scale is under Play";
+  EXPECT_GT(h.output.find("--save-dir DIR"), files) << "--save-dir is under Saves and files";
+  for (const char* path : {"--save-dir DIR", "--record FILE", "--script FILE", "--dump FILE",
+                           "--screenshot FILE", "--monkey-script FILE", "--export-assets DIR", "--out DIR"})
+    EXPECT_NE(h.output.find(path), std::string::npos) << path;
+  EXPECT_EQ(h.output.find("ad-id"), std::string::npos)
+      << "the advertising identifier is not the player's business";
+  EXPECT_EQ(h.output.find("TEXT"), std::string::npos) << "no CLI11 type names";
+  std::istringstream lines(h.output);
+  for (std::string l; std::getline(lines, l);) EXPECT_LE(l.size(), 80u) << l;
+
+  const Outcome v = run("--version", dir_);
   EXPECT_EQ(v.code, 0);
-  EXPECT_NE(v.output.find("callfloor"), std::string::npos);
+  EXPECT_TRUE(v.output.starts_with("callfloor " CALLFLOOR_VERSION "\n")) << v.output;
+  EXPECT_NE(v.output.find("MIT License"), std::string::npos) << v.output;
 }
 
 TEST(Script, ParsesEventsInFrameOrderKeepingFileOrderWithinAFrame) {
