@@ -57,6 +57,10 @@ std::string help_footer() {
   rows("Keys in the window", kKeyRows);
   text << "\n";
   rows("Files", kFileRows);
+  text << "\n"
+       << wrap_text(
+              "The manual page (man callfloor) has the rest: the input script's lines and the exit codes.",
+              kHelpWidth);
   return text.str();
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The command line's options, the keys of the window and the files the game keeps, written down
-// once for --help.
+// once: --help and the manual page are both made from them, so the two never disagree.
 
 #include <CLI/CLI.hpp>
 #include <array>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,27 @@ struct TermRow {
 
 inline constexpr std::string_view kSummary =
     "found a telesales company in a garden shed and take it to space";
+
+// What the game is, a paragraph a line, for the manual page.
+inline constexpr std::array<std::string_view, 3> kAbout{
+    "Callfloor is a single-player pixel-art management game. You found a telesales company in a garden "
+    "shed with a little money, hire agents who walk in and work their calls on their own, take sales "
+    "campaigns with deadlines, train your staff and move to bigger offices, up to a space station.",
+    "A calendar runs in the top bar: rent is due every month, the game saves itself every month, and "
+    "once a year a report sums up what you earned and spent.",
+    "Without options the game opens a window. The same program runs without one for tests, benchmarks "
+    "and bug reports (--headless), and lets a bot play whole games (--autoplay).",
+};
+
+// The lines of an input script (--script, --record), a paragraph a line.
+inline constexpr std::array<std::string_view, 2> kScriptAbout{
+    "An input script holds one event per line: FRAME click X Y, a left press at room pixel X, Y (the "
+    "room is 256 by 384), or FRAME key CODE, a key press (27 Escape, 8 Backspace, 49 the key 1). Frames "
+    "count from 1; several events on one frame apply in the file's order; # starts a comment.",
+    "A recording (--record FILE) is such a script: its first lines name the seed and the command that "
+    "plays it again, and it ends with FRAME end, the frame the window was closed after; without --frames "
+    "a headless run goes to it. The same seed and script give the same --dump, byte for byte.",
+};
 
 // clang-format off
 inline constexpr std::array<TermRow, 10> kKeyRows{{
@@ -48,22 +70,41 @@ inline constexpr std::array<TermRow, 4> kFileRows{{
      "user-dirs.dirs in the config folder names, else the working folder)"},
 }};
 
+inline constexpr std::array<TermRow, 4> kExitRows{{
+    {"0", "the game or the run ended as asked; --help, --version; --check-save found the save whole"},
+    {"1", "something failed: no video to open a window on, a save that is not whole, a file that could "
+          "not be written"},
+    {"2", "a usage error: an option unknown, a value out of its range, options that do not go together, "
+          "an input script that cannot be read or has a bad line, or a file named on the command line "
+          "that cannot be written"},
+    {"3", "--monkey or --check-invariants: a rule of the game was broken (the frame and what broke are "
+          "printed)"},
+}};
 // clang-format on
+
+inline constexpr std::array<TermRow, 4> kExampleRows{{
+    {"callfloor --scale 3", "play in a window three times the room's size"},
+    {"callfloor --headless --frames 600 --seed 1 --screenshot shot.png",
+     "ten seconds of the game, no window, and a picture of its last frame"},
+    {"callfloor --headless --seed SEED --script bug.txt --dump state.json",
+     "replay a --record and write the state it ends in"},
+    {"callfloor --autoplay 10 --games 100", "let the bot play a hundred games of ten years and sum them up"},
+}};
 
 inline constexpr std::string_view kCopyright = "Copyright 2026 The Callfloor Team";
 inline constexpr std::string_view kLicence =
     "Free software under the MIT License: use, copy, change and share it as you like; it comes without "
     "any warranty. The licence is in LICENSE, beside the README.";
 
-// The option groups, in the order --help lists them.
+// The option groups, in the order --help and the manual list them.
 inline constexpr std::string_view kPlayGroup = "Play";
 inline constexpr std::string_view kFilesGroup = "Saves and files";
 inline constexpr std::string_view kToolsGroup = "Testing and tools";
-// Options --help does not list (CLI11's own hidden group, "", would also leave their names out
-// of its error messages).
+// Options neither --help nor the manual lists (CLI11's own hidden group, "", would also leave
+// their names out of its error messages).
 inline constexpr std::string_view kUnlistedGroup = "Unlisted";
 
-// The groups --help lists, in their order.
+// The groups --help and the manual list, in their order.
 std::vector<std::string> listed_groups(const CLI::App& app);
 
 // Puts every option into `app`, bound to the fields of `line`.
@@ -75,5 +116,9 @@ std::string wrap_text(std::string_view text, std::size_t width);
 
 // What --version prints: the version, the copyright and the licence.
 std::string version_text();
+
+// The manual page, callfloor(6), in roff: the options as --help lists them, then the keys, the
+// files and the exit codes. `date` is the release's, as YYYY-MM-DD.
+void write_manual_page(std::ostream& out, std::string_view date);
 
 }  // namespace cf
