@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, runs every test and one short pass of the benchmarks; then
-# builds and runs the tests again under AddressSanitizer and UndefinedBehaviorSanitizer; runs the
-# fuzz targets briefly and the game in hostile environments; then checks the formatting of every
-# source.
+# Installs what is missing, builds, runs every test and one short pass of the benchmarks, and
+# makes and checks the Debian package; then builds and runs the tests again under AddressSanitizer
+# and UndefinedBehaviorSanitizer; runs the fuzz targets briefly and the game in hostile
+# environments; then checks the formatting of every source.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 cd "$here"
@@ -19,6 +19,8 @@ if [[ -x build/bench/callfloor_bench ]]; then
   echo "== benchmarks (one short pass, so they keep running; times are not checked)"
   (cd build && bench/callfloor_bench --benchmark_min_time=0.01 --benchmark_repetitions=1 >/dev/null)
 fi
+echo "== the Debian package (cpack -G DEB, its files, unpacked into a scratch root)"
+tests/package_check.sh build
 
 echo "== build (AddressSanitizer + UndefinedBehaviorSanitizer)"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \

@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev
   libsimpleini-dev nlohmann-json3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang-format desktop-file-utils appstream man-db
+  clang-format desktop-file-utils appstream man-db dpkg-dev file
   clang-14 libclang-rt-14-dev python3
   "$@"
 )

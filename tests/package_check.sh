@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# Makes the Debian package of a Release build (cpack -G DEB) and looks at it as a packager would:
+# its control fields, its files (dpkg-deb -c), and, unpacked into a scratch root (dpkg -x), each
+# file where the metainfo, the desktop entry and the manual page say it is, and nothing else. There
+# the metainfo and the desktop entry are validated, the manual page is read for warnings, and the
+# packaged game starts and plays.
+# Usage: tests/package_check.sh BUILD_DIR
+set -euo pipefail
+build="$(cd "$1" && pwd)"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+  echo "  FAILED: $*"
+  failures=$((failures + 1))
+}
+
+# The package is made in the scratch folder, so the build folder gets no _CPack_Packages.
+if ! (cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1); then
+  cat "$work/cpack.log"
+  echo "package_check: cpack -G DEB failed" >&2
+  exit 1
+fi
+debs=("$work"/out/*.deb)
+[[ ${#debs[@]} -eq 1 && -f "${debs[0]}" ]] || { echo "package_check: cpack made no single .deb" >&2; exit 1; }
+deb="${debs[0]}"
+echo "$(basename "$deb"), $(du -k "$deb" | cut -f1) KiB:"
+dpkg-deb -c "$deb" | awk '{ print "  " $6 }'
+
+# The control fields: the version the game reports, section games, dependencies found from the
+# libraries the binary links.
+field() { dpkg-deb -f "$deb" "$1"; }
+package="$(field Package)"
+version="$("$build/callfloor" --version | head -n 1 | sed 's/^callfloor //')"
+[[ "$(field Version)" == "$version" ]] || fail "Version $(field Version), the game says $version"
+[[ "$(field Section)" == games ]] || fail "Section $(field Section), not games"
+[[ -n "$(field Maintainer)" ]] || fail "no Maintainer"
+[[ -n "$(field Description)" ]] || fail "no Description"
+depends="$(field Depends)"
+for lib in libc6 libstdc++6 libsdl2-2.0-0 libsdl2-mixer-2.0-0 libsdl2-image-2.0-0; do
+  [[ "$depends" == *"$lib "* || "$depends" == *"$lib," || "$depends" == *"$lib" ]] ||
+    fail "Depends has no $lib: $depends"
+done
+echo "$package $version, Depends: $depends"
+
+root="$work/root"
+dpkg -x "$deb" "$root"
+expected=()  # every file the checks below find a reason for
+want() {  # PATH: a file of the package, below the root
+  if [[ -f "$root/$1" ]]; then expected+=("./$1"); else fail "not in the package: /$1"; fi
+}
+
+# The metainfo: named for its id; the desktop entry it launches and the binary it provides.
+metainfos=("$root"/usr/share/metainfo/*.metainfo.xml)
+metainfo="${metainfos[0]}"
+[[ ${#metainfos[@]} -eq 1 && -f "$metainfo" ]] || { echo "package_check: no single metainfo" >&2; exit 1; }
+id="$(sed -n 's:.*<id>\(.*\)</id>.*:\1:p' "$metainfo")"
+want "usr/share/metainfo/$id.metainfo.xml"
+appstreamcli validate --no-net "$metainfo" >"$work/validate.log" 2>&1 || { cat "$work/validate.log"; fail "the metainfo is not valid"; }
+launchable="$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$metainfo")"
+[[ "$launchable" == "$id.desktop" ]] || fail "the metainfo launches $launchable, not $id.desktop"
+want "usr/share/applications/$launchable"
+binary="$(sed -n 's:.*<binary>\(.*\)</binary>.*:\1:p' "$metainfo")"
+want "usr/bin/$binary"
+
+# The desktop entry: valid; the program it runs and its icon at every size, each a PNG of it.
+desktop="$root/usr/share/applications/$launchable"
+desktop-file-validate "$desktop" || fail "the desktop entry is not valid"
+exec_name="$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")"
+[[ "$exec_name" == "$binary" ]] || fail "the desktop entry runs $exec_name, the metainfo provides $binary"
+[[ -x "$root/usr/bin/$exec_name" ]] || fail "/usr/bin/$exec_name is not executable"
+icon="$(sed -n 's/^Icon=//p' "$desktop")"
+for size in 16 24 32 48 64 128 256; do
+  png="usr/share/icons/hicolor/${size}x${size}/apps/$icon.png"
+  want "$png"
+  [[ ! -f "$root/$png" ]] || [[ "$(file -b "$root/$png")" == "PNG image data, $size x $size,"* ]] ||
+    fail "/$png is not a $size by $size PNG: $(file -b "$root/$png")"
+done
+
+# The manual page: in the section its header names, for the program its NAME names, without a
+# warning when read.
+manuals=("$root"/usr/share/man/man*/*.gz)
+manual="${manuals[0]}"
+[[ ${#manuals[@]} -eq 1 && -f "$manual" ]] || { echo "package_check: no single manual page" >&2; exit 1; }
+read -r _ title section _ < <(zcat "$manual" | grep -m1 '^\.TH ')
+name="$(echo "$title" | tr '[:upper:]' '[:lower:]')"
+want "usr/share/man/man$section/$name.$section.gz"
+[[ "$name" == "$binary" ]] || fail "the manual page is for $name, the package's program is $binary"
+warnings="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$manual" 2>&1 >/dev/null)" || fail "man cannot read it"
+[[ -z "$warnings" ]] || fail "the manual page reads with warnings: $warnings"
+
+# The licence and the README in the package's documentation folder.
+for doc in LICENSE README.md; do want "usr/share/doc/$package/$doc"; done
+
+# Nothing else: no test, benchmark or tool of the build went in.
+while read -r path; do
+  printf '%s\n' "${expected[@]}" | grep -qxF "$path" || fail "in the package for no reason: ${path#.}"
+done < <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }')
+
+# The packaged game starts from the scratch root and plays a few frames.
+mkdir "$work/play"
+(cd "$work/play" && "$root/usr/bin/$binary" --headless --frames 60 >/dev/null 2>&1) ||
+  fail "the packaged game does not play"
+
+if [[ $failures -gt 0 ]]; then
+  echo "package_check: $failures failed" >&2
+  exit 1
+fi
+echo "package_check: every file in place"
