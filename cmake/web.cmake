@@ -12,7 +12,7 @@ set(web_prefix ${CALLFLOOR_WEB_DEPS}/prefix)
 add_library(callfloor_warnings INTERFACE)
 target_compile_options(callfloor_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
                                                     -Wold-style-cast -Wcast-align -Wunused -Woverloaded-virtual
-                                                    -Wimplicit-fallthrough -Werror)
+                                                    -Wimplicit-fallthrough $<$<BOOL:${CALLFLOOR_WERROR}>:-Werror>)
 
 file(GLOB_RECURSE web_sources CONFIGURE_DEPENDS src/*.cpp)
 list(FILTER web_sources EXCLUDE REGEX "/src/(app/main|tools/[^/]*)\\.cpp$")

@@ -1,17 +1,27 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Callfloor needs, skipping those already present.
-# Usage: scripts/deps.sh [extra packages...]
+# Installs the Debian packages Callfloor needs, skipping those already present: what building and
+# playing need, and with --develop what the tests, benchmarks, fuzzing, formatting and packaging
+# need too.
+# Usage: scripts/deps.sh [--develop] [extra packages...]
 set -euo pipefail
 
+# A compiler, CMake, SDL2 with its mixer and image libraries, and the header-only libraries.
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake
   libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev
   libsimpleini-dev nlohmann-json3-dev libcli11-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  clang-format desktop-file-utils appstream man-db dpkg-dev file
-  clang-14 libclang-rt-14-dev python3
-  "$@"
 )
+if [ "${1:-}" = "--develop" ]; then
+  shift
+  packages+=(
+    libgtest-dev libgmock-dev libbenchmark-dev
+    clang-format clang-14 libclang-rt-14-dev python3
+    # to check the desktop entry, the metainfo and the manual page, and to make the Debian package
+    # (dpkg-shlibdeps finds its dependencies, with file) and open it
+    desktop-file-utils appstream man-db dpkg-dev file
+  )
+fi
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -100,5 +100,7 @@ fi
 # emscripten runs its JavaScript tools with node, which finds Debian's node modules (acorn) there.
 export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
 echo "== web: building the game ($build)"
-emcmake cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCALLFLOOR_WEB_DEPS="$deps" >/dev/null
+# Warnings are errors where CALLFLOOR_WERROR=ON asks (./test.sh), not in a player's ./run.sh --web.
+emcmake cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCALLFLOOR_WEB_DEPS="$deps" \
+  -DCALLFLOOR_WERROR="${CALLFLOOR_WERROR:-OFF}" >/dev/null
 cmake --build "$build" -j"$jobs"
