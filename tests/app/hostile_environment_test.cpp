@@ -55,37 +55,65 @@ const std::string& a_save() {
 
 struct Case {
   const char* what;
-  std::string before;  // shell commands run in the folder first (may also prefix the run)
-  std::string args;
+  std::string before;   // shell commands run in the folder first (may also prefix the run)
+  std::string command;  // the game and its arguments
   int code;
   const char* says;
 };
 
+// Root writes where permissions forbid, so the read-only folder is tried as nobody. Nobody may not
+// reach the checkout (a clone in a private home folder), so the game and the script it plays are
+// copied into a folder of the temporary one, open to all; where even that is out of nobody's
+// reach, the case steps aside and says so.
+struct AsNobody {
+  std::string prefix;  // before the command: the user change, empty when not root
+  std::string game = kGame;
+  std::string past_a_month = kPastAMonth;
+  bool runs = true;
+  fs::path dir;  // of the copies, if any
+};
+
+AsNobody as_nobody() {
+  AsNobody n;
+  if (::geteuid() != 0) return n;
+  n.prefix = "setpriv --reuid=65534 --regid=65534 --clear-groups -- ";
+  const fs::path d = n.dir = fresh_dir("nobody");
+  std::error_code ec;
+  fs::copy_file(CALLFLOOR_BINARY, d / "callfloor", ec);
+  fs::copy_file(CALLFLOOR_FIXTURES "/campaign_loop.txt", d / "campaign_loop.txt", ec);
+  fs::permissions(d, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                         fs::perms::others_read | fs::perms::others_exec);
+  n.game = "'" + (d / "callfloor").string() + "'";
+  n.past_a_month = "--headless --frames 1300 --seed 5 --script '" + (d / "campaign_loop.txt").string() + "'";
+  n.runs = sh(n.prefix + "cat '" + (d / "campaign_loop.txt").string() + "' >/dev/null && " + n.prefix +
+              n.game + " --version >/dev/null")
+               .code == 0;
+  return n;
+}
+
 TEST(HostileEnvironment, PlaysOnOrSaysWhyAndKeepsTheSave) {
   ASSERT_FALSE(a_save().empty());
-  // Root writes where permissions forbid, so the read-only folder is tried as nobody.
-  const std::string as_nobody =
-      ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups -- " : "";
+  const AsNobody nobody = as_nobody();
   const Case cases[] = {
       // A file-size limit stands in for a full disk: the save's write fails (EFBIG, as ENOSPC
       // would), with the signal that would kill the process ignored as a full disk sends none.
-      {"a full disk", "trap '' XFSZ; ulimit -f 8; ", kPastAMonth, 0, "could not be saved"},
-      {"a read-only folder", "chmod 0555 .; " + as_nobody, kPastAMonth, 0, "could not be saved"},
-      {"no sound device", "SDL_AUDIODRIVER=nosuchdevice SDL_VIDEODRIVER=dummy ", "--timings", 0, "no sound"},
-      {"no video", "SDL_VIDEODRIVER=nosuchdisplay ", "--timings", 1, "cannot start the video"},
+      {"a full disk", "trap '' XFSZ; ulimit -f 8; ", kGame + " " + kPastAMonth, 0, "could not be saved"},
+      {"a read-only folder", "chmod 0555 .; " + nobody.prefix, nobody.game + " " + nobody.past_a_month, 0,
+       "could not be saved"},
+      {"no sound device", "SDL_AUDIODRIVER=nosuchdevice SDL_VIDEODRIVER=dummy ", kGame + " --timings", 0,
+       "no sound"},
+      {"no video", "SDL_VIDEODRIVER=nosuchdisplay ", kGame + " --timings", 1, "cannot start the video"},
   };
-  // Where nobody may not run the game (a checkout in a private home), the read-only folder is
-  // left to tools/hostile_env.sh, which mounts one.
-  const bool nobody_runs = as_nobody.empty() || sh(as_nobody + kGame + " --version").code == 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    if (!nobody_runs && std::string(c.what) == "a read-only folder") {
-      std::cout << "skipped: a read-only folder (nobody cannot run " CALLFLOOR_BINARY ")\n";
+    if (!nobody.runs && std::string(c.what) == "a read-only folder") {
+      std::cout << "skipped: a read-only folder (nobody cannot reach " << fs::temp_directory_path().string()
+                << " to run the game; tools/hostile_env.sh mounts one instead)\n";
       continue;
     }
     const fs::path d = fresh_dir("case");
     { std::ofstream(d / "Save.ini", std::ios::binary) << a_save(); }
-    const Outcome o = sh("cd '" + d.string() + "' && " + c.before + kGame + " " + c.args);
+    const Outcome o = sh("cd '" + d.string() + "' && " + c.before + c.command);
     EXPECT_EQ(o.code, c.code) << o.output;
     EXPECT_NE(o.output.find(c.says), std::string::npos) << o.output;
     fs::permissions(d, fs::perms::owner_all);
@@ -98,6 +126,7 @@ TEST(HostileEnvironment, PlaysOnOrSaysWhyAndKeepsTheSave) {
     EXPECT_EQ(check.code, 0) << check.output;
     fs::remove_all(d);
   }
+  if (!nobody.dir.empty()) fs::remove_all(nobody.dir);
 }
 
 TEST(HostileEnvironment, AWritableFolderTakesTheNewSave) {
