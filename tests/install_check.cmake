@@ -9,7 +9,8 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${rc}")
 endif()
 foreach(f bin/callfloor share/applications/${ID}.desktop share/metainfo/${ID}.metainfo.xml
-          share/man/man6/callfloor.6.gz share/doc/callfloor/LICENSE share/doc/callfloor/README.md)
+          share/man/man6/callfloor.6.gz share/doc/callfloor/LICENSE share/doc/callfloor/README.md
+          share/doc/callfloor/docs/screenshot.png)
   if(NOT EXISTS ${PREFIX}/${f})
     message(FATAL_ERROR "not installed: ${f}")
   endif()

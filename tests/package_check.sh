@@ -89,8 +89,9 @@ want "usr/share/man/man$section/$name.$section.gz"
 warnings="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$manual" 2>&1 >/dev/null)" || fail "man cannot read it"
 [[ -z "$warnings" ]] || fail "the manual page reads with warnings: $warnings"
 
-# The licence and the README in the package's documentation folder.
-for doc in LICENSE README.md; do want "usr/share/doc/$package/$doc"; done
+# The licence and the README in the package's documentation folder, the README's screenshot with
+# them.
+for doc in LICENSE README.md docs/screenshot.png; do want "usr/share/doc/$package/$doc"; done
 
 # Nothing else: no test, benchmark or tool of the build went in.
 while read -r path; do
