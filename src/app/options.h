@@ -59,9 +59,9 @@ inline constexpr std::array<TermRow, 10> kKeyRows{{
 inline constexpr std::array<TermRow, 4> kFileRows{{
     {"Save.ini",
      "the saved game, in the working folder or in --save-dir DIR; written whole at every month change"},
-    {"Save.ini.tmp",
-     "a save being written, beside Save.ini; it takes Save.ini's place only once it is whole, so a "
-     "save cut short leaves the last one as it was"},
+    {".Save.ini.*.tmp",
+     "a save being written, beside Save.ini under a name of its own; it takes Save.ini's place only once "
+     "it is whole, so a save cut short leaves the last one as it was"},
     {"$XDG_CONFIG_HOME/callfloor/callfloor.ini",
      "the window's scale, fullscreen, volumes and speed (~/.config/callfloor/callfloor.ini where "
      "XDG_CONFIG_HOME is not set)"},
