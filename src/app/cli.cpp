@@ -23,28 +23,6 @@ namespace {
 constexpr std::size_t kHelpWidth = 80;   // columns of the terminal --help is laid out for
 constexpr std::size_t kHelpColumn = 24;  // where the descriptions start
 
-// CLI11's layout of an option with its description wrapped to the terminal; the groups one blank
-// line apart, the unlisted one left out.
-class HelpFormatter : public CLI::Formatter {
- public:
-  HelpFormatter() { column_width(kHelpColumn); }
-  std::string make_help(const CLI::App* app, std::string name, CLI::AppFormatMode) const override {
-    std::ostringstream out;
-    out << make_description(app) << make_usage(app, std::move(name));
-    for (const std::string& group : listed_groups(*app)) {
-      out << "\n" << group << ":\n";
-      for (const CLI::Option* opt :
-           app->get_options([&group](const CLI::Option* o) { return o->get_group() == group; }))
-        out << make_option(opt, false);
-    }
-    out << "\n" << make_footer(app);
-    return out.str();
-  }
-  std::string make_option_desc(const CLI::Option* opt) const override {
-    return wrap_text(opt->get_description(), kHelpWidth - kHelpColumn);
-  }
-};
-
 // The keys and the files, under the options of --help.
 std::string help_footer() {
   std::ostringstream text;
@@ -63,6 +41,29 @@ std::string help_footer() {
               kHelpWidth);
   return text.str();
 }
+
+// CLI11's layout of an option with its description wrapped to the terminal; the groups one blank
+// line apart, the unlisted one left out; the keys and the files under them, laid out only when
+// --help asks (every parse makes the formatter).
+class HelpFormatter : public CLI::Formatter {
+ public:
+  HelpFormatter() { column_width(kHelpColumn); }
+  std::string make_help(const CLI::App* app, std::string name, CLI::AppFormatMode) const override {
+    std::ostringstream out;
+    out << make_description(app) << make_usage(app, std::move(name));
+    for (const std::string& group : listed_groups(*app)) {
+      out << "\n" << group << ":\n";
+      for (const CLI::Option* opt :
+           app->get_options([&group](const CLI::Option* o) { return o->get_group() == group; }))
+        out << make_option(opt, false);
+    }
+    out << "\n" << help_footer() << "\n";
+    return out.str();
+  }
+  std::string make_option_desc(const CLI::Option* opt) const override {
+    return wrap_text(opt->get_description(), kHelpWidth - kHelpColumn);
+  }
+};
 
 // One line for a parse error, in place of CLI11's own words and exit codes.
 std::string usage_error(const CLI::ParseError& e, const CLI::App& app) {
@@ -122,7 +123,6 @@ ParseResult parse_command_line(const std::vector<std::string>& args, CommandLine
   app.name("callfloor");
   app.formatter(std::make_shared<HelpFormatter>());
   add_options(app, line);
-  app.footer(help_footer());
 
   // Every usage error ends the same way, as a Unix tool's does: exit 2 and one line, which an
   // argument's own newlines or control characters (shown as '?') cannot break.

@@ -34,8 +34,7 @@ CLI::Validator whole(T lo, T hi) {
 void add_options(CLI::App& app, CommandLine& line) {
   const std::string play(kPlayGroup), files(kFilesGroup), tools(kToolsGroup);
   app.set_help_flag("-h,--help", "Print this help and exit")->group(play);
-  app.set_version_flag("--version", version_text(), "Print the version and the licence, and exit")
-      ->group(play);
+  app.set_version_flag("--version", version_text, "Print the version and the licence, and exit")->group(play);
 
   app.add_option("--scale", line.scale, "Window scale, 1 to 16 (default: the largest that fits the screen)")
       ->type_name("N")
