@@ -35,7 +35,12 @@ version="$("$build/callfloor" --version | head -n 1 | sed 's/^callfloor //')"
 [[ "$(field Version)" == "$version" ]] || fail "Version $(field Version), the game says $version"
 [[ "$(field Section)" == games ]] || fail "Section $(field Section), not games"
 [[ -n "$(field Maintainer)" ]] || fail "no Maintainer"
-[[ -n "$(field Description)" ]] || fail "no Description"
+description="$(field Description)"
+[[ -n "$description" ]] || fail "no Description"
+[[ "$description" != *";"* ]] || fail "the Description holds a CMake list's semicolons: $description"
+while IFS= read -r line; do
+  ((${#line} <= 80)) || fail "a line of the Description is longer than 80 columns: $line"
+done <<<"$description"
 depends="$(field Depends)"
 for lib in libc6 libstdc++6 libsdl2-2.0-0 libsdl2-mixer-2.0-0 libsdl2-image-2.0-0; do
   [[ "$depends" == *"$lib "* || "$depends" == *"$lib," || "$depends" == *"$lib" ]] ||
@@ -61,14 +66,17 @@ launchable="$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1
 [[ "$launchable" == "$id.desktop" ]] || fail "the metainfo launches $launchable, not $id.desktop"
 want "usr/share/applications/$launchable"
 binary="$(sed -n 's:.*<binary>\(.*\)</binary>.*:\1:p' "$metainfo")"
-want "usr/bin/$binary"
+# In /usr/bin, or in /usr/games as Debian's policy has it for a game (-DCMAKE_INSTALL_BINDIR=games).
+bindir=usr/bin
+[[ -f "$root/usr/games/$binary" ]] && bindir=usr/games
+want "$bindir/$binary"
 
 # The desktop entry: valid; the program it runs and its icon at every size, each a PNG of it.
 desktop="$root/usr/share/applications/$launchable"
 desktop-file-validate "$desktop" || fail "the desktop entry is not valid"
 exec_name="$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")"
 [[ "$exec_name" == "$binary" ]] || fail "the desktop entry runs $exec_name, the metainfo provides $binary"
-[[ -x "$root/usr/bin/$exec_name" ]] || fail "/usr/bin/$exec_name is not executable"
+[[ -x "$root/$bindir/$exec_name" ]] || fail "/$bindir/$exec_name is not executable"
 icon="$(sed -n 's/^Icon=//p' "$desktop")"
 for size in 16 24 32 48 64 128 256; do
   png="usr/share/icons/hicolor/${size}x${size}/apps/$icon.png"
@@ -100,7 +108,7 @@ done < <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }')
 
 # The packaged game starts from the scratch root and plays a few frames.
 mkdir "$work/play"
-(cd "$work/play" && "$root/usr/bin/$binary" --headless --frames 60 >/dev/null 2>&1) ||
+(cd "$work/play" && "$root/$bindir/$binary" --headless --frames 60 >/dev/null 2>&1) ||
   fail "the packaged game does not play"
 
 if [[ $failures -gt 0 ]]; then
