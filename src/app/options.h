@@ -56,12 +56,18 @@ inline constexpr std::array<TermRow, 10> kKeyRows{{
     {"F12",               "a screenshot of the room at the current scale, as a PNG in the pictures folder"},
 }};
 
-inline constexpr std::array<TermRow, 4> kFileRows{{
+inline constexpr std::array<TermRow, 6> kFileRows{{
     {"Save.ini",
      "the saved game, in the working folder or in --save-dir DIR; written whole at every month change"},
     {".Save.ini.*.tmp",
      "a save being written, beside Save.ini under a name of its own; it takes Save.ini's place only once "
      "it is whole, so a save cut short leaves the last one as it was"},
+    {"backups/Save-YYYY-MM.ini",
+     "in a window's game, the save each month replaces, kept in backups/ beside Save.ini under its game "
+     "date; the last twelve"},
+    {".callfloor.lock",
+     "beside Save.ini, held by the game that plays from the folder; a second game started there plays "
+     "on but does not save"},
     {"$XDG_CONFIG_HOME/callfloor/callfloor.ini",
      "the window's scale, fullscreen, volumes and speed (~/.config/callfloor/callfloor.ini where "
      "XDG_CONFIG_HOME is not set)"},
