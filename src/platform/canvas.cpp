@@ -9,15 +9,12 @@ namespace {
 // Room for any short text (a figure, a label, a remark's line): a figure that gains a digit (a
 // count reaching 1000) never sends a warm canvas to the heap again.
 constexpr std::size_t kShortText = 48;
-// Strings made ready before the first frame: more texts than the busiest floor draws at once (a
+// Strings made ready at the first recorded frame: more texts than the busiest floor draws at once (a
 // full station with every agent talking), so no frame grows the pool.
 constexpr std::size_t kReadyTexts = 160;
 }  // namespace
 
-Canvas::Canvas(const SpriteRegistry& sprites, const FontRegistry& fonts) : sprites_(sprites), fonts_(fonts) {
-  spare_texts_.reserve(2 * kReadyTexts);
-  for (std::size_t i = 0; i < kReadyTexts; ++i) spare_texts_.emplace_back().reserve(kShortText);
-}
+Canvas::Canvas(const SpriteRegistry& sprites, const FontRegistry& fonts) : sprites_(sprites), fonts_(fonts) {}
 
 int Canvas::wrap_frame(const Sprite* s, double image_index) {
   if (!s || s->frame_count() <= 0) return 0;
@@ -49,6 +46,13 @@ void Canvas::begin_frame(bool record) {
     if (auto* t = std::get_if<DrawTextCmd>(&c)) spare_texts_.push_back(std::move(t->text));
   commands_.clear();
   recording_ = record;
+  // The strings are made ready with the first frame that records: a run that never draws (the
+  // bot's games, a headless run without a dump) never pays for them.
+  if (record && !texts_ready_) {
+    texts_ready_ = true;
+    spare_texts_.reserve(spare_texts_.size() + 2 * kReadyTexts);
+    for (std::size_t i = 0; i < kReadyTexts; ++i) spare_texts_.emplace_back().reserve(kShortText);
+  }
 }
 
 void Canvas::reset_pen() {

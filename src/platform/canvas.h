@@ -100,6 +100,7 @@ class Canvas {
 
   std::vector<DrawCommand> commands_;
   std::vector<std::string> spare_texts_;  // their room kept, so a frame's texts need no new memory
+  bool texts_ready_ = false;              // the pool made ready, at the first recorded frame
   bool recording_ = false;
   int font_ = -1;
   Rgb color_{255, 255, 255};
