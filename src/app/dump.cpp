@@ -83,6 +83,7 @@ json draw_list(const Game& game) {
         e["yscale"] = number(s->yscale);
       }
       if (s->alpha != 1) e["alpha"] = number(s->alpha);
+      if (s->lighten > 0) e["lighten"] = number(s->lighten);
       out.push_back(std::move(e));
     } else if (const auto* t = std::get_if<DrawTextCmd>(&cmd)) {
       const Font* f = w.fonts().get(t->font);

@@ -35,8 +35,10 @@ inline constexpr std::array<std::string_view, 3> kAbout{
 // The lines of an input script (--script, --record), a paragraph a line.
 inline constexpr std::array<std::string_view, 2> kScriptAbout{
     "An input script holds one event per line: FRAME click X Y, a left press at room pixel X, Y (the "
-    "room is 256 by 384), or FRAME key CODE, a key press (27 Escape, 8 Backspace, 49 the key 1). Frames "
-    "count from 1; several events on one frame apply in the file's order; # starts a comment.",
+    "room is 256 by 384); FRAME key CODE, a key press (27 Escape, 8 Backspace, 49 the key 1); FRAME wheel "
+    "STEPS, the mouse wheel turned (1 a page on, -1 a page back); FRAME rclick X Y, a right press; or "
+    "FRAME move X Y, the pointer moved there (it changes only what is drawn: a lit button, a tooltip). "
+    "Frames count from 1; several events on one frame apply in the file's order; # starts a comment.",
     "A recording (--record FILE) is such a script: its first lines name the seed and the command that "
     "plays it again, and it ends with FRAME end, the frame the window was closed after; without --frames "
     "a headless run goes to it. The same seed and script give the same --dump, byte for byte.",

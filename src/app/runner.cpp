@@ -162,13 +162,39 @@ int run_headless(const HeadlessOptions& o) {
   int rc = 0;
   long long frames_run = 0;
   std::size_t next = 0;
+  // The pointer a script moves: it rests a frame longer with every frame it does not move.
+  Pointer pointer;
+  long long moved_frame = 0;
   for (long long f = 1; f <= frames; ++f) {
     while (next < script.events.size() && script.events[next].frame == f) {
       const ScriptEvent& e = script.events[next++];
-      if (e.kind == ScriptEvent::Kind::click)
-        game.world.queue_press(e.x, e.y);
-      else
-        game.world.queue_key(e.code);
+      switch (e.kind) {
+        case ScriptEvent::Kind::click:
+          game.world.queue_press(e.x, e.y);
+          break;
+        case ScriptEvent::Kind::key:
+          game.world.queue_key(e.code);
+          break;
+        case ScriptEvent::Kind::wheel:
+          game.world.queue_wheel(e.code);
+          break;
+        case ScriptEvent::Kind::rclick:
+          game.world.queue_right_press(e.x, e.y);
+          break;
+        case ScriptEvent::Kind::move:
+          pointer.in_room =
+              e.x >= 0 && e.y >= 0 && e.x < game.world.room_width() && e.y < game.world.room_height();
+          pointer.x = e.x;
+          pointer.y = e.y;
+          moved_frame = f;
+          break;
+      }
+    }
+    if (pointer.in_room) {
+      pointer.still_ticks = static_cast<int>(std::min<long long>(f - moved_frame, 1'000'000));
+      game.world.set_pointer(pointer);
+    } else {
+      game.world.set_pointer(Pointer{});
     }
     if (monkey) {
       played.clear();
@@ -346,9 +372,13 @@ int run_windowed(const WindowRunOptions& o) {
     });
   if (recorder) {
     window.set_on_input([&recorder](long long frame, const sdl::WindowSession::GameInput& in) {
+      using Kind = sdl::WindowSession::GameInput::Kind;
       ScriptEvent e;
       e.frame = frame;
-      e.kind = in.key ? ScriptEvent::Kind::key : ScriptEvent::Kind::click;
+      e.kind = in.kind == Kind::key           ? ScriptEvent::Kind::key
+               : in.kind == Kind::wheel       ? ScriptEvent::Kind::wheel
+               : in.kind == Kind::right_press ? ScriptEvent::Kind::rclick
+                                              : ScriptEvent::Kind::click;
       e.code = in.code;
       e.x = in.x;
       e.y = in.y;

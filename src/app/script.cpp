@@ -16,6 +16,7 @@ namespace {
 
 constexpr long long kMaxFrame = 1'000'000'000'000LL;
 constexpr double kMaxCoordinate = 1e6;
+constexpr int kMaxWheelSteps = 100;  // steps in one frame: far more than any wheel turns
 
 std::vector<std::string_view> split_words(std::string_view s) {
   std::vector<std::string_view> out;
@@ -73,14 +74,29 @@ ScriptResult parse_script(std::istream& in) {
       r.end_frame = std::max(r.end_frame, ev.frame);
       continue;
     }
-    if (words.size() >= 2 && words[1] == "click") {
+    const auto point = [&](std::string_view name, ScriptEvent::Kind kind) {
       if (words.size() != 4 || !parse_number(words[2], ev.x) || !parse_number(words[3], ev.y) ||
           !std::isfinite(ev.x) || !std::isfinite(ev.y) || std::fabs(ev.x) > kMaxCoordinate ||
           std::fabs(ev.y) > kMaxCoordinate) {
-        fail("expected FRAME click X Y");
+        fail("expected FRAME " + std::string(name) + " X Y");
+        return false;
+      }
+      ev.kind = kind;
+      return true;
+    };
+    if (words.size() >= 2 && words[1] == "click") {
+      if (!point("click", ScriptEvent::Kind::click)) return r;
+    } else if (words.size() >= 2 && words[1] == "rclick") {
+      if (!point("rclick", ScriptEvent::Kind::rclick)) return r;
+    } else if (words.size() >= 2 && words[1] == "move") {
+      if (!point("move", ScriptEvent::Kind::move)) return r;
+    } else if (words.size() >= 2 && words[1] == "wheel") {
+      if (words.size() != 3 || !parse_number(words[2], ev.code) || ev.code == 0 ||
+          std::abs(ev.code) > kMaxWheelSteps) {
+        fail("expected FRAME wheel STEPS, a whole number from -100 to 100 but 0");
         return r;
       }
-      ev.kind = ScriptEvent::Kind::click;
+      ev.kind = ScriptEvent::Kind::wheel;
     } else if (words.size() >= 2 && words[1] == "key") {
       if (words.size() != 3 || !parse_number(words[2], ev.code) || ev.code < 0 || ev.code > 1023) {
         fail("expected FRAME key CODE");
@@ -88,7 +104,7 @@ ScriptResult parse_script(std::istream& in) {
       }
       ev.kind = ScriptEvent::Kind::key;
     } else {
-      fail("expected \"click\", \"key\" or \"end\" after the frame");
+      fail("expected \"click\", \"key\", \"wheel\", \"rclick\", \"move\" or \"end\" after the frame");
       return r;
     }
     r.events.push_back(ev);
@@ -101,10 +117,23 @@ ScriptResult parse_script(std::istream& in) {
 std::string format_script_event(const ScriptEvent& e) {
   std::ostringstream s;
   s << e.frame;
-  if (e.kind == ScriptEvent::Kind::key)
-    s << " key " << e.code;
-  else
-    s << " click " << e.x << ' ' << e.y;
+  switch (e.kind) {
+    case ScriptEvent::Kind::key:
+      s << " key " << e.code;
+      break;
+    case ScriptEvent::Kind::wheel:
+      s << " wheel " << e.code;
+      break;
+    case ScriptEvent::Kind::click:
+      s << " click " << e.x << ' ' << e.y;
+      break;
+    case ScriptEvent::Kind::rclick:
+      s << " rclick " << e.x << ' ' << e.y;
+      break;
+    case ScriptEvent::Kind::move:
+      s << " move " << e.x << ' ' << e.y;
+      break;
+  }
   return s.str();
 }
 

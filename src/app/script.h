@@ -1,8 +1,16 @@
 #pragma once
 // The headless runner's input script: one event a line, "FRAME click X Y" (a left press at room
-// pixel X, Y) or "FRAME key CODE"; frames count from 1; several events on one frame apply in file
-// order; "#" starts a comment. A recording of a window session ends with "FRAME end": the session
-// closed after that frame, so a replay runs to it.
+// pixel X, Y), "FRAME key CODE", "FRAME wheel STEPS" (the wheel turned, + toward the next page),
+// "FRAME rclick X Y" (a right press) or "FRAME move X Y" (the pointer moved there; outside the room
+// it has left it); frames count from 1; several events on one frame apply in file order; "#"
+// starts a comment. A recording of a window session ends with "FRAME end": the session closed
+// after that frame, so a replay runs to it.
+//
+// The wheel and the right button are events of their own rather than the press on an arrow or a
+// cross they come to: where those stand is the game's to know, a press there would reach whatever
+// else lies under it, and the script stays a record of what the player did. A move changes nothing
+// but the drawing (a lit button, a tooltip), so a recording leaves the moves out: a moving pointer
+// would write a line every frame.
 
 #include <cstdint>
 #include <istream>
@@ -14,11 +22,11 @@
 namespace cf {
 
 struct ScriptEvent {
-  enum class Kind { click, key };
+  enum class Kind { click, key, wheel, rclick, move };
   long long frame = 0;
   Kind kind = Kind::click;
   double x = 0, y = 0;
-  int code = 0;
+  int code = 0;  // a key's code, or the wheel's steps
 };
 
 struct ScriptResult {

@@ -4,6 +4,7 @@
 #include "frontend/title_screen.h"
 #include "platform/canvas.h"
 #include "ui/palette.h"
+#include "ui/pointer.h"
 
 namespace cf {
 
@@ -142,6 +143,8 @@ void CREDIT_back::on_press() {
   create_title_slots(g);
   g.world.destroy(*this);
 }
+
+bool CREDIT_back::lit() const { return pointer_on(*this); }
 
 void CREDIT_back::draw(Canvas& canvas) const {
   const Game& g = game();

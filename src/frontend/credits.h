@@ -91,6 +91,7 @@ class CREDIT_back final : public GameInstance {
   int input_layer() const override { return kTitleInputLayer; }
   void on_create() override;
   void on_press() override;
+  bool lit() const override;
   void draw(Canvas& canvas) const override;
 };
 

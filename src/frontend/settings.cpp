@@ -4,6 +4,7 @@
 #include "model/keys.h"
 #include "platform/canvas.h"
 #include "ui/palette.h"
+#include "ui/pointer.h"
 
 namespace cf {
 
@@ -112,6 +113,8 @@ void settings_back::on_key(int code) {
 }
 
 void settings_back::on_press() { leave(); }
+
+bool settings_back::lit() const { return pointer_on(*this); }
 
 void settings_back::leave() {
   Game& g = game();

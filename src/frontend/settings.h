@@ -86,6 +86,7 @@ class settings_back final : public GameInstance {
   void on_create() override;
   void on_key(int code) override;
   void on_press() override;
+  bool lit() const override;
   void on_destroy() override;
 
  private:

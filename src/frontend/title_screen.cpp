@@ -15,6 +15,7 @@
 #include "persist/save_file.h"
 #include "platform/canvas.h"
 #include "ui/palette.h"
+#include "ui/pointer.h"
 #include "ui/widgets.h"
 
 namespace cf {
@@ -168,6 +169,9 @@ void title_button::on_press() {
       return;
   }
 }
+
+// A slot greyed or empty draws no face of its own, so only the live ones light up.
+bool title_button::lit() const { return pointer_on(*this); }
 
 void title_button::draw(Canvas& canvas) const {
   const Game& g = game();

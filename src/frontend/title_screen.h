@@ -54,6 +54,7 @@ class title_button final : public GameInstance {
   int role() const { return static_cast<int>(image_index); }
   int input_layer() const override { return kTitleInputLayer; }
   void on_press() override;
+  bool lit() const override;
   void draw(Canvas& canvas) const override;
 };
 

@@ -59,6 +59,7 @@ class TUT_red_cross final : public Widget {
   void on_create() override;
   void on_alarm(int n) override;
   void on_press() override;
+  bool closes_owner() const override { return true; }
 };
 
 // The pages' texts, one row of 13, built at start-up.

@@ -11,6 +11,7 @@
 #include "game/new_game.h"
 #include "model/company.h"
 #include "model/game.h"
+#include "ui/pointer.h"
 
 namespace cf {
 
@@ -54,6 +55,7 @@ void start_game(Game& g) {
   g.assembly.bind_desks = [](Game& game, int frames) {
     if (control* c = game.world.first<control>()) c->alarm[control::kDeskAlarm] = frames;
   };
+  install_pointer_hooks(g);
   g.world.start(kFirstRoom);
 }
 

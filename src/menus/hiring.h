@@ -52,6 +52,8 @@ class hiring final : public Screen, public Pager {
 class button final : public Widget {
  public:
   static constexpr TypeInfo kType{"button"};
+  // Frame 1 while the applicant in view can be paid for; frame 0 is its disabled look.
+  bool looks_enabled() const override { return static_cast<int>(image_index) == 1; }
   button() : Widget(kType) { image_speed = 0; }
   void on_create() override;
   void on_press() override;

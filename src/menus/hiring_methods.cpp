@@ -108,6 +108,10 @@ int option_HR::method() const {
 
 void option_HR::begin_step() { refresh_look(); }
 
+bool option_HR::looks_enabled() const {
+  return method() >= 0 && sprite_index == game().spr("spr_hiring_methods");
+}
+
 // The picture follows the page and the money: the method's own frame, grey while it cannot be
 // paid for.
 void option_HR::refresh_look() {

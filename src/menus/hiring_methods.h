@@ -37,6 +37,7 @@ class option_HR final : public Widget {
 
   // The method shown, or -1 when the slot is empty on this page.
   int method() const;
+  bool looks_enabled() const override;
   void begin_step() override;
   void on_press() override;
   void draw_step() override { refresh_look(); }  // a page turned since the begin step shows at once

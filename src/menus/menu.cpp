@@ -5,6 +5,7 @@
 #include "menus/screens.h"
 #include "model/company.h"
 #include "platform/canvas.h"
+#include "ui/pointer.h"
 #include "ui/widgets.h"
 
 namespace cf {
@@ -33,6 +34,9 @@ void main::on_press() {
   }
 }
 
+// Lit only while a press would open the menu.
+bool main::lit() const { return !game().paused() && pointer_on(*this); }
+
 // The title screen's sign stands over the button's place: the button waits unseen behind it
 // rather than show an edge beside it.
 void main::draw(Canvas& canvas) const {
@@ -52,6 +56,8 @@ void option::on_alarm(int n) {
 }
 
 bool option::enabled() const { return sprite_index == game().spr("spr_button_options_on"); }
+
+bool option::lit() const { return ready == 1 && enabled() && pointer_on(*this); }
 
 void option::begin_step() {
   Game& g = game();

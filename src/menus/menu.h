@@ -13,6 +13,7 @@ class main final : public GameInstance {
   static constexpr TypeInfo kType{"main"};
   main();
   void on_press() override;
+  bool lit() const override;
   void draw(Canvas& canvas) const override;
 };
 
@@ -24,6 +25,7 @@ class option final : public GameInstance, public HoldsTheGame {
   double ready = 0;
   int entry() const { return static_cast<int>(image_index); }
   bool enabled() const;
+  bool lit() const override;
   void on_create() override;
   void begin_step() override;
   void on_alarm(int n) override;

@@ -44,7 +44,7 @@ class button_train final : public Widget {
     image_speed = 0;
     image_index = kFrame;
   }
-  bool looks_enabled() const;
+  bool looks_enabled() const override;
   void on_create() override;
   void begin_step() override;
   void on_press() override;

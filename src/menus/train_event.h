@@ -66,6 +66,7 @@ class train_worker_sprite final : public Widget {
   static constexpr TypeInfo kType{"train_worker_sprite"};
   static constexpr double kAnimation = 0.2;  // one picture every five frames
   train_worker_sprite() : Widget(kType) { image_speed = kAnimation; }
+  bool lit() const override { return false; }  // the agent at training, no button
   void draw_step() override;
   void draw(Canvas& canvas) const override;
 };

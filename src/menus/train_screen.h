@@ -68,6 +68,7 @@ class train_option final : public Widget {
   // The plan it shows now, or -1 when its position on this page is empty.
   int plan() const;
   bool affordable() const;
+  bool looks_enabled() const override { return plan() >= 0 && affordable(); }
 
   void on_create() override;
   void on_press() override;

@@ -30,12 +30,12 @@ void Canvas::draw_sprite(int sprite, double image_index, double x, double y) {
 }
 
 void Canvas::draw_sprite_ext(int sprite, double image_index, double x, double y, double xscale, double yscale,
-                             double angle, Rgb blend, double alpha) {
+                             double angle, Rgb blend, double alpha, double lighten) {
   if (!recording_) return;
   const Sprite* s = sprites_.get(sprite);
   if (!s) return;
   commands_.emplace_back(
-      DrawSpriteCmd{sprite, wrap_frame(s, image_index), x, y, xscale, yscale, angle, blend, alpha});
+      DrawSpriteCmd{sprite, wrap_frame(s, image_index), x, y, xscale, yscale, angle, blend, alpha, lighten});
 }
 
 void Canvas::draw_text(double x, double y, std::string_view text) { draw_text_ext(x, y, text, -1, -1); }

@@ -26,6 +26,7 @@ struct DrawSpriteCmd {
   double angle = 0;  // degrees, counter-clockwise
   Rgb blend{255, 255, 255};
   double alpha = 1;
+  double lighten = 0;  // 0 to 1: the share of white added to its own pixels (a button under the pointer)
 };
 
 struct DrawTextCmd {
@@ -74,7 +75,7 @@ class Canvas {
 
   void draw_sprite(int sprite, double image_index, double x, double y);
   void draw_sprite_ext(int sprite, double image_index, double x, double y, double xscale, double yscale,
-                       double angle, Rgb blend, double alpha);
+                       double angle, Rgb blend, double alpha, double lighten = 0);
   void draw_text(double x, double y, std::string_view text);
   void draw_text_ext(double x, double y, std::string_view text, int line_spacing, int wrap_width);
   void draw_rectangle(double x1, double y1, double x2, double y2, bool outline);

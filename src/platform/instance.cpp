@@ -24,10 +24,15 @@ int Instance::sprite_height() const {
   return s ? s->height : 0;
 }
 
+namespace {
+// How much lighter a lit face is: a fifth of the way to white.
+constexpr double kLitLighten = 0.2;
+}  // namespace
+
 void Instance::draw_self(Canvas& canvas) const {
   if (sprite_index < 0) return;
   canvas.draw_sprite_ext(sprite_index, image_index, x, y, image_xscale, image_yscale, image_angle,
-                         image_blend, image_alpha);
+                         image_blend, image_alpha, lit() ? kLitLighten : 0);
 }
 
 bool Instance::bbox(BBox& out) const {

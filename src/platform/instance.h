@@ -103,6 +103,8 @@ class Instance {
   // Drawing: an object without its own draw handler draws itself. A draw changes nothing but
   // the canvas; what goes with drawing and changes the game runs in the draw step.
   virtual void draw(Canvas& canvas) const { draw_self(canvas); }
+  // Whether it draws itself lit: a button the pointer stands on, which a press would work now.
+  virtual bool lit() const { return false; }
   // The instance's own fields by their game names, for the state dump.
   virtual void dump_fields(FieldSink& /*out*/) const {}
 

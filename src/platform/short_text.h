@@ -9,29 +9,33 @@
 
 namespace cf {
 
-class ShortText {
+template <std::size_t N>
+class BasicShortText {
  public:
-  ShortText& operator<<(std::string_view s) {
+  BasicShortText& operator<<(std::string_view s) {
     const std::size_t n = s.size() < buf_.size() - size_ ? s.size() : buf_.size() - size_;
     s.copy(buf_.data() + size_, n);
     size_ += n;
     return *this;
   }
-  ShortText& operator<<(long long v) {
+  BasicShortText& operator<<(long long v) {
     std::array<char, 24> digits{};
     const auto r = std::to_chars(digits.data(), digits.data() + digits.size(), v);
     return *this << std::string_view(digits.data(), static_cast<std::size_t>(r.ptr - digits.data()));
   }
-  ShortText& operator<<(char c) { return *this << std::string_view(&c, 1); }
+  BasicShortText& operator<<(char c) { return *this << std::string_view(&c, 1); }
   void assign(std::string_view s) {
     size_ = 0;
     *this << s;
   }
   std::string_view view() const { return {buf_.data(), size_}; }
+  void clear() { size_ = 0; }
 
  private:
-  std::array<char, 96> buf_{};
+  std::array<char, N> buf_{};
   std::size_t size_ = 0;
 };
+
+using ShortText = BasicShortText<96>;
 
 }  // namespace cf

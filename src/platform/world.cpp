@@ -167,7 +167,11 @@ void World::frame(bool record) {
   keys.swap(pending_keys_);
   std::vector<std::pair<double, double>> presses;
   presses.swap(pending_presses_);
-  if (!keys.empty() || !presses.empty()) {
+  std::vector<int> wheel;
+  wheel.swap(pending_wheel_);
+  std::vector<std::pair<double, double>> right_presses;
+  right_presses.swap(pending_right_presses_);
+  if (!keys.empty() || !presses.empty() || !wheel.empty() || !right_presses.empty()) {
     const std::vector<Instance*> present = live();
     for (int code : keys)
       for (Instance* i : present)
@@ -184,6 +188,10 @@ void World::frame(bool record) {
         if (i->alive_ && (i->handlers_ & handler::global_press) != 0 && i->input_layer() >= layer)
           i->on_global_press();
     }
+    for (int steps : wheel)
+      if (pointer_hooks_.wheel) pointer_hooks_.wheel(*this, steps);
+    for (auto [px, py] : right_presses)
+      if (pointer_hooks_.right_press) pointer_hooks_.right_press(*this, px, py);
   }
 
   // 4. Step.
@@ -275,6 +283,7 @@ void World::frame(bool record) {
     canvas_.reset_pen();
     for (const Instance* i : draw_order_)
       if (i->alive_) i->draw(canvas_);
+    if (pointer_hooks_.draw_on_top) pointer_hooks_.draw_on_top(*this, canvas_);
   }
 
   // End of the frame: a room change, then the removed instances go.
@@ -283,6 +292,20 @@ void World::frame(bool record) {
     if (const Room* r = find_room(pending_room_)) enter_room(*r);
   }
   compact();
+}
+
+void World::draw_again() {
+  canvas_.begin_frame(true);
+  canvas_.reset_pen();
+  // The same order as a frame's: by depth, then creation (ids grow with it).
+  draw_scratch_.clear();
+  for (const auto& p : instances_)
+    if (p->alive_ && p->visible) draw_scratch_.push_back(p.get());
+  std::sort(draw_scratch_.begin(), draw_scratch_.end(), [](const Instance* a, const Instance* b) {
+    return a->depth != b->depth ? a->depth > b->depth : a->id < b->id;
+  });
+  for (const Instance* i : draw_scratch_) i->draw(canvas_);
+  if (pointer_hooks_.draw_on_top) pointer_hooks_.draw_on_top(*this, canvas_);
 }
 
 }  // namespace cf

@@ -8,7 +8,8 @@
 //      later wherever it is set, a handler of this phase included
 //   3. input: the frame's key presses, then each left press: first to every instance whose
 //      bounding box holds the point (creation order), then to every global-press handler; a
-//      press reaches only the instances at or above the highest input layer held at the time
+//      press reaches only the instances at or above the highest input layer held at the time;
+//      then the wheel's turns and the right button's presses, which the game's hooks take
 //   4. step   5. movement   6. collisions   7. end step, then animation
 //   8. draw step, then draw: the visible instances are put in drawing order once, from the
 //      largest depth to the smallest, equal depths in creation order. First each one's draw
@@ -47,6 +48,28 @@
 namespace cf {
 
 class World;
+
+// Where the player's pointer stands, in room pixels, for what only looks different under it (a lit
+// button, a tooltip). No rule of the game reads it: a run plays the same wherever the pointer goes.
+struct Pointer {
+  bool in_room = false;
+  double x = 0, y = 0;
+  int still_ticks = 0;  // how long it has rested where it is, in 1/60 s
+  // Half a second at rest, and what the pointer rests on says what it is.
+  static constexpr int kRestTicks = 30;
+  bool resting() const { return in_room && still_ticks >= kRestTicks; }
+  bool operator==(const Pointer&) const = default;
+};
+
+// What the world asks of the game for the input no instance handles itself, and for the drawing
+// over every instance: the wheel (steps: + toward the next page), the right button, and the
+// tooltips. The game's assembly sets them; without them the world ignores the wheel and the right
+// button.
+struct PointerHooks {
+  std::function<void(World&, int steps)> wheel;
+  std::function<void(World&, double x, double y)> right_press;
+  std::function<void(const World&, Canvas&)> draw_on_top;
+};
 
 struct Room {
   std::string name;
@@ -92,11 +115,21 @@ class World {
   // Input for the next frame (room pixels for presses).
   void queue_key(int code) { pending_keys_.push_back(code); }
   void queue_press(double px, double py) { pending_presses_.emplace_back(px, py); }
+  void queue_wheel(int steps) { pending_wheel_.push_back(steps); }
+  void queue_right_press(double px, double py) { pending_right_presses_.emplace_back(px, py); }
+
+  // The pointer, as the backend last saw it; it changes nothing but the drawing.
+  void set_pointer(const Pointer& p) { pointer_ = p; }
+  const Pointer& pointer() const { return pointer_; }
+  void set_pointer_hooks(PointerHooks hooks) { pointer_hooks_ = std::move(hooks); }
 
   // Runs one frame. With record on, the instances draw and the canvas keeps what they draw; with
   // it off every rule runs all the same, draw steps included, and nothing is drawn.
   void frame(bool record = true);
   long long frame_count() const { return frame_; }
+  // Draws the instances again as they stand, with no rule run and no frame counted: the pointer
+  // moved while no frame ran (the window paused), and what lies under it looks different now.
+  void draw_again();
 
   // Instances.
   template <typename T, typename... Args>
@@ -240,6 +273,10 @@ class World {
   long long frame_ = 0;
   std::vector<int> pending_keys_;
   std::vector<std::pair<double, double>> pending_presses_;
+  std::vector<int> pending_wheel_;
+  std::vector<std::pair<double, double>> pending_right_presses_;
+  Pointer pointer_;
+  PointerHooks pointer_hooks_;
   std::vector<Instance*> draw_order_;
   std::vector<Instance*> draw_scratch_;    // last frame's places, then the newcomers
   std::size_t last_drawn_ = 0;             // how many the last frame's order held

@@ -6,6 +6,7 @@
 
 #include "platform/canvas.h"
 #include "ui/palette.h"
+#include "ui/pointer.h"
 
 namespace cf {
 
@@ -90,6 +91,8 @@ void draw_question_panel(const Game& g, const Instance& panel, Canvas& canvas, s
 
 double drawn_width(const Instance& i) { return i.sprite_width() * std::abs(i.image_xscale); }
 double drawn_height(const Instance& i) { return i.sprite_height() * std::abs(i.image_yscale); }
+
+bool Widget::lit() const { return looks_enabled() && pointer_on(*this); }
 
 // Arrows.
 void arrow::on_create() { sprite_index = game().spr("spr_arrow"); }

@@ -45,6 +45,11 @@ class Widget : public GameInstance {
   // Whether a screen's close takes it (the buttons, arrows and crosses of the screens); a widget
   // that keeps to a front-end panel of its own stays out of it.
   virtual bool goes_with_a_close() const { return true; }
+  // A widget is a button: lit while the pointer stands on it, unless it shows its disabled look.
+  bool lit() const override;
+  virtual bool looks_enabled() const { return true; }
+  // Whether a press on it closes its owner (a close cross): the right button presses it.
+  virtual bool closes_owner() const { return false; }
 };
 
 // Something that holds the game without being a screen (the menu, a training under way, the
@@ -91,6 +96,7 @@ class red_cross final : public Widget {
   void begin_step() override;
   void on_press() override;
   void draw_step() override;
+  bool closes_owner() const override { return true; }
 
  private:
   void place();

@@ -197,5 +197,34 @@ TEST(Script, ParsesEventsInFrameOrderKeepingFileOrderWithinAFrame) {
   }
 }
 
+TEST(Script, TheWheelTheRightButtonAndTheMovesReadBackAsWritten) {
+  std::vector<ScriptEvent> written(3);
+  written[0].kind = ScriptEvent::Kind::wheel;
+  written[0].code = -2;
+  written[1].kind = ScriptEvent::Kind::rclick;
+  written[2].kind = ScriptEvent::Kind::move;
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    written[i].frame = 5 + static_cast<long long>(i);
+    written[i].x = 10.5 * static_cast<double>(i);
+    written[i].y = 300;
+  }
+  std::string text;
+  for (const ScriptEvent& e : written) text += format_script_event(e) + "\n";
+  std::istringstream in(text);
+  const ScriptResult r = parse_script(in);
+  ASSERT_TRUE(r.ok()) << r.error << "\n" << text;
+  ASSERT_EQ(r.events.size(), written.size());
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    EXPECT_EQ(r.events[i].kind, written[i].kind) << text;
+    EXPECT_EQ(format_script_event(r.events[i]), format_script_event(written[i]));
+  }
+  EXPECT_EQ(r.events[0].code, -2);
+  for (const char* bad :
+       {"1 wheel 0", "1 wheel", "1 wheel 101", "1 wheel 1.5", "1 rclick 1", "1 move 1 2 3", "1 move inf 2"}) {
+    std::istringstream b(bad);
+    EXPECT_FALSE(parse_script(b).ok()) << bad;
+  }
+}
+
 }  // namespace
 }  // namespace cf

@@ -153,6 +153,10 @@ struct WindowSession::Impl {
   std::uint64_t last_counter = 0;  // SDL's performance counter at the last pass
   double owed = 0;                 // seconds of game time not yet run
   bool redraw = true;
+  // The pointer over the room, when it last moved, and as the last picture shows it.
+  Pointer pointer;
+  Clock::time_point pointer_moved{};
+  Pointer pointer_drawn;
 
   Comforts& comforts() { return options.comforts; }
 
@@ -174,12 +178,32 @@ struct WindowSession::Impl {
 
   void give_key(World& world, int code) {
     world.queue_key(code);
-    if (on_input) on_input(world.frame_count() + 1, GameInput{true, code, 0, 0});
+    if (on_input) on_input(world.frame_count() + 1, GameInput{GameInput::Kind::key, code, 0, 0});
   }
 
   void give_press(World& world, const RoomPixel& p) {
     world.queue_press(p.x, p.y);
-    if (on_input) on_input(world.frame_count() + 1, GameInput{false, 0, p.x, p.y});
+    if (on_input) on_input(world.frame_count() + 1, GameInput{GameInput::Kind::press, 0, p.x, p.y});
+  }
+
+  void give_wheel(World& world, int steps) {
+    world.queue_wheel(steps);
+    if (on_input) on_input(world.frame_count() + 1, GameInput{GameInput::Kind::wheel, steps, 0, 0});
+  }
+
+  void give_right_press(World& world, const RoomPixel& p) {
+    world.queue_right_press(p.x, p.y);
+    if (on_input) on_input(world.frame_count() + 1, GameInput{GameInput::Kind::right_press, 0, p.x, p.y});
+  }
+
+  // The pointer as the world is told it before a frame or a drawing: where it stands and how long
+  // it has rested there.
+  Pointer pointer_now() const {
+    Pointer p = pointer;
+    if (p.in_room)
+      p.still_ticks = static_cast<int>(std::min(
+          600.0, std::chrono::duration<double>(Clock::now() - pointer_moved).count() / kFrameSeconds));
+    return p;
   }
 
   void remember_scale() {
@@ -477,8 +501,26 @@ WindowSession::Pass WindowSession::run_pass(World& world) {
         break;
       case SDL_MOUSEBUTTONDOWN:
         // A touch arrives as a finger too; taking both would press twice.
-        if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID && !s.paused)
-          if (auto p = win.room_pixel(e.button.x, e.button.y)) s.give_press(world, *p);
+        if (e.button.which == SDL_TOUCH_MOUSEID || s.paused) break;
+        if (auto p = win.room_pixel(e.button.x, e.button.y)) {
+          if (e.button.button == SDL_BUTTON_LEFT) s.give_press(world, *p);
+          if (e.button.button == SDL_BUTTON_RIGHT) s.give_right_press(world, *p);
+        }
+        break;
+      case SDL_MOUSEWHEEL: {
+        // Turned toward the player (down) pages on, away from them back.
+        const int turned = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+        if (e.wheel.which != SDL_TOUCH_MOUSEID && turned != 0 && !s.paused) s.give_wheel(world, -turned);
+        break;
+      }
+      case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        if (auto p = win.room_pixel(e.motion.x, e.motion.y)) {
+          s.pointer = Pointer{true, static_cast<double>(p->x), static_cast<double>(p->y), 0};
+        } else {
+          s.pointer = Pointer{};
+        }
+        s.pointer_moved = Clock::now();
         break;
       case SDL_FINGERDOWN:
         if (e.tfinger.touchId != SDL_MOUSE_TOUCHID && !s.paused) {
@@ -488,6 +530,7 @@ WindowSession::Pass WindowSession::run_pass(World& world) {
         }
         break;
       case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_LEAVE) s.pointer = Pointer{};
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
           s.focused = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
           s.apply_volumes();
@@ -515,6 +558,8 @@ WindowSession::Pass WindowSession::run_pass(World& world) {
   s.owed = pace.owed;
   s.ticks += pace.ticks;
   int ran = 0;
+  const Pointer pointer = s.pointer_now();
+  world.set_pointer(pointer);
   if (s.audio) s.audio->begin_display_frame();
   while (ran < pace.frames && !world.ended()) {
     ++ran;
@@ -524,7 +569,16 @@ WindowSession::Pass WindowSession::run_pass(World& world) {
   if (s.audio) s.audio->end_display_frame();
   if (world.ended()) return ended(0);
 
+  // No frame ran (paused), but the pointer moved or came to rest: the picture shows it anew.
+  const bool pointer_changed = pointer.in_room != s.pointer_drawn.in_room || pointer.x != s.pointer_drawn.x ||
+                               pointer.y != s.pointer_drawn.y ||
+                               pointer.resting() != s.pointer_drawn.resting();
+  if (ran == 0 && pointer_changed) {
+    world.draw_again();
+    s.redraw = true;
+  }
   if (ran == 0 && !s.redraw) return Pass{false, 0, (kFrameSeconds - s.owed) * 1000};
+  s.pointer_drawn = pointer;
   if (!win.ensure_room_texture(world.room_width(), world.room_height()))
     return ended(fail("cannot make the room's picture"));
   win.draw(world, s.overlay(world));

@@ -88,11 +88,13 @@ class WindowSession {
   // The mixer whose volumes the volume keys set, and whose sound starts each display frame
   // gathers (none: the keys only change the settings).
   void set_audio(SdlAudio* audio);
-  // Called with every key and press handed to the game, numbered with the frame that takes it
-  // (the frame after the last one run), as the headless runner's script numbers them.
+  // Called with every key, press, wheel turn and right press handed to the game, numbered with the
+  // frame that takes it (the frame after the last one run), as the headless runner's script
+  // numbers them. The pointer's moves are not among them: they change nothing but the drawing.
   struct GameInput {
-    bool key = false;  // else a left press
-    int code = 0;
+    enum class Kind { press, key, wheel, right_press };
+    Kind kind = Kind::press;
+    int code = 0;      // a key's code, or the wheel's steps (+ toward the next page)
     int x = 0, y = 0;  // room pixels
   };
   void set_on_input(std::function<void(long long frame, const GameInput& input)> hook);

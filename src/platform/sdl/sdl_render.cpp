@@ -118,6 +118,14 @@ void DrawListRenderer::draw(const DrawSpriteCmd& c) {
   const SDL_Rect dst{p.left, p.top, p.width, p.height};
   if (c.angle == 0 && !p.flip_x && !p.flip_y) {
     SDL_RenderCopy(renderer_, sh->texture, &src, &dst);
+    // A lit face: the picture once more, added as grey over itself, so only its own pixels lighten.
+    if (c.lighten > 0) {
+      const auto add = static_cast<Uint8>(std::clamp(c.lighten, 0.0, 1.0) * 255);
+      SDL_SetTextureColorMod(sh->texture, add, add, add);
+      SDL_SetTextureBlendMode(sh->texture, SDL_BLENDMODE_ADD);
+      SDL_RenderCopy(renderer_, sh->texture, &src, &dst);
+      SDL_SetTextureBlendMode(sh->texture, SDL_BLENDMODE_BLEND);
+    }
     return;
   }
   const int flip = (p.flip_x ? SDL_FLIP_HORIZONTAL : 0) | (p.flip_y ? SDL_FLIP_VERTICAL : 0);
