@@ -162,6 +162,8 @@ std::string make_dump(const Game& game, const RecordingAudio& audio) {
   json d;
   d["frame"] = w.frame_count();
   d["room"] = std::string(w.room_name());
+  // Only while the player holds the game: a dump of a run that never paused reads as before.
+  if (game.player_holds) d["player_pause"] = 1;
 
   json globals = json::object();
   game.for_each_global(

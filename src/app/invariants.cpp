@@ -101,9 +101,12 @@ Breach pause_rule(const Game& g) {
   const double p = g.g.g_pause;
   if (p != 0 && p != 1) return {"g_pause value", "g_pause is " + std::to_string(p)};
   const Instance* screen = pausing_screen(g);
+  if (g.player_holds && p != 1)
+    return {"no pause for the player", "the player holds the game and g_pause is 0"};
   if (screen && p != 1)
     return {"no pause for " + describe(*screen), describe(*screen) + " is up and g_pause is 0"};
   if (!screen && p != 0) {
+    if (g.player_holds) return {};
     // The clock holds the pause itself while the yearly report waits for the last pop-up or for
     // an outcome screen to be closed.
     const campaign* k = the_campaign(g);

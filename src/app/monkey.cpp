@@ -189,10 +189,7 @@ void Monkey::act(Game& g, long long frame, std::vector<ScriptEvent>& played) {
       e.code = kKeyBackspace;
       break;
   }
-  if (e.kind == ScriptEvent::Kind::click)
-    g.world.queue_press(e.x, e.y);
-  else
-    g.world.queue_key(e.code);
+  give_script_event(g, e);
   played.push_back(e);
 }
 

@@ -36,9 +36,10 @@ inline constexpr std::array<std::string_view, 3> kAbout{
 inline constexpr std::array<std::string_view, 2> kScriptAbout{
     "An input script holds one event per line: FRAME click X Y, a left press at room pixel X, Y (the "
     "room is 256 by 384); FRAME key CODE, a key press (27 Escape, 8 Backspace, 49 the key 1); FRAME wheel "
-    "STEPS, the mouse wheel turned (1 a page on, -1 a page back); FRAME rclick X Y, a right press; or "
-    "FRAME move X Y, the pointer moved there (it changes only what is drawn: a lit button, a tooltip). "
-    "Frames count from 1; several events on one frame apply in the file's order; # starts a comment.",
+    "STEPS, the mouse wheel turned (1 a page on, -1 a page back); FRAME rclick X Y, a right press; "
+    "FRAME move X Y, the pointer moved there (it changes only what is drawn: a lit button, a tooltip); "
+    "or FRAME pause and FRAME resume, the pause of Space in the window. Frames count from 1; several "
+    "events on one frame apply in the file's order; # starts a comment.",
     "A recording (--record FILE) is such a script: its first lines name the seed and the command that "
     "plays it again, and it ends with FRAME end, the frame the window was closed after; without --frames "
     "a headless run goes to it. The same seed and script give the same --dump, byte for byte.",
@@ -49,7 +50,7 @@ inline constexpr std::array<TermRow, 10> kKeyRows{{
     {"left mouse button", "everything in the game: hire, take campaigns, train, move"},
     {"Escape, Backspace", "open the title screen"},
     {"1",                 "every agent says what is on their mind"},
-    {"Space, P",          "pause and resume (the game takes no input while paused)"},
+    {"Space, P",          "pause and resume (time stands; the menus still answer)"},
     {"F1, F2, F3",        "run at 1x, 2x or 4x"},
     {"F11, Alt+Enter",    "toggle fullscreen"},
     {"F5, F6",            "music volume down, up"},

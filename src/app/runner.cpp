@@ -29,6 +29,7 @@
 #include "platform/headless/recording_audio.h"
 #include "platform/ini_storage.h"
 #include "platform/sdl/sdl_backend.h"
+#include "ui/widgets.h"
 
 namespace cf {
 
@@ -168,27 +169,15 @@ int run_headless(const HeadlessOptions& o) {
   for (long long f = 1; f <= frames; ++f) {
     while (next < script.events.size() && script.events[next].frame == f) {
       const ScriptEvent& e = script.events[next++];
-      switch (e.kind) {
-        case ScriptEvent::Kind::click:
-          game.world.queue_press(e.x, e.y);
-          break;
-        case ScriptEvent::Kind::key:
-          game.world.queue_key(e.code);
-          break;
-        case ScriptEvent::Kind::wheel:
-          game.world.queue_wheel(e.code);
-          break;
-        case ScriptEvent::Kind::rclick:
-          game.world.queue_right_press(e.x, e.y);
-          break;
-        case ScriptEvent::Kind::move:
-          pointer.in_room =
-              e.x >= 0 && e.y >= 0 && e.x < game.world.room_width() && e.y < game.world.room_height();
-          pointer.x = e.x;
-          pointer.y = e.y;
-          moved_frame = f;
-          break;
+      if (e.kind != ScriptEvent::Kind::move) {
+        give_script_event(game, e);
+        continue;
       }
+      pointer.in_room =
+          e.x >= 0 && e.y >= 0 && e.x < game.world.room_width() && e.y < game.world.room_height();
+      pointer.x = e.x;
+      pointer.y = e.y;
+      moved_frame = f;
     }
     if (pointer.in_room) {
       pointer.still_ticks = static_cast<int>(std::min<long long>(f - moved_frame, 1'000'000));
@@ -370,6 +359,15 @@ int run_windowed(const WindowRunOptions& o) {
       report.print();
       return false;
     });
+  // The player's pause holds the game's time; a recording keeps it as an event of its own.
+  window.set_on_pause([&game, &recorder](long long frame, bool on) {
+    hold_for_the_player(game, on);
+    if (!recorder) return;
+    ScriptEvent e;
+    e.frame = frame;
+    e.kind = on ? ScriptEvent::Kind::pause : ScriptEvent::Kind::resume;
+    recorder->event(e);
+  });
   if (recorder) {
     window.set_on_input([&recorder](long long frame, const sdl::WindowSession::GameInput& in) {
       using Kind = sdl::WindowSession::GameInput::Kind;

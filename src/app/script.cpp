@@ -8,7 +8,9 @@
 #include <string_view>
 #include <type_traits>
 
+#include "model/game.h"
 #include "platform/number_chars.h"
+#include "ui/widgets.h"
 
 namespace cf {
 
@@ -103,6 +105,12 @@ ScriptResult parse_script(std::istream& in) {
         return r;
       }
       ev.kind = ScriptEvent::Kind::key;
+    } else if (words.size() >= 2 && (words[1] == "pause" || words[1] == "resume")) {
+      if (words.size() != 2) {
+        fail("expected FRAME " + std::string(words[1]));
+        return r;
+      }
+      ev.kind = words[1] == "pause" ? ScriptEvent::Kind::pause : ScriptEvent::Kind::resume;
     } else {
       fail("expected \"click\", \"key\", \"wheel\", \"rclick\", \"move\" or \"end\" after the frame");
       return r;
@@ -133,6 +141,12 @@ std::string format_script_event(const ScriptEvent& e) {
     case ScriptEvent::Kind::move:
       s << " move " << e.x << ' ' << e.y;
       break;
+    case ScriptEvent::Kind::pause:
+      s << " pause";
+      break;
+    case ScriptEvent::Kind::resume:
+      s << " resume";
+      break;
   }
   return s.str();
 }
@@ -161,6 +175,29 @@ ScriptResult load_script(const std::string& path) {
     return r;
   }
   return parse_script(f);
+}
+
+void give_script_event(Game& g, const ScriptEvent& e) {
+  switch (e.kind) {
+    case ScriptEvent::Kind::click:
+      g.world.queue_press(e.x, e.y);
+      break;
+    case ScriptEvent::Kind::key:
+      g.world.queue_key(e.code);
+      break;
+    case ScriptEvent::Kind::wheel:
+      g.world.queue_wheel(e.code);
+      break;
+    case ScriptEvent::Kind::rclick:
+      g.world.queue_right_press(e.x, e.y);
+      break;
+    case ScriptEvent::Kind::move:
+      break;  // the pointer is the host's to keep: it rests a frame longer each frame it stays
+    case ScriptEvent::Kind::pause:
+    case ScriptEvent::Kind::resume:
+      hold_for_the_player(g, e.kind == ScriptEvent::Kind::pause);
+      break;
+  }
 }
 
 }  // namespace cf

@@ -1,10 +1,11 @@
 #pragma once
 // The headless runner's input script: one event a line, "FRAME click X Y" (a left press at room
 // pixel X, Y), "FRAME key CODE", "FRAME wheel STEPS" (the wheel turned, + toward the next page),
-// "FRAME rclick X Y" (a right press) or "FRAME move X Y" (the pointer moved there; outside the room
-// it has left it); frames count from 1; several events on one frame apply in file order; "#"
-// starts a comment. A recording of a window session ends with "FRAME end": the session closed
-// after that frame, so a replay runs to it.
+// "FRAME rclick X Y" (a right press), "FRAME move X Y" (the pointer moved there; outside the room
+// it has left it), or "FRAME pause" and "FRAME resume" (the player's pause, Space in the window,
+// on and off before that frame runs); frames count from 1; several events on one frame apply in file order;
+// "#" starts a comment. A recording of a window session ends with "FRAME end": the session closed after that
+// frame, so a replay runs to it.
 //
 // The wheel and the right button are events of their own rather than the press on an arrow or a
 // cross they come to: where those stand is the game's to know, a press there would reach whatever
@@ -22,7 +23,7 @@
 namespace cf {
 
 struct ScriptEvent {
-  enum class Kind { click, key, wheel, rclick, move };
+  enum class Kind { click, key, wheel, rclick, move, pause, resume };
   long long frame = 0;
   Kind kind = Kind::click;
   double x = 0, y = 0;
@@ -38,6 +39,12 @@ struct ScriptResult {
 
 ScriptResult parse_script(std::istream& in);
 ScriptResult load_script(const std::string& path);
+
+class Game;
+// Hands one event to the game as the window does: a press, a key or the wheel queued for the
+// frame's input, the player's pause set at once, before the frame runs. A move is left to the host,
+// which keeps the pointer and how long it has rested.
+void give_script_event(Game& g, const ScriptEvent& e);
 
 // One event as a script line (without the line's end), as parse_script reads it back.
 std::string format_script_event(const ScriptEvent& e);

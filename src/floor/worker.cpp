@@ -13,6 +13,7 @@
 #include "model/keys.h"
 #include "model/staff.h"
 #include "platform/canvas.h"
+#include "ui/widgets.h"
 
 namespace cf {
 
@@ -172,7 +173,8 @@ void worker::on_key(int code) {
 
 void worker::on_press() {
   Game& g = game();
-  if (g.paused()) return;
+  // Choosing an agent is the interface's: it answers under the player's pause, not under a screen.
+  if (a_screen_holds_the_game(g)) return;
   const int me = id;
   g.world.each<worker>([me](worker& w) {
     if (w.id != me) w.selected = -1;

@@ -122,10 +122,7 @@ void title_button::on_press() {
       if (g.g.g_continue != 1) return;
       close_title_screen(g);
       // Back to what stands beneath: still held when something holds the game there.
-      if (screens_up(g).empty())
-        let_the_game_go(g);
-      else
-        hold_the_game(g);
+      settle_the_pause(g);
       return;
     case title_slot::new_game:
       clear_floor(g);
@@ -152,7 +149,9 @@ void title_button::on_press() {
       loadgame(g);
       close_title_screen(g);
       // A file may hold the game paused; with nothing up to hold it, it would stay so for good.
-      if (screens_up(g).empty()) let_the_game_go(g);
+      // The load changes the room, and what stood open in the game it replaces goes with the old
+      // room: only what outlives the room, and the player's pause, hold the game then.
+      settle_the_pause(g, Holders::outliving_the_room);
       return;
     case title_slot::settings: {
       if (!g.world.exists_named("control")) return;

@@ -135,7 +135,7 @@ void mrTutorial::settle_depth() { depth = page_open() ? kGuidePageDepth : -y; }
 
 void mrTutorial::on_press() {
   Game& g = game();
-  if (g.g.g_pause != 0 || page_open()) return;
+  if (a_screen_holds_the_game(g) || page_open()) return;
   tutorialOn = 1;
   hold_the_game(g);
   alarm[kFurnitureAlarm] = 1;

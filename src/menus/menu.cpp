@@ -24,7 +24,7 @@ main::main() : GameInstance(kType) {
 void main::on_press() {
   Game& g = game();
   snd_button(g);
-  if (g.paused()) return;  // nothing opens over a screen
+  if (a_screen_holds_the_game(g)) return;  // nothing opens over a screen
   const Sprite* entry = g.assets.sprites.get("spr_button_options_on");
   const double ew = entry ? entry->width : 0, eh = entry ? entry->height : 0;
   const double ex = x + drawn_width(*this) / 2 + ew / 2 + 2;

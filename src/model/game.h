@@ -73,6 +73,9 @@ class Game {
   GameOptions options;
   Globals g;
   AssemblyCalls assembly;
+  // The player's own pause (Space in the window, "pause" in a script): one more holder of the
+  // game's time beside the screens. It is no part of the save: a file keeps only g_pause.
+  bool player_holds = false;
   // The program around the game hears of a save that failed, with the reason (the window shows
   // it over the room; every run also says it on standard error).
   std::function<void(const std::string& why)> on_save_failed;
@@ -121,9 +124,10 @@ inline Game& game_of(const World& w) { return *static_cast<Game*>(w.context()); 
 
 // The game's pause, g_pause, has these two writers and no other (besides a load, which gives back
 // the value a save held): whatever holds the game holds it here, whatever lets it go lets it go
-// here. Which screens hold it is the screen stack's to tell (ui/widgets.h: screens_up).
+// here. Which screens hold it is the screen stack's to tell (ui/widgets.h: screens_up). While the
+// player holds the game, letting it go leaves it held: only the player's resume lets it run.
 inline void hold_the_game(Game& g) { g.g.g_pause = 1; }
-inline void let_the_game_go(Game& g) { g.g.g_pause = 0; }
+inline void let_the_game_go(Game& g) { g.g.g_pause = g.player_holds ? 1 : 0; }
 
 // The desk assignment, asked for in n frames (1: at the next frame, in the room then current).
 inline void ask_for_desks(Game& g, int frames) {

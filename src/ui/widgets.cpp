@@ -1,5 +1,6 @@
 #include "ui/widgets.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string_view>
@@ -51,6 +52,30 @@ bool another_holds_the_game(const Game& g, const Instance& self) {
   for (const Instance* i : screens_up(g))
     if (i != &self) return true;
   return false;
+}
+
+void hold_for_the_player(Game& g, bool on) {
+  g.player_holds = on;
+  if (on)
+    hold_the_game(g);
+  else if (screens_up(g).empty())
+    let_the_game_go(g);
+}
+
+bool a_screen_holds_the_game(const Game& g) {
+  if (!g.player_holds) return g.paused();
+  return !screens_up(g).empty();
+}
+
+void settle_the_pause(Game& g, Holders counted) {
+  const std::vector<const Instance*> up = screens_up(g);
+  const bool held = std::any_of(up.begin(), up.end(), [counted](const Instance* i) {
+    return counted == Holders::all || i->persistent;
+  });
+  if (held)
+    hold_the_game(g);
+  else
+    let_the_game_go(g);
 }
 
 void snd_button(Game& g) { g.world.audio().play_sound(g.snd("snd_button_00")); }

@@ -66,6 +66,18 @@ std::vector<const Instance*> screens_up(const Game& g);
 // Whether anything but `self` holds the game.
 bool another_holds_the_game(const Game& g, const Instance& self);
 
+// The player's pause on or off. On, the game's time stands (as under any screen) while the
+// interface answers; off, the game runs again unless a screen still holds it.
+void hold_for_the_player(Game& g, bool on);
+// Whether a screen (or the menu, a training, the guide's page) holds the game, as against only the
+// player's pause: the MENU button and the guide open nothing over a screen, but open under it.
+bool a_screen_holds_the_game(const Game& g);
+// After the title screen goes (continue, load): held if anything is left to hold the game, the
+// player's pause included, else running. Before a change of room only the holders that outlive
+// it count: the others go with the old room without being closed.
+enum class Holders { all, outliving_the_room };
+void settle_the_pause(Game& g, Holders counted = Holders::all);
+
 void snd_button(Game& g);
 void snd_turn_page(Game& g);
 

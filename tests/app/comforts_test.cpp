@@ -76,30 +76,26 @@ TEST(ComfortKeys, EachKeyHasOneMeaningAndTheGameKeepsItsOwn) {
     EXPECT_EQ(sdl::comfort_action(c.key, c.mods), c.action) << "key " << c.key << " mods " << c.mods;
 }
 
-TEST(ComfortPace, EachDisplayFrameRunsTheSpeedsFramesAndThePauseRunsNone) {
+TEST(ComfortPace, EachDisplayFrameRunsTheSpeedsFrames) {
   constexpr double f = sdl::kFrameSeconds;
   struct Case {
     double owed, elapsed;
     int speed;
-    bool paused;
     int frames;
   };
   for (const Case& c : {
-           Case{0, f, 1, false, 1},
-           Case{0, f, 2, false, 2},
-           Case{0, f, 4, false, 4},
-           Case{0, f, 4, true, 0},
-           Case{0, f + 0.0003, 1, false, 1},  // vsync jitter counts as one frame
-           Case{0, f - 0.0003, 1, false, 1},
-           Case{0, f / 2, 4, false, 0},  // not yet due
-           Case{f / 2, f / 2, 2, false, 2},
-           Case{0, 1.0, 1, false, 4},  // a stall catches up four display frames at most
-           Case{0, 1.0, 4, false, 16},
-           Case{0, 1.0, 2, true, 0},
+           Case{0, f, 1, 1},
+           Case{0, f, 2, 2},
+           Case{0, f, 4, 4},
+           Case{0, f + 0.0003, 1, 1},  // vsync jitter counts as one frame
+           Case{0, f - 0.0003, 1, 1},
+           Case{0, f / 2, 4, 0},  // not yet due
+           Case{f / 2, f / 2, 2, 2},
+           Case{0, 1.0, 1, 4},  // a stall catches up four display frames at most
+           Case{0, 1.0, 4, 16},
        }) {
-    const sdl::Pace p = sdl::pace_frames(c.owed, c.elapsed, c.speed, c.paused);
-    EXPECT_EQ(p.frames, c.frames) << c.owed << " + " << c.elapsed << " at " << c.speed << "x"
-                                  << (c.paused ? " paused" : "");
+    const sdl::Pace p = sdl::pace_frames(c.owed, c.elapsed, c.speed);
+    EXPECT_EQ(p.frames, c.frames) << c.owed << " + " << c.elapsed << " at " << c.speed << "x";
     EXPECT_GE(p.owed, 0);
     EXPECT_LT(p.owed, f);
   }
@@ -109,7 +105,7 @@ TEST(ComfortPace, EachDisplayFrameRunsTheSpeedsFramesAndThePauseRunsNone) {
     double owed = 0;
     long long frames = 0;
     for (int i = 0; i < 600; ++i) {
-      const sdl::Pace p = sdl::pace_frames(owed, i % 3 == 0 ? f * 1.5 : f * 0.75, speed, false);
+      const sdl::Pace p = sdl::pace_frames(owed, i % 3 == 0 ? f * 1.5 : f * 0.75, speed);
       owed = p.owed;
       frames += p.frames;
     }
@@ -355,8 +351,8 @@ int run_binary(const fs::path& dir, const std::string& args) {
 }
 
 // A session played the way the window plays it: display frames of one, two or four game frames,
-// paused stretches that run none, and each input handed over between display frames, numbered
-// with the frame that takes it. Its recording, replayed headless, lands on the same state.
+// the player's pause on and off between them, and each input handed over between display frames,
+// numbered with the frame that takes it. Its recording, replayed headless, lands on the same state.
 TEST(ScriptRecording, ARecordedSessionReplaysHeadlessToTheSameStateEveryTime) {
   constexpr std::uint64_t kSeed = 11;
   const ScriptResult plan = load_script(CALLFLOOR_FIXTURES "/hire_and_take.txt");
@@ -366,24 +362,29 @@ TEST(ScriptRecording, ARecordedSessionReplaysHeadlessToTheSameStateEveryTime) {
   World& w = g.world();
   std::ostringstream recording;
   ScriptRecorder rec(recording, kSeed, "session.txt");
-  // Speeds of successive display frames, 0 for a paused one.
-  constexpr std::array<int, 12> kSchedule{1, 1, 2, 4, 0, 0, 4, 2, 1, 0, 4, 4};
+  // Speeds of successive display frames, 0 for one at which the player pauses or resumes.
+  constexpr std::array<int, 12> kSchedule{1, 1, 2, 4, 0, 1, 4, 2, 1, 0, 4, 4};
+  bool paused = false;
   std::size_t next = 0;
   for (int pass = 0; w.frame_count() < 700 && !w.ended(); ++pass) {
     const int speed = kSchedule[static_cast<std::size_t>(pass) % kSchedule.size()];
-    // Inputs are taken only while the game runs, one a display frame (a player clicks one thing at a
-    // time); the plan's frames are the earliest the player acts.
-    if (speed > 0 && next < plan.events.size() && plan.events[next].frame <= w.frame_count() + 1) {
+    if (speed == 0) {
+      paused = !paused;
+      ScriptEvent p;
+      p.frame = w.frame_count() + 1;
+      p.kind = paused ? ScriptEvent::Kind::pause : ScriptEvent::Kind::resume;
+      give_script_event(g.game(), p);
+      rec.event(p);
+    }
+    // One input a display frame (a player clicks one thing at a time), paused or not; the plan's
+    // frames are the earliest the player acts.
+    if (next < plan.events.size() && plan.events[next].frame <= w.frame_count() + 1) {
       ScriptEvent e = plan.events[next++];
       e.frame = w.frame_count() + 1;
-      if (e.kind == ScriptEvent::Kind::key)
-        w.queue_key(e.code);
-      else
-        w.queue_press(e.x, e.y);
+      give_script_event(g.game(), e);
       rec.event(e);
     }
-    if (speed == 0) rec.note(w.frame_count() + 1, "pause");
-    for (int i = 0; i < speed && !w.ended(); ++i) w.frame(i == speed - 1);
+    for (int i = 0; i < std::max(1, speed) && !w.ended(); ++i) w.frame(i == std::max(1, speed) - 1);
   }
   rec.end(w.frame_count());
   ASSERT_EQ(next, plan.events.size()) << "every planned input was handed over";

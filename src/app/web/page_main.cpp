@@ -30,6 +30,7 @@
 #include "platform/ini_storage.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/web/browser_storage.h"
+#include "ui/widgets.h"
 
 namespace cf::web {
 
@@ -121,6 +122,7 @@ void storage_ready(void* arg) {
   });
   Page* p = &page;
   page.window->set_on_comfort([p](long long, const std::string&) { keep_comforts(*p); });
+  page.window->set_on_pause([p](long long, bool on) { hold_for_the_player(*p->game, on); });
   std::ostringstream startup;
   startup << "{\"assets_ms\":" << page.assets_ms << ",\"art_ms\":" << assets.times.art_ms
           << ",\"fonts_ms\":" << assets.times.fonts_ms << ",\"sounds_ms\":" << assets.times.sounds_ms

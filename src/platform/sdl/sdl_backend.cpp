@@ -129,6 +129,7 @@ struct WindowSession::Impl {
   std::function<bool(const Shown&)> on_present;
   std::function<void(long long, const GameInput&)> on_input;
   std::function<void(long long, const std::string&)> on_comfort;
+  std::function<void(long long, bool)> on_pause;
   SdlAudio* audio = nullptr;
 
   bool paused = false;
@@ -298,8 +299,9 @@ struct WindowSession::Impl {
       case ComfortAction::none:
         return false;
       case ComfortAction::pause:
+        if (!on_pause) return true;
         paused = !paused;
-        note(world, paused ? "pause" : "resume");
+        on_pause(world.frame_count() + 1, paused);
         return true;
       case ComfortAction::speed_1:
       case ComfortAction::speed_2:
@@ -369,6 +371,10 @@ void WindowSession::set_audio(SdlAudio* audio) {
 
 void WindowSession::set_on_input(std::function<void(long long, const GameInput&)> hook) {
   impl_->on_input = std::move(hook);
+}
+
+void WindowSession::set_on_pause(std::function<void(long long, bool)> hook) {
+  impl_->on_pause = std::move(hook);
 }
 
 void WindowSession::set_on_comfort(std::function<void(long long, const std::string&)> hook) {
@@ -494,14 +500,13 @@ WindowSession::Pass WindowSession::run_pass(World& world) {
         if (e.key.repeat != 0) break;
         if (s.comfort_key(world, e.key)) {
           s.redraw = true;
-        } else if (const int code = game_key_code(e.key.keysym.sym); code >= 0 && !s.paused) {
-          // While paused the game takes nothing: what it would do could not be seen.
+        } else if (const int code = game_key_code(e.key.keysym.sym); code >= 0) {
           s.give_key(world, code);
         }
         break;
       case SDL_MOUSEBUTTONDOWN:
         // A touch arrives as a finger too; taking both would press twice.
-        if (e.button.which == SDL_TOUCH_MOUSEID || s.paused) break;
+        if (e.button.which == SDL_TOUCH_MOUSEID) break;
         if (auto p = win.room_pixel(e.button.x, e.button.y)) {
           if (e.button.button == SDL_BUTTON_LEFT) s.give_press(world, *p);
           if (e.button.button == SDL_BUTTON_RIGHT) s.give_right_press(world, *p);
@@ -510,7 +515,7 @@ WindowSession::Pass WindowSession::run_pass(World& world) {
       case SDL_MOUSEWHEEL: {
         // Turned toward the player (down) pages on, away from them back.
         const int turned = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
-        if (e.wheel.which != SDL_TOUCH_MOUSEID && turned != 0 && !s.paused) s.give_wheel(world, -turned);
+        if (e.wheel.which != SDL_TOUCH_MOUSEID && turned != 0) s.give_wheel(world, -turned);
         break;
       }
       case SDL_MOUSEMOTION:
@@ -523,7 +528,7 @@ WindowSession::Pass WindowSession::run_pass(World& world) {
         s.pointer_moved = Clock::now();
         break;
       case SDL_FINGERDOWN:
-        if (e.tfinger.touchId != SDL_MOUSE_TOUCHID && !s.paused) {
+        if (e.tfinger.touchId != SDL_MOUSE_TOUCHID) {
           int ww = 0, wh = 0;
           SDL_GetWindowSize(win.window, &ww, &wh);
           if (auto p = win.room_pixel(e.tfinger.x * ww, e.tfinger.y * wh)) s.give_press(world, *p);
@@ -554,7 +559,7 @@ WindowSession::Pass WindowSession::run_pass(World& world) {
   const double elapsed =
       static_cast<double>(now - s.last_counter) / static_cast<double>(SDL_GetPerformanceFrequency());
   s.last_counter = now;
-  const Pace pace = pace_frames(s.owed, elapsed, s.options.comforts.speed, s.paused);
+  const Pace pace = pace_frames(s.owed, elapsed, s.options.comforts.speed);
   s.owed = pace.owed;
   s.ticks += pace.ticks;
   int ran = 0;
@@ -569,7 +574,7 @@ WindowSession::Pass WindowSession::run_pass(World& world) {
   if (s.audio) s.audio->end_display_frame();
   if (world.ended()) return ended(0);
 
-  // No frame ran (paused), but the pointer moved or came to rest: the picture shows it anew.
+  // No frame was due, but the pointer moved or came to rest: the picture shows it anew.
   const bool pointer_changed = pointer.in_room != s.pointer_drawn.in_room || pointer.x != s.pointer_drawn.x ||
                                pointer.y != s.pointer_drawn.y ||
                                pointer.resting() != s.pointer_drawn.resting();

@@ -98,9 +98,12 @@ class WindowSession {
     int x = 0, y = 0;  // room pixels
   };
   void set_on_input(std::function<void(long long frame, const GameInput& input)> hook);
-  // Called with each comfort change ("pause", "speed 4", "fullscreen on", ...), numbered as above,
+  // Called with each comfort change ("speed 4", "fullscreen on", ...), numbered as above,
   // with the window's clock in 1/60 s ticks.
   void set_on_comfort(std::function<void(long long frame, const std::string& change)> hook);
+  // Called when the player pauses (true) or resumes, numbered as above: the host holds the game's
+  // time while the frames run on for the interface. Without it Space does nothing.
+  void set_on_pause(std::function<void(long long frame, bool on)> hook);
   // Shows a message over the room for a while, as the comforts show theirs ("#" breaks a line).
   void notice(std::string text, double seconds);
   // Runs the world in the open window, as run_window does.

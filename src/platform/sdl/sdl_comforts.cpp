@@ -41,7 +41,7 @@ ComfortAction comfort_action(std::int32_t key, std::uint16_t mods) {
   }
 }
 
-Pace pace_frames(double owed, double elapsed, int speed, bool paused) {
+Pace pace_frames(double owed, double elapsed, int speed) {
   if (std::fabs(elapsed - kFrameSeconds) < kVsyncSnapSeconds) elapsed = kFrameSeconds;
   Pace p;
   p.owed = std::min(owed + std::max(0.0, elapsed), kMostCatchUpFrames * kFrameSeconds);
@@ -49,7 +49,7 @@ Pace pace_frames(double owed, double elapsed, int speed, bool paused) {
     p.owed -= kFrameSeconds;
     ++p.ticks;
   }
-  p.frames = paused ? 0 : p.ticks * std::max(1, speed);
+  p.frames = p.ticks * std::max(1, speed);
   return p;
 }
 

@@ -24,14 +24,14 @@ inline constexpr int kMostCatchUpFrames = 4;
 inline constexpr double kVsyncSnapSeconds = 0.0005;
 
 // How many game frames one pass of the window loop runs, `elapsed` seconds after the last:
-// `speed` frames for each 1/60 s owed, none while paused (the time owed is dropped, so a
-// resume does not race to catch up).
+// `speed` frames for each 1/60 s owed. The player's pause runs them too: it holds the game's
+// time, not the interface's.
 struct Pace {
   double owed = 0;  // seconds owed after this pass
   int ticks = 0;    // 1/60 s steps taken
   int frames = 0;   // game frames to run
 };
-Pace pace_frames(double owed, double elapsed, int speed, bool paused);
+Pace pace_frames(double owed, double elapsed, int speed);
 
 // The player's comfort settings, as the settings file keeps them.
 struct Comforts {
