@@ -31,6 +31,11 @@ constexpr double kDeadlineX = 8, kDeadlineY = 36;
 // The counts stand at the bar's right end, the complaints last and the sales just before them, so
 // long targets and limits (52 sales, 999 complaints) never run into each other.
 constexpr double kCountsRight = 242, kCountsY = 28, kCountsGap = 6;
+// What each figure's tooltip answers for: the money's plate, the date's plate with the week's
+// gauge, and a figure's height either side of the counts' line.
+constexpr BBox kMoneyPlate{2, 2, 72, 18};
+constexpr BBox kDatePlate{136, 2, 254, 20};
+constexpr double kCountsHalf = 6;
 constexpr Rgb kGreen{60, 129, 22};
 constexpr Rgb kBlue{27, 117, 167};
 constexpr Rgb kWhite{255, 255, 255};
@@ -240,6 +245,49 @@ void campaign::draw_top_bar(Canvas& canvas) const {
   const double sales_right = kCountsRight - canvas.string_width(complaints.view()) - kCountsGap;
   canvas.set_font(g.fnt("fnt_green_numbers"));
   canvas.draw_text(sales_right, kCountsY, sales.view());
+}
+
+bool campaign::explain(double px, double py, TipText& out) const {
+  const Game& g = game();
+  const auto count = [](double v) { return static_cast<long long>(round_half_even(v)); };
+  if (kMoneyPlate.contains(px, py)) {
+    out << "Money: $" << count(g.money());
+    return true;
+  }
+  if (kDatePlate.contains(px, py)) {
+    const double days = g.g.g_daysInAMonth;
+    const int office_row = static_cast<int>(g.ga_player.num(player::office));
+    out << "Week " << count(week) << " of " << static_cast<long long>(kWeeksAMonth) << ", "
+        << count(std::min(100.0, 100 * day / days)) << "% gone#Rent $"
+        << count(g.ga_office.num(office_row, office::rent)) << " is due as the month turns";
+    return true;
+  }
+  if (!running()) return false;
+  const Sprite* gauge = g.assets.sprites.get("spr_gauge_campaign_bk");
+  if (gauge && px >= kDeadlineX - gauge->xorigin && px < kDeadlineX - gauge->xorigin + gauge->width &&
+      py >= kDeadlineY - gauge->yorigin && py < kDeadlineY - gauge->yorigin + gauge->height) {
+    const long long tenths = count(10 * std::max(0.0, campTimer) / kFramesAWeek);
+    out << "Deadline: " << tenths / 10 << '.' << tenths % 10 << " weeks left";
+    return true;
+  }
+  if (py < kCountsY - kCountsHalf || py > kCountsY + kCountsHalf) return false;
+  const Font* pink = g.world.fonts().get(g.fnt("fnt_pink_numbers"));
+  const Font* green = g.world.fonts().get(g.fnt("fnt_green_numbers"));
+  if (!pink || !green) return false;
+  const ShortText complaints = ShortText() << count(a_tempCamp[1]) << '/' << count(a_tempCamp[3]);
+  const ShortText sales = ShortText() << count(a_tempCamp[0]) << '/' << count(a_tempCamp[2]);
+  const double complaints_left = kCountsRight - text_width(*pink, complaints.view());
+  const double sales_right = complaints_left - kCountsGap;
+  if (px >= complaints_left && px <= kCountsRight) {
+    out << "Complaints: " << count(a_tempCamp[1]) << "#at " << count(a_tempCamp[3])
+        << " the client cancels the campaign";
+    return true;
+  }
+  if (px >= sales_right - text_width(*green, sales.view()) && px <= sales_right) {
+    out << "Sales: " << count(a_tempCamp[0]) << " of the " << count(a_tempCamp[2]) << " the client wants";
+    return true;
+  }
+  return false;
 }
 
 void campaign::dump_fields(FieldSink& out) const {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "model/game_instance.h"
+#include "ui/pointer.h"
 
 namespace cf {
 
@@ -18,7 +19,7 @@ inline constexpr const char* kStateNotPaused = "NOT PAUSED";
 inline constexpr const char* kReasonOutOfTime = "You ran out of time...";
 inline constexpr const char* kReasonComplaints = "After too many complaints the campaign was cancelled.";
 
-class campaign final : public GameInstance {
+class campaign final : public GameInstance, public Explains {
  public:
   static constexpr TypeInfo kType{"campaign"};
   campaign() : GameInstance(kType) { persistent = true; }
@@ -57,6 +58,9 @@ class campaign final : public GameInstance {
   void draw_step() override;
   void draw(Canvas& canvas) const override;
   void dump_fields(FieldSink& out) const override;
+  // The top bar's figures say what they are: the money in full, the week, the deadline, the sales
+  // against the target and the complaints against the limit.
+  bool explain(double px, double py, TipText& out) const override;
 
  private:
   void end_rules();

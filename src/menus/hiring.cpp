@@ -122,6 +122,11 @@ void hiring::draw(Canvas& canvas) const {
     canvas.draw_sprite(g.spr("spr_hiring_stamp"), 0, x, y);
 }
 
+bool hiring::explain(double px, double py, TipText& out) const {
+  const int row = applicant_in_view();
+  return row >= 0 && explain_card_bar(game(), game().ga_worker, row, x, y, px, py, out);
+}
+
 void hiring::dump_fields(FieldSink& out) const {
   out.field("hr", hr);
   out.field("a_hiring", std::vector<double>(a_hiring.begin(), a_hiring.end()));

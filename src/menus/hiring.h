@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 
+#include "ui/pointer.h"
 #include "ui/widgets.h"
 
 namespace cf {
@@ -25,7 +26,7 @@ int draw_applicants(Table& ga_worker, const Table& ga_hiring_pre, int method, Ap
 class hiring;
 hiring& open_interviews(Game& g, int method);
 
-class hiring final : public Screen, public Pager {
+class hiring final : public Screen, public Pager, public Explains {
  public:
   static constexpr TypeInfo kType{"hiring"};
   static constexpr int kDrawAlarm = 0;
@@ -46,6 +47,7 @@ class hiring final : public Screen, public Pager {
   void begin_step() override;
   void draw(Canvas& canvas) const override;
   void dump_fields(FieldSink& out) const override;
+  bool explain(double px, double py, TipText& out) const override;  // the applicant's bars
 };
 
 // The HIRE button between the interview screen's arrows.

@@ -1,11 +1,17 @@
 #include "menus/hiring_methods.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include "menus/hiring.h"
 #include "menus/screens.h"
 #include "model/company.h"
 #include "model/game.h"
 #include "model/hiring_table.h"
 #include "model/ledger.h"
+#include "model/roster.h"
+#include "model/staff.h"
 #include "platform/canvas.h"
 #include "ui/agent_card.h"
 #include "ui/palette.h"
@@ -148,6 +154,36 @@ void option_HR::draw(Canvas& canvas) const {
   canvas.set_halign(HAlign::right);
   canvas.set_valign(VAlign::middle);
   canvas.draw_text(px, y, "$" + number_text(g.ga_hiring_pre.num(m, hiring_pre_col::price)));
+}
+
+bool option_HR::explain(double px, double py, TipText& out) const {
+  const int m = method();
+  BBox box;
+  if (m < 0 || !bbox(box) || !box.contains(px, py)) return false;
+  const Game& g = game();
+  // The levels its rolls can land on, and the skills of the roster's rows of those levels.
+  std::array<bool, roster::kLevels> drawn{};
+  for (int roll = 1; roll <= 100; ++roll) {
+    const int level = hiring_level_for_roll(g.ga_hiring_pre, m, roll);
+    if (level >= 0 && level < roster::kLevels) drawn[static_cast<std::size_t>(level)] = true;
+  }
+  double low = 0, high = 0;
+  bool any = false;
+  for (int level = 0; level < roster::kLevels; ++level) {
+    if (!drawn[static_cast<std::size_t>(level)]) continue;
+    for (int r = level * roster::kRowsPerLevel; r < (level + 1) * roster::kRowsPerLevel; ++r)
+      for (int c = staff::work_rate; c <= staff::close; ++c) {
+        const double v = g.ga_worker.num(r, c);
+        low = any ? std::min(low, v) : v;
+        high = any ? std::max(high, v) : v;
+        any = true;
+      }
+  }
+  if (!any) return false;
+  const auto whole = [](double v) { return static_cast<long long>(std::nearbyint(v)); };
+  out << "Applicants with skills " << whole(low) << " to " << whole(high) << "#up to "
+      << whole(g.ga_hiring_pre.num(m, hiring_pre_col::most)) << " from one purchase";
+  return true;
 }
 
 void option_HR::dump_fields(FieldSink& out) const {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "ui/pointer.h"
 #include "ui/widgets.h"
 
 namespace cf {
@@ -29,7 +30,7 @@ class hiring_pre final : public Screen, public Pager {
 };
 
 // One method button: slot `num` (0..2) of the page shows offered method num + 3 x viewing.
-class option_HR final : public Widget {
+class option_HR final : public Widget, public Explains {
  public:
   static constexpr TypeInfo kType{"option_HR"};
   option_HR() : Widget(kType) { image_speed = 0; }
@@ -43,6 +44,8 @@ class option_HR final : public Widget {
   void draw_step() override { refresh_look(); }  // a page turned since the begin step shows at once
   void draw(Canvas& canvas) const override;
   void dump_fields(FieldSink& out) const override;
+  // The skills of the applicants the method draws from, and how many it brings.
+  bool explain(double px, double py, TipText& out) const override;
   void refresh_look();
 };
 

@@ -145,6 +145,19 @@ void office_browse::draw(Canvas& canvas) const {
                      bottom - kPotentialUp);
 }
 
+bool office_browse::explain(double px, double py, TipText& out) const {
+  const Game& g = game();
+  const Sprite* view = g.assets.sprites.get("spr_office_rmView");
+  if (!view) return false;
+  const double left = x - view->xorigin, top = panel_top(*this) + kViewTop;
+  if (px < left || px >= left + view->width || py < top || py >= top + view->height) return false;
+  const OfficeInfo& o = office_info(office_in_view());
+  out << o.name << ": " << static_cast<long long>(o.desks) << " desks, " << static_cast<long long>(o.desks)
+      << " agents#Deposit $" << static_cast<long long>(o.deposit) << ", then rent $"
+      << static_cast<long long>(o.rent) << " a month";
+  return true;
+}
+
 void office_browse::dump_fields(FieldSink& out) const {
   out.field("viewing", viewing);
   out.field("maxVal", maxVal);

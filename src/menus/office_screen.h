@@ -5,6 +5,7 @@
 // the new room, where the agents come in again at their new desks. Moving goes one way only: the
 // new office and every cheaper one are no longer offered.
 
+#include "ui/pointer.h"
 #include "ui/widgets.h"
 
 namespace cf {
@@ -21,7 +22,7 @@ office_browse& open_office_browse(Game& g);
 // every cheaper office are no longer offered, and the game goes to its room.
 void move_to_office(Game& g, int v);
 
-class office_browse final : public Screen, public Pager {
+class office_browse final : public Screen, public Pager, public Explains {
  public:
   static constexpr TypeInfo kType{"office_browse"};
   static constexpr int kWidgetAlarm = 0;
@@ -35,6 +36,8 @@ class office_browse final : public Screen, public Pager {
   void begin_step() override;
   void draw(Canvas& canvas) const override;
   void dump_fields(FieldSink& out) const override;
+  // The office in view, over its picture: its desks, deposit and rent.
+  bool explain(double px, double py, TipText& out) const override;
 };
 
 // The RENT button under the office screen.

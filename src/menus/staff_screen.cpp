@@ -72,6 +72,11 @@ void staff_train::draw(Canvas& canvas) const {
   draw_agent_card(canvas, g, g.ga_staff, slot, energy_of(g, slot) > 0 ? kReadyToTrain : kTooTired, x, y);
 }
 
+bool staff_train::explain(double px, double py, TipText& out) const {
+  const int slot = slot_shown();
+  return slot >= 0 && explain_card_bar(game(), game().ga_staff, slot, x, y, px, py, out);
+}
+
 void staff_train::dump_fields(FieldSink& out) const {
   out.field("viewing", viewing);
   out.field("maxVal", maxVal);

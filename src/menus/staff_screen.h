@@ -3,6 +3,7 @@
 // staff slots in slot order. TRAIN leads to the training screen for the agent shown, FIRE asks
 // whether to fire it.
 
+#include "ui/pointer.h"
 #include "ui/widgets.h"
 
 namespace cf {
@@ -18,7 +19,7 @@ staff_train& open_staff_train(Game& g);
 // The slot of the (n + 1)-th filled staff slot, or -1.
 int nth_filled_slot(const Table& ga_staff, int n);
 
-class staff_train final : public Screen, public Pager {
+class staff_train final : public Screen, public Pager, public Explains {
  public:
   static constexpr TypeInfo kType{"staff_train"};
   static constexpr int kWidgetAlarm = 0;
@@ -33,6 +34,7 @@ class staff_train final : public Screen, public Pager {
   void begin_step() override;
   void draw(Canvas& canvas) const override;
   void dump_fields(FieldSink& out) const override;
+  bool explain(double px, double py, TipText& out) const override;  // the agent's bars
 };
 
 // TRAIN: frame 4 of the menu entries' pictures.

@@ -142,6 +142,10 @@ void train_screen::draw_energy(Canvas& canvas) const {
                    "-" + number_text(g.ga_training.num(static_cast<int>(selected), training::energy_cost)));
 }
 
+bool train_screen::explain(double px, double py, TipText& out) const {
+  return explain_card_bar(game(), game().ga_staff, slot(), x, y, px, py, out);
+}
+
 void train_screen::dump_fields(FieldSink& out) const {
   out.field("agentViewing", agentViewing);
   out.field("selected", selected);
@@ -223,6 +227,26 @@ void train_option::draw(Canvas& canvas) const {
                    "$" + number_text(g.ga_training.num(m, training::price)));
   const auto* ts = dynamic_cast<const train_screen*>(screen);
   if (ts && ts->selected == m) canvas.draw_sprite(g.spr("spr_train_option_selected"), 0, x, y);
+}
+
+bool train_option::explain(double px, double py, TipText& out) const {
+  const int m = plan();
+  BBox box;
+  if (m < 0 || !bbox(box) || !box.contains(px, py)) return false;
+  const Game& g = game();
+  const auto whole = [](double v) { return static_cast<long long>(std::nearbyint(v)); };
+  out << "Raises";
+  const char* sep = " ";
+  for (int s = 0; s < agent_card::kStats; ++s) {
+    const double gain = g.ga_training.num(m, training::gain_wor + s);
+    if (gain <= 0) continue;
+    out << sep << g.ga_txt.text(0, txt::wor + s) << " +" << whole(gain);
+    sep = ", ";
+  }
+  out << "#Costs " << whole(g.ga_training.num(m, training::energy_cost)) << " energy";
+  if (const auto* screen = dynamic_cast<const train_screen*>(owner_instance()))
+    out << " of the " << whole(cell(g, screen->slot(), staff::energy)) << " left";
+  return true;
 }
 
 void train_option::dump_fields(FieldSink& out) const {

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "ui/pointer.h"
 #include "ui/widgets.h"
 
 namespace cf {
@@ -27,7 +28,7 @@ std::vector<int> unlocked_plans(const Table& ga_training);
 // How many plus signs preview a gain g above 0: one below 3, else g / 3 rounded to the nearest.
 int plus_signs(double gain);
 
-class train_screen final : public Screen, public Pager {
+class train_screen final : public Screen, public Pager, public Explains {
  public:
   static constexpr TypeInfo kType{"train_screen"};
   static constexpr int kWidgetAlarm = 0;
@@ -51,6 +52,7 @@ class train_screen final : public Screen, public Pager {
   void begin_step() override;
   void draw(Canvas& canvas) const override;
   void dump_fields(FieldSink& out) const override;
+  bool explain(double px, double py, TipText& out) const override;  // the agent's bars
 
  private:
   void draw_preview(Canvas& canvas) const;
@@ -58,7 +60,7 @@ class train_screen final : public Screen, public Pager {
 };
 
 // One plan's button; `num` is its position on the page.
-class train_option final : public Widget {
+class train_option final : public Widget, public Explains {
  public:
   static constexpr TypeInfo kType{"train_option"};
   train_option() : Widget(kType) { image_speed = 0; }
@@ -75,6 +77,8 @@ class train_option final : public Widget {
   void draw_step() override;
   void draw(Canvas& canvas) const override;
   void dump_fields(FieldSink& out) const override;
+  // What the plan raises and by how much, and the energy it costs.
+  bool explain(double px, double py, TipText& out) const override;
 
  private:
   void buy(int m);

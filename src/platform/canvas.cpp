@@ -9,6 +9,7 @@ namespace {
 // Room for any short text (a figure, a label, a remark's line): a figure that gains a digit (a
 // count reaching 1000) never sends a warm canvas to the heap again.
 constexpr std::size_t kShortText = 48;
+constexpr std::size_t kLongText = 4 * kShortText;
 // Strings made ready at the first recorded frame: more texts than the busiest floor draws at once (a
 // full station with every agent talking), so no frame grows the pool.
 constexpr std::size_t kReadyTexts = 160;
@@ -65,10 +66,13 @@ void Canvas::reset_pen() {
 
 std::string Canvas::text_string(std::string_view text) {
   // Frames draw much the same texts in much the same order: the string last given back
-  // (the end of the pool) usually has the room already; otherwise the nearest one that does.
+  // (the end of the pool) usually has the room already; otherwise the nearest one that does. A
+  // short text leaves the few long strings (a tooltip's) to the long texts, which would otherwise
+  // find none and go to the heap whenever the order changes.
+  const bool short_text = text.size() <= kShortText;
   std::string out;
   for (auto it = spare_texts_.rbegin(); it != spare_texts_.rend(); ++it)
-    if (it->capacity() >= text.size()) {
+    if (it->capacity() >= text.size() && (!short_text || it->capacity() <= 2 * kShortText)) {
       out = std::move(*it);
       *it = std::move(spare_texts_.back());
       spare_texts_.pop_back();
@@ -78,7 +82,8 @@ std::string Canvas::text_string(std::string_view text) {
     out = std::move(spare_texts_.back());
     spare_texts_.pop_back();
   }
-  if (out.capacity() < text.size()) out.reserve(std::max(text.size(), kShortText));
+  // A long text (a tooltip's) gets room to grow by a digit or a line, as a short one does.
+  if (out.capacity() < text.size()) out.reserve(short_text ? kShortText : std::max(text.size(), kLongText));
   out.assign(text);
   return out;
 }

@@ -1,5 +1,7 @@
 #include "ui/agent_card.h"
 
+#include <cmath>
+
 #include "model/company.h"
 #include "model/game.h"
 #include "model/staff.h"
@@ -70,6 +72,37 @@ void draw_card_bars(Canvas& canvas, const Game& g, const StatValues& values, dou
     canvas.draw_sprite_ext(fill, 0, p.bar_x, p.y, v / full, 1, 0, colour::plain_white, 1);
     canvas.draw_text(p.value_x, p.y, number_text(v));
   }
+}
+
+namespace {
+// What each skill is for, after its label and value: WOR, INT, PIT, CLO.
+constexpr std::array<std::string_view, kStats - 1> kSkillMeaning{
+    "work rate: the higher,#the sooner each next call",
+    "skill at the introduction",
+    "skill at the pitch",
+    "skill at the close",
+};
+constexpr double kBarHalf = 6;  // a bar answers this far above and below its line
+}  // namespace
+
+bool explain_card_bar(const Game& g, const Table& record, int row, double cx, double cy, double px, double py,
+                      TipText& out) {
+  const auto whole = [](double v) { return static_cast<long long>(std::nearbyint(v)); };
+  for (int s = 0; s < kStats; ++s) {
+    const StatBarPlace p = stat_bar_place(g, s, cx, cy);
+    if (py < p.y - kBarHalf || py > p.y + kBarHalf || px < p.label_x ||
+        px >= card_column_x(s / kBarRows + 1, cx))
+      continue;
+    if (s == kStats - 1)
+      out << "Energy " << whole(record.num(row, staff::energy)) << " of "
+          << whole(record.num(row, staff::energy_max)) << ": a call uses 1#Mood "
+          << whole(record.num(row, staff::mood)) << " of " << whole(record.num(row, staff::mood_max));
+    else
+      out << g.ga_txt.text(0, txt::wor + s) << ' ' << whole(record.num(row, staff::work_rate + s)) << ": "
+          << kSkillMeaning[static_cast<std::size_t>(s)];
+    return true;
+  }
+  return false;
 }
 
 void draw_agent_card(Canvas& canvas, const Game& g, const Table& record, int row, std::string_view text,

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/table.h"
+#include "ui/pointer.h"
 
 namespace cf {
 
@@ -53,6 +54,11 @@ void draw_card_bars(Canvas& canvas, const Game& g, const StatValues& values, dou
 // The whole card for one record.
 void draw_agent_card(Canvas& canvas, const Game& g, const Table& record, int row, std::string_view text,
                      double cx, double cy);
+
+// What a bar of the card says under the pointer: a skill's value and what it does, or the energy
+// and the mood with their numbers. False when the point is on no bar.
+bool explain_card_bar(const Game& g, const Table& record, int row, double cx, double cy, double px, double py,
+                      TipText& out);
 
 // A number as the screens show it: whole numbers without a point.
 std::string number_text(double v);

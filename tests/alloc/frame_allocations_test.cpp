@@ -52,5 +52,32 @@ TEST(FrameAllocations, AFullStationRunsAndDrawsWithoutTouchingTheHeapBetweenItsA
   EXPECT_LE(pool_grew, 4) << "the pool keeps growing: instances are not given back";
 }
 
+// The pointer resting on the top bar's sales count, its tooltip drawn every frame, and then on the
+// MENU button, lit: the tooltip's text is built in place, so neither asks for memory once warm.
+TEST(FrameAllocations, ATooltipAndALitButtonTakeNothingFromTheHeap) {
+  bench::BenchGame b;
+  bench::fill_the_station(b);
+  for (int i = 0; i < 600; ++i) b.frame(true);
+  for (const Pointer p : {Pointer{true, 195, 28, 1000}, Pointer{true, 19, 56, 1000}}) {
+    b.game.world.set_pointer(p);
+    for (int i = 0; i < 5; ++i) b.frame(true);  // the tooltip's string joins the canvas's pool
+    const campaign& clock = *the_campaign(b.game);
+    for (int i = 0; i < 300; ++i) {
+      const double month = clock.month;
+      const long long before = allocations();
+      test::trace_allocations(show_sites());
+      b.frame(true);
+      test::trace_allocations(false);
+      const long long made = allocations() - before;
+      if (made > 0 && clock.month == month) ADD_FAILURE() << made << " allocations on frame " << i;
+      if (::testing::Test::HasFailure()) return;
+    }
+  }
+  bool lit = false;
+  for (const DrawCommand& c : b.game.world.canvas().commands())
+    if (const auto* s = std::get_if<DrawSpriteCmd>(&c)) lit |= s->lighten > 0;
+  EXPECT_TRUE(lit) << "the MENU button under the pointer is not lit";
+}
+
 }  // namespace
 }  // namespace cf
