@@ -2,7 +2,8 @@
 // pressing the title screen's load slot. A file the load refuses is left byte for byte as it was
 // and the title stays up; a file it takes is played: the guide's page closed, then on across a
 // month change (so the loaded state is written again), the game's invariants checked after every
-// frame.
+// frame; then quit, saving as it stands, and what the game wrote must load whole again: the reader
+// takes whatever the writer writes.
 
 #include <unistd.h>
 
@@ -19,6 +20,7 @@
 #include "content/assets.h"
 #include "frontend/title_screen.h"
 #include "frontend/tutorial.h"
+#include "game/quit.h"
 #include "game/rooms.h"
 #include "model/game.h"
 #include "persist/save_file.h"
@@ -86,6 +88,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       std::fprintf(stderr, "save loader fuzz: %s: %s\n", v->invariant.c_str(), v->detail.c_str());
       std::abort();
     }
+  }
+  if (!game.world.ended() && cf::save_on_quit(game) == cf::QuitSave::failed) fail("the save on quit failed");
+  if (const std::optional<std::string> why = cf::why_not_loadable(game)) {
+    std::fprintf(stderr, "save loader fuzz: the game's own save is refused: %s\n", why->c_str());
+    std::abort();
   }
   game.world.end_run();
   return 0;

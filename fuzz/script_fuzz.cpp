@@ -1,5 +1,5 @@
 // Any bytes as an input script. A script that parses gives events in frame order, each within
-// its bounds; one that does not gives no events and says which line failed.
+// its bounds (no frame beyond 10^9); one that does not gives no events and says which line failed.
 
 #include <cmath>
 #include <cstddef>
@@ -18,9 +18,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!r.ok()) {
     sound = r.events.empty() && r.error.rfind("script line ", 0) == 0;
   } else {
+    if (r.end_frame < 0 || r.end_frame > cf::kMostFrames || r.quit_frame < 0 ||
+        r.quit_frame > cf::kMostFrames)
+      sound = false;
     long long last = 1;
     for (const cf::ScriptEvent& e : r.events) {
-      if (e.frame < last) sound = false;
+      if (e.frame < last || e.frame > cf::kMostFrames) sound = false;
       last = e.frame;
       if (e.kind == cf::ScriptEvent::Kind::click && (!std::isfinite(e.x) || !std::isfinite(e.y)))
         sound = false;

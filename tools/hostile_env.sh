@@ -37,7 +37,7 @@ check() {
   [[ $code -eq $want ]] || verdict="exit $code, wanted $want"
   [[ "$out" == *"$says"* ]] || verdict="$verdict; no \"$says\" in: $(printf '%s' "$out" | tail -n 3)"
   cmp -s "$dir/Save.ini" "$work/kept.ini" || verdict="$verdict; the save changed"
-  (cd "$dir" && "$game" --check-save >/dev/null 2>&1) || verdict="$verdict; the save no longer loads"
+  (cd "$dir" && "$game" --save-dir . --check-save >/dev/null 2>&1) || verdict="$verdict; the save no longer loads"
   if [[ "$verdict" == "ok" ]]; then
     echo "  $name: ok (exit $code: $(printf '%s' "$out" | grep -m1 -F "$says"))"
   else
@@ -54,7 +54,7 @@ echo "hostile environments:"
 if small_tmpfs "$work/full" 64k; then
   cp "$work/kept.ini" "$work/full/Save.ini"
   dd if=/dev/zero of="$work/full/filler" bs=4k 2>/dev/null
-  check "a full disk (64 KiB tmpfs, filled)" "$work/full" 0 "could not be saved" \
+  check "a full disk (64 KiB tmpfs, filled)" "$work/full" 4 "could not be saved" \
     "$game" --headless --frames 1300 --seed 5 --script "$script"
 else
   echo "  a full disk: skipped, a tmpfs cannot be mounted here (not root?)"
@@ -63,7 +63,7 @@ fi
 if small_tmpfs "$work/ro" 1m; then
   cp "$work/kept.ini" "$work/ro/Save.ini"
   if mount -o remount,ro "$work/ro" 2>/dev/null; then
-    check "a read-only folder (tmpfs remounted read-only)" "$work/ro" 0 "could not be saved" \
+    check "a read-only folder (tmpfs remounted read-only)" "$work/ro" 4 "could not be saved" \
       "$game" --headless --frames 1300 --seed 5 --script "$script"
   else
     echo "  a read-only folder: skipped, the tmpfs cannot be remounted read-only here"

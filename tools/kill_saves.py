@@ -80,7 +80,7 @@ def main() -> int:
             no_save_yet += 1
             continue
         saved_once = True
-        check = subprocess.run([binary, "--check-save"], cwd=work, capture_output=True, text=True)
+        check = subprocess.run([binary, "--save-dir", ".", "--check-save"], cwd=work, capture_output=True, text=True)
         if check.returncode != 0:
             torn = work / f"torn-{kills}.ini"
             shutil.copyfile(save, torn)

@@ -12,8 +12,10 @@
 #include <system_error>
 
 #include "app/options.h"
+#include "app/save_home.h"
 #include "autoplay/autoplay.h"
 #include "content/assets.h"
+#include "persist/save_file.h"
 #include "platform/sdl/sdl_backend.h"
 
 namespace cf {
@@ -89,14 +91,13 @@ std::string usage_error(const CLI::ParseError& e, const CLI::App& app) {
 // Why options that were each read well do not go together, or nothing when they do.
 std::optional<std::string> refusal(const CommandLine& line) {
   if (!line.export_dir.empty()) return std::nullopt;
-  if (line.save_dir.empty()) return "--save-dir needs a folder";
   const bool autoplay_only =
       line.strategy != "careful" || line.games != 1 || line.jobs != 0 || !line.out_dir.empty();
   if (line.autoplay_years >= 0) {
     if (line.headless || line.frames >= 0 || !line.script.empty() || !line.dump.empty() ||
-        !line.screenshot.empty() || !line.record.empty() || line.mute_unfocused)
+        !line.screenshot.empty() || !line.record.empty() || line.mute_unfocused || !line.load.empty())
       return "--autoplay runs on its own, without --headless, --frames, --script, --dump, --screenshot, "
-             "--record or --mute-unfocused";
+             "--record, --load or --mute-unfocused";
     if (!autoplay::strategy_by_name(line.strategy))
       return "unknown strategy \"" + line.strategy + "\" (careful, greedy or idle)";
     return std::nullopt;
@@ -109,8 +110,9 @@ std::optional<std::string> refusal(const CommandLine& line) {
       return "--record and --mute-unfocused are for a window session";
     if (line.monkey && !line.script.empty()) return "--monkey plays its own input; it cannot take a --script";
   } else if (line.frames >= 0 || !line.script.empty() || !line.dump.empty() || !line.screenshot.empty() ||
-             line.monkey || line.check_invariants || !line.monkey_script.empty()) {
-    return "--frames, --script, --dump, --screenshot, --monkey and --check-invariants need --headless";
+             line.monkey || line.check_invariants || !line.monkey_script.empty() || line.player_saves) {
+    return "--frames, --script, --dump, --screenshot, --monkey, --check-invariants and --player-saves need "
+           "--headless";
   }
   return std::nullopt;
 }
@@ -174,14 +176,26 @@ int run_command_line(const CommandLine& line, const StartupClock& clock) {
     return autoplay::run_autoplay(o, std::cout, std::cerr);
   }
 
+  // A save file to start from is judged before anything is made or opened: a refused one changes
+  // nothing, and --check-save judges it alone.
+  if (!line.load.empty()) {
+    const int rc = run_check_save(line.load, !line.check_save);
+    if (line.check_save || rc != 0) return rc;
+  }
+  const EnvLookup env = process_environment();
+  const bool players_game = !line.headless || line.player_saves;
   // Only read: a saves folder that is missing is not made for it.
-  if (line.check_save) return run_check_save(line.save_dir);
+  if (line.check_save)
+    return run_check_save(
+        (choose_save_home(line.save_dir, players_game, false, env).dir / kSaveFile).string(), false);
+  const SaveHome home = choose_save_home(line.save_dir, players_game, true, env);
+  if (!home.note.empty()) std::cerr << "callfloor: " << home.note << "\n";
 
   // The saves folder is made if it is missing, so the first save does not fail on it.
   std::error_code ec;
-  std::filesystem::create_directories(line.save_dir, ec);
-  if (!std::filesystem::is_directory(line.save_dir, ec)) {
-    std::cerr << "callfloor: the saves folder \"" << line.save_dir
+  std::filesystem::create_directories(home.dir, ec);
+  if (!std::filesystem::is_directory(home.dir, ec)) {
+    std::cerr << "callfloor: the saves folder \"" << home.dir.string()
               << "\" is not a folder and cannot be made\n";
     return 2;
   }
@@ -194,7 +208,9 @@ int run_command_line(const CommandLine& line, const StartupClock& clock) {
     o.dump = line.dump;
     o.screenshot = line.screenshot;
     o.ad_id = line.ad_id;
-    o.save_dir = line.save_dir;
+    o.save_dir = home.dir.string();
+    o.players_saves = line.player_saves;
+    o.load = line.load;
     o.timings = timings;
     o.monkey = line.monkey;
     o.monkey_script = line.monkey_script;
@@ -206,7 +222,9 @@ int run_command_line(const CommandLine& line, const StartupClock& clock) {
   o.scale = line.scale;
   o.fullscreen = line.fullscreen;
   o.ad_id = line.ad_id;
-  o.save_dir = line.save_dir;
+  o.save_dir = home.dir.string();
+  o.home_note = home.note;
+  o.load = line.load;
   o.record = line.record;
   o.mute_unfocused = line.mute_unfocused;
   o.timings = timings;

@@ -20,7 +20,10 @@ struct CommandLine {
   int scale = 0;
   bool fullscreen = false;
   bool timings = false;
-  std::string save_dir = ".";
+  // Empty: the default, the data folder for a window's game and the working one for a headless run.
+  std::string save_dir;
+  std::string load;           // a save file to start from; empty: none
+  bool player_saves = false;  // headless: save as a window's game does (a testing option)
   std::string record;
   bool mute_unfocused = false;
   // Autoplay: -1 years when not asked for.

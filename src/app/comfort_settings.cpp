@@ -81,7 +81,18 @@ fs::path pictures_dir(const EnvLookup& env) {
   if (auto p = absolute_var(env, "XDG_PICTURES_DIR"); p && is_dir(*p)) return *p;
   if (const std::optional<fs::path> home = config_home(env))
     if (auto p = pictures_from_user_dirs(*home / "user-dirs.dirs", env); p && is_dir(*p)) return *p;
-  return fs::path(".");
+  return fs::path();
+}
+
+fs::path screenshot_dir(const EnvLookup& env, const fs::path& save_dir) {
+  const fs::path pictures = pictures_dir(env);
+  return pictures.empty() ? save_dir / "screenshots" : pictures;
+}
+
+fs::path save_data_dir(const EnvLookup& env) {
+  if (auto xdg = absolute_var(env, "XDG_DATA_HOME")) return *xdg / "callfloor";
+  if (auto home = absolute_var(env, "HOME")) return *home / ".local" / "share" / "callfloor";
+  return fs::path();
 }
 
 ComfortFile load_comfort_file(const fs::path& dir) {

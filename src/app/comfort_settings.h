@@ -21,8 +21,16 @@ EnvLookup process_environment();
 std::filesystem::path comfort_config_dir(const EnvLookup& env);
 
 // The user's pictures folder: $XDG_PICTURES_DIR, else the one named in user-dirs.dirs of the
-// config home; used only when it exists. Otherwise the working directory (".").
+// config home; used only when it exists. Otherwise nothing (an empty path).
 std::filesystem::path pictures_dir(const EnvLookup& env);
+// Where F12 puts its pictures: the pictures folder, else screenshots/ beside the save (made by the
+// first shot), never the working directory.
+std::filesystem::path screenshot_dir(const EnvLookup& env, const std::filesystem::path& save_dir);
+
+// The per-user data folder a player's game saves in: $XDG_DATA_HOME/callfloor, else
+// $HOME/.local/share/callfloor (what SDL_GetPrefPath("", "callfloor") names); empty when neither
+// is known. A relative XDG_DATA_HOME is ignored, as the base directory rules ask.
+std::filesystem::path save_data_dir(const EnvLookup& env);
 
 inline constexpr const char* kComfortFileName = "callfloor.ini";
 

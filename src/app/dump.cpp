@@ -157,13 +157,14 @@ void write_pretty(const json& j, std::string& out, int indent, bool inline_objec
 
 }  // namespace
 
-std::string make_dump(const Game& game, const RecordingAudio& audio) {
+std::string make_dump(const Game& game, const RecordingAudio& audio, const std::string& save_failed) {
   const World& w = game.world;
   json d;
   d["frame"] = w.frame_count();
   d["room"] = std::string(w.room_name());
   // Only while the player holds the game: a dump of a run that never paused reads as before.
   if (game.player_holds) d["player_pause"] = 1;
+  if (!save_failed.empty()) d["save_failed"] = save_failed;
 
   json globals = json::object();
   game.for_each_global(

@@ -9,6 +9,8 @@ namespace cf {
 class Game;
 class RecordingAudio;
 
-std::string make_dump(const Game& game, const RecordingAudio& audio);
+// save_failed: the reason the run's last failed save gave, under "save_failed" (left out when no
+// save failed, so a run that saved well dumps as it always has).
+std::string make_dump(const Game& game, const RecordingAudio& audio, const std::string& save_failed = "");
 
 }  // namespace cf

@@ -1,5 +1,7 @@
 #include "app/options.h"
 
+#include "app/script.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -29,6 +31,16 @@ CLI::Validator whole(T lo, T hi) {
       "");
 }
 
+// A file or folder named on the command line: an empty name would mean the working folder to some
+// calls and nothing to others, so it is refused.
+CLI::Validator a_path(const char* what) {
+  return CLI::Validator(
+      [what](std::string& text) -> std::string {
+        return text.empty() ? std::string("needs ") + what + ", not an empty name" : "";
+      },
+      "");
+}
+
 }  // namespace
 
 void add_options(CLI::App& app, CommandLine& line) {
@@ -48,22 +60,39 @@ void add_options(CLI::App& app, CommandLine& line) {
       ->type_name("ID")
       ->group(std::string(kUnlistedGroup));
 
-  app.add_option("--save-dir", line.save_dir, "Folder of the saved game, Save.ini (default: the working one)")
+  app.add_option("--save-dir", line.save_dir,
+                 "Folder of the saved game, Save.ini (default: the data folder, ~/.local/share/callfloor; "
+                 "with --headless the working one)")
       ->type_name("DIR")
+      ->check(a_path("a folder"))
+      ->group(files);
+  app.add_option("--load", line.load,
+                 "Start in play from this saved game (a backup, a save from elsewhere), checked as the "
+                 "title's load checks it; the game goes on saving into its own folder")
+      ->type_name("FILE")
+      ->check(a_path("a file"))
       ->group(files);
   app.add_flag("--check-save", line.check_save,
-               "Check that the saved game (in the saves folder) is whole and loads, then exit")
+               "Check that the saved game (in the saves folder, or the --load FILE) is whole and loads, then "
+               "exit")
       ->group(files);
   app.add_option("--record", line.record,
                  "Write the seed and every key and click of the window session to FILE, as a --script "
                  "to replay it with (for a bug report)")
       ->type_name("FILE")
+      ->check(a_path("a file"))
       ->group(files);
 
   app.add_flag("--headless", line.headless, "Run without a window")->group(tools);
-  app.add_option("--frames", line.frames, "Frames to run headless (default with --script: to its end line)")
+  // For tests: a headless run that keeps its save where and as a player's window game does.
+  app.add_flag("--player-saves", line.player_saves,
+               "Headless: save as the window does, in the data folder (unless --save-dir), bringing an "
+               "old save along and keeping backups")
+      ->group(std::string(kUnlistedGroup));
+  app.add_option("--frames", line.frames,
+                 "Frames to run headless, up to 10^9 (default with --script: to its end line)")
       ->type_name("N")
-      ->check(whole<long long>(0, std::numeric_limits<long long>::max()))
+      ->check(whole<long long>(0, kMostFrames))
       ->group(tools);
   app.add_option("--seed", line.seed, "Seed of the random generator (default: the clock)")
       ->type_name("SEED")
@@ -71,12 +100,15 @@ void add_options(CLI::App& app, CommandLine& line) {
       ->group(tools);
   app.add_option("--script", line.script, "Input script: lines 'FRAME click X Y' or 'FRAME key CODE'")
       ->type_name("FILE")
+      ->check(a_path("a file"))
       ->group(tools);
   app.add_option("--dump", line.dump, "Write the state after the last frame as JSON")
       ->type_name("FILE")
+      ->check(a_path("a file"))
       ->group(tools);
   app.add_option("--screenshot", line.screenshot, "Write the last frame as a PNG")
       ->type_name("FILE")
+      ->check(a_path("a file"))
       ->group(tools);
   app.add_flag("--timings", line.timings,
                "Print how long each part of the start-up took; in a window, quit once the first frame is "
@@ -88,6 +120,7 @@ void add_options(CLI::App& app, CommandLine& line) {
   app.add_option("--monkey-script", line.monkey_script,
                  "Where the monkey writes the input it played (default: monkey-SEED.txt on a failure)")
       ->type_name("FILE")
+      ->check(a_path("a file"))
       ->group(tools);
   app.add_flag("--check-invariants", line.check_invariants,
                "Headless: check the game's invariants after every frame and stop when one breaks")
@@ -95,6 +128,7 @@ void add_options(CLI::App& app, CommandLine& line) {
   app.add_option("--export-assets", line.export_dir,
                  "Write every sprite as PNG and every sound as WAV into DIR")
       ->type_name("DIR")
+      ->check(a_path("a folder"))
       ->group(tools);
   app.add_option("--autoplay", line.autoplay_years,
                  "Let the bot play whole games of YEARS game years, headless")
@@ -114,6 +148,7 @@ void add_options(CLI::App& app, CommandLine& line) {
       ->group(tools);
   app.add_option("--out", line.out_dir, "Write the autoplay report (CSV) and chart (PNG) into DIR")
       ->type_name("DIR")
+      ->check(a_path("a folder"))
       ->group(tools);
 }
 

@@ -42,11 +42,13 @@ inline constexpr std::array<std::string_view, 2> kScriptAbout{
     "events on one frame apply in the file's order; # starts a comment.",
     "A recording (--record FILE) is such a script: its first lines name the seed and the command that "
     "plays it again, and it ends with FRAME end, the frame the window was closed after; without --frames "
-    "a headless run goes to it. The same seed and script give the same --dump, byte for byte.",
+    "a headless run goes to it. A session the player quit has FRAME quit before it: the game was saved as "
+    "it stood, and a replay that reaches that frame saves too. Frames go up to 10^9. The same seed and "
+    "script give the same --dump and the same save, byte for byte.",
 };
 
 // clang-format off
-inline constexpr std::array<TermRow, 10> kKeyRows{{
+inline constexpr std::array<TermRow, 11> kKeyRows{{
     {"left mouse button", "everything in the game: hire, take campaigns, train, move"},
     {"Escape, Backspace", "open the title screen"},
     {"1",                 "every agent says what is on their mind"},
@@ -57,17 +59,21 @@ inline constexpr std::array<TermRow, 10> kKeyRows{{
     {"F7, F8",            "effects volume down, up"},
     {"M",                 "mute everything, or sound again"},
     {"F12",               "a screenshot of the room at the current scale, as a PNG in the pictures folder"},
+    {"Ctrl+Q",            "quit, keeping the game as it stands (closing the window does the same)"},
 }};
 
-inline constexpr std::array<TermRow, 6> kFileRows{{
-    {"Save.ini",
-     "the saved game, in the working folder or in --save-dir DIR; written whole at every month change"},
+inline constexpr std::array<TermRow, 7> kFileRows{{
+    {"$XDG_DATA_HOME/callfloor/Save.ini",
+     "the saved game (~/.local/share/callfloor/Save.ini where XDG_DATA_HOME is not set; with --headless "
+     "the working folder; --save-dir DIR for either): written whole at every month change and when the "
+     "player quits. A Save.ini an earlier build left in the working folder is copied here once; without "
+     "HOME or XDG_DATA_HOME the game saves in the working folder and says so"},
     {".Save.ini.*.tmp",
      "a save being written, beside Save.ini under a name of its own; it takes Save.ini's place only once "
      "it is whole, so a save cut short leaves the last one as it was"},
     {"backups/Save-YYYY-MM.ini",
      "in a window's game, the save each month replaces, kept in backups/ beside Save.ini under its game "
-     "date; the last twelve"},
+     "date; the last twelve (callfloor --load FILE plays on from one)"},
     {".callfloor.lock",
      "beside Save.ini, held by the game that plays from the folder; a second game started there plays "
      "on but does not save"},
@@ -76,18 +82,22 @@ inline constexpr std::array<TermRow, 6> kFileRows{{
      "XDG_CONFIG_HOME is not set)"},
     {"$XDG_PICTURES_DIR/callfloor-DATE_TIME.png",
      "the screenshots F12 takes, in the pictures folder ($XDG_PICTURES_DIR, else the one "
-     "user-dirs.dirs in the config folder names, else the working folder)"},
+     "user-dirs.dirs in the config folder names)"},
+    {"screenshots/callfloor-DATE_TIME.png",
+     "the screenshots, beside Save.ini, where there is no pictures folder"},
 }};
 
-inline constexpr std::array<TermRow, 4> kExitRows{{
+inline constexpr std::array<TermRow, 5> kExitRows{{
     {"0", "the game or the run ended as asked; --help, --version; --check-save found the save whole"},
-    {"1", "something failed: no video to open a window on, a save that is not whole, a file that could "
-          "not be written"},
-    {"2", "a usage error: an option unknown, a value out of its range, options that do not go together, "
+    {"1", "something failed: no video to open a window on, a save that is not whole (--check-save, "
+          "--load), a file that could not be written"},
+    {"2", "a usage error: an option unknown, a value out of its range (more than 10^9 frames, a seed that is not a whole number from 0 to 2^64-1, an empty file name), options that do not go together, "
           "an input script that cannot be read or has a bad line, or a file named on the command line "
           "that cannot be written"},
     {"3", "--monkey or --check-invariants: a rule of the game was broken (the frame and what broke are "
           "printed)"},
+    {"4", "--headless: the run played as asked, but a save failed (its reason is on standard error and "
+          "under save_failed in the --dump)"},
 }};
 // clang-format on
 

@@ -16,10 +16,12 @@
 #include "app/dump.h"
 #include "app/invariants.h"
 #include "app/monkey.h"
+#include "app/save_home.h"
 #include "app/script.h"
 #include "calendar/campaign.h"
 #include "content/assets.h"
 #include "frontend/title_screen.h"
+#include "game/quit.h"
 #include "game/rooms.h"
 #include "model/calendar_time.h"
 #include "model/game.h"
@@ -98,6 +100,22 @@ std::optional<std::string> read_whole(const std::string& path) {
   return s.str();
 }
 
+// A save file named on the command line as the storage of its folder and its name there.
+struct SaveFileAt {
+  explicit SaveFileAt(const std::string& file)
+      : folder(std::filesystem::path(file).has_parent_path() ? std::filesystem::path(file).parent_path()
+                                                             : std::filesystem::path(".")),
+        name(std::filesystem::path(file).filename().string()) {}
+  IniStorage folder;
+  std::string name;
+};
+
+// A player's game brings the save an earlier build left in the working directory along, once.
+std::optional<std::string> bring_along(const IniStorage& storage) {
+  if (!storage.claimed()) return std::nullopt;
+  return bring_old_save(".", storage.directory());
+}
+
 }  // namespace
 
 int run_headless(const HeadlessOptions& o) {
@@ -123,15 +141,11 @@ int run_headless(const HeadlessOptions& o) {
   report.add_assets(assets);
   report.restart();
   RecordingAudio audio(assets.sounds);
-  IniStorage storage(o.save_dir);
-  // A headless run in a folder a window's game plays from leaves that game's save alone.
-  if (!storage.claim_folder())
-    std::cerr << "callfloor: another game is playing from " << o.save_dir
-              << "; this run does not save there\n";
   NullAdService ads;
   GameOptions go;
   go.seed = o.seed;
   go.ad_id = o.ad_id;
+  go.keep_backups = o.players_saves;
   // A monkey's run needs its seed to be told, so one from the clock is fixed here.
   const std::uint64_t seed = o.seed.value_or(
       static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -152,11 +166,27 @@ int run_headless(const HeadlessOptions& o) {
       return 2;
     }
   }
+  // Claimed once everything the command line named is known to be usable, so a refused run leaves
+  // no claim behind. A headless run in a folder a window's game plays from leaves that game's
+  // save alone.
+  IniStorage storage(o.save_dir);
+  if (!storage.claim_folder())
+    std::cerr << "callfloor: another game is playing from " << o.save_dir
+              << "; this run does not save there\n";
+  if (o.players_saves)
+    if (const std::optional<std::string> brought = bring_along(storage))
+      std::cerr << "callfloor: " << *brought << "\n";
   std::optional<InvariantChecker> checker;
   if (o.monkey || o.check_invariants) checker.emplace();
   PlayedTime played_time;
   Game game(assets, audio, storage, ads, go);
+  std::string save_failed;  // the last failed save's reason
+  game.on_save_failed = [&save_failed](const std::string& why) { save_failed = why; };
   start_game(game);
+  if (!o.load.empty()) {
+    SaveFileAt from(o.load);
+    play_from_save(game, from.folder, from.name);
+  }
   report.mark("game");
 
   const bool draws_last = !o.dump.empty() || !o.screenshot.empty();
@@ -212,6 +242,8 @@ int run_headless(const HeadlessOptions& o) {
     if (game.world.ended()) break;
   }
 
+  // A recording of a session the player quit saved as it stood after its last frame: so does its replay.
+  if (rc == 0 && script.quit_frame > 0 && frames_run == script.quit_frame) save_on_quit(game);
   if (monkey) {
     log.end(frames_run);
     std::printf("monkey: seed %llu, %lld frames, %lld inputs, %.2f game years played, at most %d instances\n",
@@ -226,7 +258,7 @@ int run_headless(const HeadlessOptions& o) {
   }
   if (!o.dump.empty()) {
     std::ofstream out(o.dump, std::ios::binary);
-    out << make_dump(game, audio);
+    out << make_dump(game, audio, save_failed);
     if (!out) {
       std::cerr << "callfloor: cannot write the dump \"" << o.dump << "\"\n";
       rc = 1;
@@ -240,44 +272,51 @@ int run_headless(const HeadlessOptions& o) {
     }
   }
   game.world.end_run();
+  // The run played as asked, but what it played is not kept: a script or a test must hear of it.
+  if (rc == 0 && !save_failed.empty()) rc = kExitSaveFailed;
   return rc;
 }
 
-int run_check_save(const std::string& save_dir) {
+int run_check_save(const std::string& file, bool quiet) {
   const Assets& assets = shared_assets();
   RecordingAudio audio(assets.sounds);
-  IniStorage storage(save_dir);
+  SaveFileAt at(file);
+  IniStorage& storage = at.folder;
   NullAdService ads;
   Game game(assets, audio, storage, ads, GameOptions{});
   start_game(game);
-  std::string why;
   auto failed = [&](const std::string& what) {
-    std::cerr << "callfloor: " << kSaveFile << ": " << what << "\n";
+    std::cerr << "callfloor: " << file << ": " << what << "\n";
     game.world.end_run();
     return 1;
   };
   // The same judgement as the title's load slot: the file is whole, every value one the game
   // writes, nothing impossible together.
-  if (const std::optional<std::string> refused = why_not_loadable(game)) return failed(*refused);
-  double money = 0;
-  if (!storage.open(kSaveFile)) return failed("the saved game cannot be read");
-  money = storage.read_real("Arrays", "player0", -1);
+  if (const std::optional<std::string> refused = why_not_loadable(game, storage, at.name))
+    return failed(*refused);
+  if (!storage.open(at.name)) return failed("the saved game cannot be read");
+  const double money = storage.read_real("Arrays", "player0", -1);
   storage.close();
   game.world.frame(false);
-  if (!press_title_slot(game, title_slot::load)) return failed("the title screen offers no load slot");
+  // The saves folder's own file through the title's slot, as a player loads it; any other as
+  // --load starts from it.
+  if (at.name == kSaveFile) {
+    if (!press_title_slot(game, title_slot::load)) return failed("the title screen offers no load slot");
+  } else {
+    play_from_save(game, storage, at.name);
+  }
   game.world.frame(false);
-  if (game.world.exists<title_screen>()) return failed("the load slot did not load it");
+  if (game.world.exists<title_screen>()) return failed("the load did not load it");
   if (game.money() != money) return failed("the money loaded is not the money saved");
-  std::cout << "callfloor: " << kSaveFile << " is whole and loads\n";
+  if (!quiet) std::cout << "callfloor: " << file << " is whole and loads\n";
   game.world.end_run();
   return 0;
 }
 
-// The window's word of a save that failed: a heading, then the reason broken into lines that fit
-// the room, four at most.
-std::string save_failed_notice(const std::string& why) {
+// A heading, then the text broken into lines that fit the room, four at most.
+std::string room_notice(std::string_view heading, const std::string& why) {
   constexpr std::size_t kLine = 44, kLines = 4;
-  std::string out = "NOT SAVED: the last save is kept";
+  std::string out(heading);
   std::string line;
   std::size_t lines = 0;
   std::istringstream words(why);
@@ -292,6 +331,10 @@ std::string save_failed_notice(const std::string& why) {
   }
   if (!line.empty() && lines < kLines) out += "#" + line;
   return out;
+}
+
+std::string save_failed_notice(const std::string& why) {
+  return room_notice("NOT SAVED: the last save is kept", why);
 }
 
 int run_windowed(const WindowRunOptions& o) {
@@ -313,6 +356,8 @@ int run_windowed(const WindowRunOptions& o) {
     if (!seed)
       seed = std::random_device{}() ^ static_cast<std::uint64_t>(Clock::now().time_since_epoch().count());
     recorder.emplace(record_file, *seed, std::filesystem::path(o.record).filename().string());
+    if (!o.load.empty())
+      recorder->note(0, "started from --load " + o.load + ": replay it with the same --load");
   }
 
   sdl::WindowOptions wo;
@@ -322,7 +367,7 @@ int run_windowed(const WindowRunOptions& o) {
   wo.fullscreen = o.fullscreen || settings.fullscreen;
   wo.comforts = settings.comforts;
   wo.mute_unfocused = o.mute_unfocused;
-  wo.screenshot_dir = pictures_dir(env).string();
+  wo.screenshot_dir = screenshot_dir(env, o.save_dir).string();
   wo.overlay_font = "fnt_mario";
   wo.icon_sprite = "spr_icon";
   // The art and the sounds build on threads of their own while the window opens here, on the
@@ -349,9 +394,24 @@ int run_windowed(const WindowRunOptions& o) {
   go.ad_id = o.ad_id;
   go.keep_backups = true;  // a player's game keeps a year of its monthly saves
   Game game(assets, audio, storage, ads, go);
-  // A save that failed is said over the room, long enough to read, with where and why.
+  // A save that failed is said over the room, long enough to read, with where and why; so is a
+  // save folder that is not the usual one, and an old save brought along.
   game.on_save_failed = [&window](const std::string& why) { window.notice(save_failed_notice(why), 8.0); };
+  if (!o.home_note.empty()) window.notice(room_notice("SAVES IN THE WORKING FOLDER", o.home_note), 8.0);
+  if (const std::optional<std::string> brought = bring_along(storage)) {
+    std::cerr << "callfloor: " << *brought << "\n";
+    window.notice(room_notice("YOUR SAVE", *brought), 8.0);
+  }
   start_game(game);
+  if (!o.load.empty()) {
+    SaveFileAt from(o.load);
+    play_from_save(game, from.folder, from.name);
+  }
+  // Quitting keeps the game as it stands (the recording says so, and its replay does the same).
+  window.set_on_quit([&game, &recorder] {
+    save_on_quit(game);
+    if (recorder) recorder->quit(game.world.frame_count());
+  });
   report.mark("game");
   if (o.timings.print)
     window.set_on_first_present([&report](double first_frame_ms) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace cf {
 
@@ -23,6 +24,10 @@ struct HeadlessOptions {
   std::string dump;        // empty: none
   std::string screenshot;  // empty: none
   std::string save_dir = ".";
+  // Saves as a player's game does: an old save of the working directory brought into save_dir,
+  // backups kept (a testing option; the window always does).
+  bool players_saves = false;
+  std::string load;  // a save file to start in play from (judged loadable before); empty: none
   std::string ad_id;
   StartupClock timings;
   // The monkey plays random input (seeded by `seed`, else the clock) and the invariants are
@@ -40,6 +45,8 @@ struct WindowRunOptions {
   int scale = 0;
   bool fullscreen = false;
   std::string save_dir = ".";
+  std::string home_note;  // why the game does not save in the data folder, told over the room; empty: none
+  std::string load;       // a save file to start in play from (judged loadable before); empty: none
   std::string ad_id;
   std::string record;  // empty: no recording
   bool mute_unfocused = false;
@@ -48,15 +55,22 @@ struct WindowRunOptions {
   StartupClock timings;
 };
 
+// A headless run that played as asked but whose save failed ends with this exit code (the dump
+// then says why under "save_failed").
+inline constexpr int kExitSaveFailed = 4;
+
 // Both return the process exit code and print their own errors to stderr.
 int run_headless(const HeadlessOptions& options);
 int run_windowed(const WindowRunOptions& options);
 
-// Checks the saved game in save_dir: whole, and loaded by the title screen's load slot into a
-// fresh game with its money as the file holds it. Says so on standard output and returns 0, or
-// says what is wrong on standard error and returns 1. The file is only read.
-int run_check_save(const std::string& save_dir);
+// Checks a save file (Save.ini in a saves folder, a backup, any file): whole, and loaded by the
+// title screen's load into a fresh game with its money as the file holds it. Says so on standard
+// output (unless quiet) and returns 0, or says what is wrong on standard error and returns 1. The
+// file is only read, and nothing is made.
+int run_check_save(const std::string& file, bool quiet);
 
+// A message over the room: a heading, then the text broken into lines that fit the room.
+std::string room_notice(std::string_view heading, const std::string& text);
 // The window's message for a save that failed, its reason broken into lines that fit the room.
 std::string save_failed_notice(const std::string& why);
 

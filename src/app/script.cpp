@@ -16,7 +16,6 @@ namespace cf {
 
 namespace {
 
-constexpr long long kMaxFrame = 1'000'000'000'000LL;
 constexpr double kMaxCoordinate = 1e6;
 constexpr int kMaxWheelSteps = 100;  // steps in one frame: far more than any wheel turns
 
@@ -62,18 +61,19 @@ ScriptResult parse_script(std::istream& in) {
       r.events.clear();
     };
     ScriptEvent ev;
-    const bool is_end = words.size() >= 2 && words[1] == "end";
+    const bool is_end = words.size() >= 2 && (words[1] == "end" || words[1] == "quit");
     // A session can close before its first frame: it ends after frame 0.
-    if (!parse_number(words[0], ev.frame) || ev.frame < (is_end ? 0 : 1) || ev.frame > kMaxFrame) {
-      fail("the frame must be a whole number from 1");
+    if (!parse_number(words[0], ev.frame) || ev.frame < (is_end ? 0 : 1) || ev.frame > kMostFrames) {
+      fail("the frame must be a whole number from 1 to " + std::to_string(kMostFrames));
       return r;
     }
     if (is_end) {
       if (words.size() != 2) {
-        fail("expected FRAME end");
+        fail("expected FRAME " + std::string(words[1]));
         return r;
       }
-      r.end_frame = std::max(r.end_frame, ev.frame);
+      long long& last = words[1] == "end" ? r.end_frame : r.quit_frame;
+      last = std::max(last, ev.frame);
       continue;
     }
     const auto point = [&](std::string_view name, ScriptEvent::Kind kind) {
@@ -112,7 +112,9 @@ ScriptResult parse_script(std::istream& in) {
       }
       ev.kind = words[1] == "pause" ? ScriptEvent::Kind::pause : ScriptEvent::Kind::resume;
     } else {
-      fail("expected \"click\", \"key\", \"wheel\", \"rclick\", \"move\" or \"end\" after the frame");
+      fail(
+          "expected \"click\", \"key\", \"wheel\", \"rclick\", \"move\", \"quit\" or \"end\" after the "
+          "frame");
       return r;
     }
     r.events.push_back(ev);
@@ -164,6 +166,8 @@ void ScriptRecorder::event(const ScriptEvent& e) { out_ << format_script_event(e
 void ScriptRecorder::note(long long frame, std::string_view text) {
   out_ << "# " << frame << ' ' << text << '\n' << std::flush;
 }
+
+void ScriptRecorder::quit(long long frame) { out_ << frame << " quit\n" << std::flush; }
 
 void ScriptRecorder::end(long long frame) { out_ << frame << " end\n" << std::flush; }
 

@@ -5,7 +5,8 @@
 // it has left it), or "FRAME pause" and "FRAME resume" (the player's pause, Space in the window,
 // on and off before that frame runs); frames count from 1; several events on one frame apply in file order;
 // "#" starts a comment. A recording of a window session ends with "FRAME end": the session closed after that
-// frame, so a replay runs to it.
+// frame, so a replay runs to it. A session the player quit (the window closed, Ctrl+Q) has "FRAME quit"
+// before it: the game was saved as it stood after that frame, and a replay that reaches it saves too.
 //
 // The wheel and the right button are events of their own rather than the press on an arrow or a
 // cross they come to: where those stand is the game's to know, a press there would reach whatever
@@ -22,6 +23,9 @@
 
 namespace cf {
 
+// The most frames a run or a script's line may name: some 190 days of play at 60 frames a second.
+inline constexpr long long kMostFrames = 1'000'000'000;
+
 struct ScriptEvent {
   enum class Kind { click, key, wheel, rclick, move, pause, resume };
   long long frame = 0;
@@ -34,6 +38,7 @@ struct ScriptResult {
   std::vector<ScriptEvent> events;  // sorted by frame, file order within a frame
   std::string error;                // empty when the whole script parsed
   long long end_frame = 0;          // the last "FRAME end", 0 when there is none
+  long long quit_frame = 0;         // the last "FRAME quit", 0 when there is none
   bool ok() const { return error.empty(); }
 };
 
@@ -57,6 +62,8 @@ class ScriptRecorder {
   ScriptRecorder(std::ostream& out, std::uint64_t seed, std::string_view file_name);
   void event(const ScriptEvent& e);
   void note(long long frame, std::string_view text);
+  // The player quit after this frame (the game saved as it stood, if it could).
+  void quit(long long frame);
   void end(long long frame);
   bool ok() const { return static_cast<bool>(out_); }
 

@@ -144,14 +144,7 @@ void title_button::on_press() {
         std::cerr << "callfloor: " << *why << "\n";
         return;
       }
-      clear_floor(g);
-      let_the_game_go(g);
-      loadgame(g);
-      close_title_screen(g);
-      // A file may hold the game paused; with nothing up to hold it, it would stay so for good.
-      // The load changes the room, and what stood open in the game it replaces goes with the old
-      // room: only what outlives the room, and the player's pause, hold the game then.
-      settle_the_pause(g, Holders::outliving_the_room);
+      play_from_save(g, g.world.storage(), kSaveFile);
       return;
     case title_slot::settings: {
       if (!g.world.exists_named("control")) return;
@@ -203,6 +196,17 @@ void create_title_slots(Game& g) {
 }
 
 void destroy_title_slots(Game& g) { g.world.destroy_all<title_button>(); }
+
+void play_from_save(Game& g, IniStorage& from, std::string_view file) {
+  clear_floor(g);
+  let_the_game_go(g);
+  loadgame(g, from, file);
+  close_title_screen(g);
+  // A file may hold the game paused; with nothing up to hold it, it would stay so for good.
+  // The load changes the room, and what stood open in the game it replaces goes with the old
+  // room: only what outlives the room, and the player's pause, hold the game then.
+  settle_the_pause(g, Holders::outliving_the_room);
+}
 
 void start_title_screen(Game& g) {
   if (g.options.skip_title) {

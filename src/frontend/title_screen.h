@@ -4,12 +4,15 @@
 // on the title menu ends the run.
 
 #include <string>
+#include <string_view>
 
 #include "frontend/title_hooks.h"
 #include "model/game_instance.h"
 #include "ui/widgets.h"
 
 namespace cf {
+
+class IniStorage;
 
 // The column of title slots: the first stands at (112, 184), each next one the height of
 // spr_title_options lower.
@@ -66,6 +69,10 @@ void destroy_title_slots(Game& g);
 // Queues a press at the middle of the title slot with this role, as a player's click would be;
 // false when no such slot stands.
 bool press_title_slot(Game& g, int role);
+
+// Plays on from a save file that was judged loadable (why_not_loadable), as the load slot does: the
+// floor cleared, the file loaded, the title closed. `file` is in the folder of `from`.
+void play_from_save(Game& g, IniStorage& from, std::string_view file);
 
 // The first room's start: the title screen over the game, unless the game is set to start
 // straight in play.

@@ -102,9 +102,12 @@ std::optional<std::string> impossible_together(const save::ParsedSave& file) {
 }  // namespace
 
 std::optional<std::string> why_not_loadable(Game& g) {
-  IniStorage& ini = g.world.storage();
-  if (!save_exists(g)) return "there is no saved game";
-  if (!ini.open(kSaveFile)) {
+  return why_not_loadable(g, g.world.storage(), kSaveFile);
+}
+
+std::optional<std::string> why_not_loadable(Game& g, IniStorage& ini, std::string_view file) {
+  if (!ini.exists(file)) return "there is no saved game";
+  if (!ini.open(file)) {
     ini.close();
     return "the saved game cannot be read";
   }
@@ -113,15 +116,6 @@ std::optional<std::string> why_not_loadable(Game& g) {
   ini.close();
   if (why) *why = "the saved game cannot be loaded: " + *why;
   return why;
-}
-
-bool load_whole_game(Game& g, std::string& why) {
-  if (const std::optional<std::string> refused = why_not_loadable(g)) {
-    why = *refused;
-    return false;
-  }
-  why.clear();
-  return loadgame(g);
 }
 
 bool save_exists(const Game& g) { return g.world.storage().exists(kSaveFile); }
@@ -137,7 +131,8 @@ std::optional<std::string> backup_name(IniStorage& ini) {
   const std::optional<double> year = ini.read_number("obj_campaign", "year");
   const std::optional<double> month = ini.read_number("obj_campaign", "month");
   ini.close();
-  if (!year || !month || *year < 1 || *year > 1e6 || *month < 1 || *month > 13) return std::nullopt;
+  if (!year || !month || *year < 1 || *year > save::kMostWhole || *month < 1 || *month > 13)
+    return std::nullopt;
   long long y = static_cast<long long>(*year), m = static_cast<long long>(*month);
   if (m == 13) {
     ++y;
@@ -167,27 +162,11 @@ bool savegame(Game& g) {
   return true;
 }
 
-bool save_is_whole(Game& g, std::string& why) {
-  IniStorage& ini = g.world.storage();
-  if (!save_exists(g)) {
-    why = "there is no saved game";
-    return false;
-  }
-  if (!ini.open(kSaveFile)) {
-    ini.close();
-    why = "the saved game cannot be read";
-    return false;
-  }
-  const std::optional<std::string> missing = save::first_missing(ini);
-  why = missing ? "the saved game has no " + *missing : std::string();
-  ini.close();
-  return !missing;
-}
+bool loadgame(Game& g) { return loadgame(g, g.world.storage(), kSaveFile); }
 
-bool loadgame(Game& g) {
-  IniStorage& ini = g.world.storage();
-  if (!save_exists(g)) return false;
-  if (!ini.open(kSaveFile)) {
+bool loadgame(Game& g, IniStorage& ini, std::string_view name) {
+  if (!ini.exists(name)) return false;
+  if (!ini.open(name)) {
     ini.close();
     return false;  // not a file of ours: nothing is loaded
   }

@@ -4,10 +4,12 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace cf {
 
 class Game;
+class IniStorage;
 
 inline constexpr const char* kSaveFile = "Save.ini";
 
@@ -20,13 +22,11 @@ bool savegame(Game& g);
 // agents walk in anew. Every value is checked: one that is missing, not a number, or out of its
 // range leaves what the game held. Returns false (and changes nothing) when there is no save.
 bool loadgame(Game& g);
+// The same from a save file anywhere (a backup, a file named on the command line): `file` in the
+// folder of `from`.
+bool loadgame(Game& g, IniStorage& from, std::string_view file);
 
 bool save_exists(const Game& g);
-
-// Whether the saved file is whole: it reads, and every key a save always writes is there, the
-// settings written last among them (a file cut short lacks its tail). Otherwise why holds the
-// first thing missing. Changes nothing in the game.
-bool save_is_whole(Game& g, std::string& why);
 
 // Why the saved file cannot be loaded whole, or nothing: it cannot be read, a key every save writes
 // is missing, a value is not one the game writes, or values are impossible together (more agents
@@ -34,8 +34,6 @@ bool save_is_whole(Game& g, std::string& why);
 // maximum, the room of one office with the rent of another). The title's load and --check-save
 // both ask it. Changes nothing.
 std::optional<std::string> why_not_loadable(Game& g);
-// The load a player makes: all or nothing. A file that cannot be loaded whole is left as it is,
-// nothing of the game changes, and why says what is wrong with it.
-bool load_whole_game(Game& g, std::string& why);
+std::optional<std::string> why_not_loadable(Game& g, IniStorage& from, std::string_view file);
 
 }  // namespace cf

@@ -362,19 +362,6 @@ void write(const Game& g, IniStorage& ini, const Pending& pending) {
       });
 }
 
-std::optional<std::string> first_missing(const IniStorage& ini) {
-  KeyText key;
-  std::optional<std::string> missing;
-  walk(
-      [&](const Field& f, int r, int c) {
-        if (missing || f.presence != Presence::always) return;
-        const std::string_view name = key.make(f.stem, f.key, r, c);
-        if (!ini.has_key(f.section, name)) missing = std::string(f.section) + " " + std::string(name);
-      },
-      [] {});
-  return missing;
-}
-
 std::optional<std::string> first_refused(const IniStorage& ini, const Globals& g) {
   KeyText key;
   std::optional<std::string> why;

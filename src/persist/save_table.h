@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -48,8 +49,12 @@ inline constexpr const char* kWorkers = "obj_worker";
 inline constexpr const char* kCalls = "obj_cx";
 inline constexpr const char* kSettings = "Settings";
 
-inline constexpr double kSane = 1e12;        // bigger numbers are not ours
-inline constexpr std::size_t kMaxText = 64;  // names and biographies are far shorter
+// The reader takes every value the writer can write. A number the game keeps may grow without
+// bound (the money of a long rich game), and the file holds any finite number as it reads back;
+// a whole number counts on while adding 1 still changes it, up to 2^53.
+inline constexpr double kAnyNumber = std::numeric_limits<double>::max();
+inline constexpr double kMostWhole = 9007199254740992.0;  // 2^53
+inline constexpr std::size_t kMaxText = 64;               // names and biographies are far shorter
 
 // How the key is made from its stem.
 enum class KeyForm : std::uint8_t {
@@ -81,10 +86,12 @@ enum class Kind : std::uint8_t {
 // What a file's value must be to be taken.
 struct Check {
   Kind kind = Kind::number;
-  Bound lo = -kSane;
-  Bound hi = kSane;
+  Bound lo = -kAnyNumber;
+  Bound hi = kAnyNumber;
 
-  static constexpr Check number(Bound lo = -kSane, Bound hi = kSane) { return {Kind::number, lo, hi}; }
+  static constexpr Check number(Bound lo = -kAnyNumber, Bound hi = kAnyNumber) {
+    return {Kind::number, lo, hi};
+  }
   static constexpr Check whole(Bound lo, Bound hi) { return {Kind::whole, lo, hi}; }
   static constexpr Check flag() { return {Kind::flag, 0, 1}; }
   static constexpr Check text() { return {Kind::text}; }
@@ -250,7 +257,7 @@ inline constexpr Field kWeek{kCampaign, "week", KeyForm::stem,
 inline constexpr Field kMonth{kCampaign, "month", KeyForm::stem,
     Place::on_clock(&campaign::month), Check::whole(1, 13), Presence::with_the_clock};
 inline constexpr Field kYear{kCampaign, "year", KeyForm::stem,
-    Place::on_clock(&campaign::year), Check::whole(1, 1e6), Presence::with_the_clock};
+    Place::on_clock(&campaign::year), Check::whole(1, kMostWhole), Presence::with_the_clock};
 inline constexpr Field kClockState{kCampaign, "state", KeyForm::stem,
     Place::on_clock(&campaign::state), Check::clock_state(), Presence::with_the_clock};
 inline constexpr Field kCampFigures{kCampaign, "a_temp", KeyForm::stem_column,
@@ -262,7 +269,7 @@ inline constexpr Field kCampRunning{kCampaign, "campRunning", KeyForm::stem,
     Place::on_clock(&campaign::campRunning), Check::flag(), Presence::added_later};
 // The clock of the side campaigns' waiting times.
 inline constexpr Field kDaysPassed{kCampaign, "total_days_passed", KeyForm::stem,
-    Place::on_clock(&campaign::total_days_passed), Check::whole(0, kSane), Presence::added_later,
+    Place::on_clock(&campaign::total_days_passed), Check::whole(0, kMostWhole), Presence::added_later,
     OnLoad::from_zero};
 
 // [Settings], written last: a file cut short lacks them.
@@ -360,8 +367,6 @@ struct Pending {
   double sales = 0;
 };
 void write(const Game& g, IniStorage& ini, const Pending& pending = {});
-// The first key a whole file has that this one lacks, as "section key", or nothing.
-std::optional<std::string> first_missing(const IniStorage& ini);
 // Why a file cannot be loaded whole, or nothing: a key every save writes is missing (the clock's
 // among them: every game has its clock), or a key it holds does not pass its check.
 std::optional<std::string> first_refused(const IniStorage& ini, const Globals& g);

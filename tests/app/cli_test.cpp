@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -99,6 +100,7 @@ TEST_F(Cli, SameSeedAndScriptGiveTheSameDumpByteForByte) {
 TEST_F(Cli, EveryUsageErrorExitsTwoWithOneLineAndNothingElseHappens) {
   write("bad.txt", "1 key 27\n2 jump 3 4\n");
   write("badframe.txt", "0 key 27\n");
+  write("farframe.txt", "1000000001 key 27\n1000000001 end\n");
   struct Case {
     std::string args;
     std::string message;
@@ -112,7 +114,13 @@ TEST_F(Cli, EveryUsageErrorExitsTwoWithOneLineAndNothingElseHappens) {
            Case{"--scale 1.5", "--scale"},
            Case{"--scale", "--scale needs a value: N"},
            Case{"--dump d.json --headless --frames", "--frames needs a value: N"},
-           Case{"--headless --frames -3 --dump d.json", "--frames: \"-3\" is not a whole number 0 or more"},
+           Case{"--headless --frames -3 --dump d.json",
+                "--frames: \"-3\" is not a whole number from 0 to 1000000000"},
+           Case{"--headless --frames 1000000001 --dump d.json", "--frames: \"1000000001\""},
+           Case{"--headless --frames 1e3 --dump d.json", "--frames"},
+           Case{"--headless --frames 2.5 --dump d.json", "--frames"},
+           Case{"--headless --frames 1 --seed 1.5 --dump d.json", "--seed: \"1.5\""},
+           Case{"--headless --frames 1 --seed 99999999999999999999999 --dump d.json", "--seed"},
            Case{"--headless --frames many --dump d.json", "--frames"},
            Case{"--headless --frames 1 --frames 2 --dump d.json", "--frames is given more than once"},
            Case{"--headless --frames 1 --seed -1 --dump d.json", "--seed: \"-1\""},
@@ -125,7 +133,20 @@ TEST_F(Cli, EveryUsageErrorExitsTwoWithOneLineAndNothingElseHappens) {
            // Options that do not go together.
            Case{"--autoplay 3 --strategy bold", "unknown strategy \"bold\""},
            Case{"--games 4", "need --autoplay YEARS"},
-           Case{"--save-dir ''", "--save-dir needs a folder"},
+           // An empty name for any file or folder.
+           Case{"--save-dir ''", "--save-dir: needs a folder, not an empty name"},
+           Case{"--headless --frames 5 --save-dir '' --dump d.json", "--save-dir: needs a folder"},
+           Case{"--headless --frames 5 --script '' --dump d.json", "--script: needs a file"},
+           Case{"--headless --frames 5 --dump ''", "--dump: needs a file"},
+           Case{"--headless --frames 5 --screenshot '' --dump d.json", "--screenshot: needs a file"},
+           Case{"--load '' --headless --frames 5 --dump d.json", "--load: needs a file"},
+           Case{"--record ''", "--record: needs a file"},
+           Case{"--headless --monkey --frames 5 --monkey-script '' --dump d.json",
+                "--monkey-script: needs a file"},
+           Case{"--autoplay 1 --out ''", "--out: needs a folder"},
+           Case{"--export-assets ''", "--export-assets: needs a folder"},
+           Case{"--load s.ini --autoplay 1", "--autoplay runs on its own"},
+           Case{"--player-saves", "need --headless"},
            Case{"--headless --frames 5 --record r.txt --dump d.json", "for a window session"},
            Case{"--headless --dump d.json", "--frames"},
            Case{"--frames 4 --dump d.json", "--headless"},
@@ -137,6 +158,8 @@ TEST_F(Cli, EveryUsageErrorExitsTwoWithOneLineAndNothingElseHappens) {
            Case{"--headless --frames 5 --script missing.txt --dump d.json", "cannot read"},
            Case{"--headless --frames 5 --script bad.txt --dump d.json", "line 2"},
            Case{"--headless --frames 5 --script badframe.txt --dump d.json", "line 1"},
+           Case{"--headless --script farframe.txt --dump d.json",
+                "line 1: the frame must be a whole number from 1 to 1000000000"},
            Case{"--headless --monkey --frames 5 --monkey-script no-such-dir/m.txt --dump d.json",
                 "cannot write the monkey's script"},
        }) {
@@ -151,7 +174,72 @@ TEST_F(Cli, EveryUsageErrorExitsTwoWithOneLineAndNothingElseHappens) {
     EXPECT_TRUE(err.ends_with("\n")) << err;
     EXPECT_NE(err.find(c.message), std::string::npos) << err;
     EXPECT_FALSE(fs::exists(dir_ / "d.json")) << "a refused run dumps nothing";
+    // Nor makes anything else: no save, no claim on the folder, no file of an empty name's choosing.
+    for (const auto& e : fs::directory_iterator(dir_)) {
+      const std::string n = e.path().filename().string();
+      EXPECT_TRUE(n == "err.txt" || n.ends_with(".txt")) << n << " was made";
+    }
   }
+}
+
+// The files a folder holds, by name.
+std::set<std::string> names_in(const fs::path& d) {
+  std::set<std::string> out;
+  for (const auto& e : fs::directory_iterator(d)) out.insert(e.path().filename().string());
+  return out;
+}
+
+// --load starts in play from any save file, judged as the title's load judges it; the file is only
+// read, and the game saves into its own folder at its next month. A file that cannot be loaded
+// is refused before anything is made.
+TEST_F(Cli, LoadStartsInPlayFromAnySaveAndRefusesABadOneMakingNothing) {
+  fs::create_directories(dir_ / "made");
+  ASSERT_EQ(run("--headless --frames 1300 --seed 6 --script '" CALLFLOOR_FIXTURES "/hire_and_take.txt'",
+                dir_ / "made")
+                .code,
+            0);
+  fs::create_directories(dir_ / "elsewhere");
+  // With the guide turned off, so that nothing holds the game once it is loaded.
+  std::string file = slurp(dir_ / "made" / "Save.ini");
+  ASSERT_NE(file.find("Tutorial = 1"), std::string::npos);
+  file.replace(file.find("Tutorial = 1"), 12, "Tutorial = 0");
+  { std::ofstream(dir_ / "elsewhere" / "Save-1999-04.ini", std::ios::binary) << file; }
+  const std::string money = file.substr(
+      file.find("player0 = ") + 10, file.find('\n', file.find("player0 = ")) - file.find("player0 = ") - 10);
+
+  fs::create_directories(dir_ / "play");
+  Outcome r = run("--headless --frames 2 --load ../elsewhere/Save-1999-04.ini --dump d.json", dir_ / "play");
+  ASSERT_EQ(r.code, 0) << r.output;
+  const auto d = nlohmann::json::parse(slurp(dir_ / "play" / "d.json"));
+  for (const auto& i : d["instances"]) EXPECT_NE(i["object"], "title_screen") << "the run starts in play";
+  EXPECT_EQ(d["room"], "rm_00") << "the office the file holds";
+  EXPECT_EQ(d["globals"]["g_pause"], 0) << "and in play";
+  EXPECT_EQ(d["tables"]["ga_player"][0][0].dump(), money);
+  EXPECT_FALSE(fs::exists(dir_ / "play" / "Save.ini")) << "nothing saved before the month turns";
+  r = run("--headless --frames 1300 --load ../elsewhere/Save-1999-04.ini", dir_ / "play");
+  ASSERT_EQ(r.code, 0) << r.output;
+  EXPECT_TRUE(fs::exists(dir_ / "play" / "Save.ini")) << "the next month saves into the run's own folder";
+  EXPECT_EQ(slurp(dir_ / "elsewhere" / "Save-1999-04.ini"), file) << "the loaded file is only read";
+  EXPECT_EQ(run("--save-dir play --check-save --load elsewhere/Save-1999-04.ini", dir_).code, 0);
+
+  // Refused: nothing made, the file as it was, the same word as the title's, exit 1.
+  fs::create_directories(dir_ / "refused");
+  std::string spoilt = file;
+  spoilt.insert(spoilt.find("player0 = ") + 10, "x");
+  { std::ofstream(dir_ / "elsewhere" / "bad.ini", std::ios::binary) << spoilt; }
+  for (const std::string args : {"--headless --frames 5 --dump d.json --load ../elsewhere/bad.ini",
+                                 "--load ../elsewhere/bad.ini", "--load ../elsewhere/none.ini"}) {
+    SCOPED_TRACE(args);
+    r = run(args + " --save-dir saves", dir_ / "refused");
+    EXPECT_EQ(r.code, 1) << r.output;
+    EXPECT_NE(
+        r.output.find(args.find("none") == std::string::npos ? "Arrays player0 is not a value the game writes"
+                                                             : "there is no saved game"),
+        std::string::npos)
+        << r.output;
+    EXPECT_TRUE(names_in(dir_ / "refused").empty()) << "nothing is made";
+  }
+  EXPECT_EQ(slurp(dir_ / "elsewhere" / "bad.ini"), spoilt);
 }
 
 TEST_F(Cli, HelpGroupsThePlayersOptionsAndVersionNamesTheLicence) {

@@ -2,8 +2,10 @@
 // in the pause, the volumes, the marks over the room, the settings file and the folders it
 // finds, and a recorded session replayed headless to the same state.
 
+#include <SDL_filesystem.h>
 #include <SDL_keycode.h>
 #include <SDL_mixer.h>
+#include <SDL_stdinc.h>
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -23,6 +25,8 @@
 #include "app/comfort_settings.h"
 #include "app/dump.h"
 #include "app/script.h"
+#include "game/quit.h"
+#include "persist/save_file.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_comforts.h"
 #include "support/shell.h"
@@ -66,6 +70,9 @@ TEST(ComfortKeys, EachKeyHasOneMeaningAndTheGameKeepsItsOwn) {
            Case{SDLK_F8, 0, ComfortAction::effects_up},
            Case{SDLK_m, 0, ComfortAction::mute},
            Case{SDLK_F12, 0, ComfortAction::screenshot},
+           Case{SDLK_q, KMOD_LCTRL, ComfortAction::quit},
+           Case{SDLK_q, KMOD_RCTRL, ComfortAction::quit},
+           Case{SDLK_q, 0, ComfortAction::none},
            // The game's keys pass through untouched.
            Case{SDLK_RETURN, 0, ComfortAction::none},
            Case{SDLK_ESCAPE, 0, ComfortAction::none},
@@ -240,14 +247,22 @@ TEST(ComfortFolders, ConfigAndPicturesFollowTheUsersFolders) {
   EXPECT_EQ(comfort_config_dir(env_of({{"XDG_CONFIG_HOME", "rel/cfg"}, {"HOME", "/home/a"}})),
             "/home/a/.config/callfloor");
   EXPECT_EQ(comfort_config_dir(env_of({})), fs::path());
+  // The save's folder follows the data home the same way.
+  EXPECT_EQ(save_data_dir(env_of({{"XDG_DATA_HOME", "/x/data"}, {"HOME", "/home/a"}})), "/x/data/callfloor");
+  EXPECT_EQ(save_data_dir(env_of({{"HOME", "/home/a"}})), "/home/a/.local/share/callfloor");
+  EXPECT_EQ(save_data_dir(env_of({{"XDG_DATA_HOME", "rel/data"}, {"HOME", "/home/a"}})),
+            "/home/a/.local/share/callfloor");
+  EXPECT_EQ(save_data_dir(env_of({{"HOME", "home/a"}})), fs::path()) << "a relative HOME names nothing";
+  EXPECT_EQ(save_data_dir(env_of({})), fs::path());
 
   const fs::path home = fresh_dir("home");
   fs::create_directories(home / ".config");
   fs::create_directories(home / "Bilder");
   fs::create_directories(home / "shots");
   const std::string h = home.string();
-  // Nothing set up: the working directory.
-  EXPECT_EQ(pictures_dir(env_of({{"HOME", h}})), ".");
+  // Nothing set up: no pictures folder, and the shots go beside the save, never the working one.
+  EXPECT_EQ(pictures_dir(env_of({{"HOME", h}})), fs::path());
+  EXPECT_EQ(screenshot_dir(env_of({{"HOME", h}}), "/data/callfloor"), "/data/callfloor/screenshots");
   {
     std::ofstream(home / ".config" / "user-dirs.dirs")
         << "# written by xdg-user-dirs\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
@@ -255,11 +270,43 @@ TEST(ComfortFolders, ConfigAndPicturesFollowTheUsersFolders) {
   EXPECT_EQ(pictures_dir(env_of({{"HOME", h}})), home / "Bilder");
   EXPECT_EQ(pictures_dir(env_of({{"HOME", h}, {"XDG_PICTURES_DIR", (home / "shots").string()}})),
             home / "shots");
+  EXPECT_EQ(screenshot_dir(env_of({{"HOME", h}}), "/data/callfloor"), home / "Bilder");
   // A folder that is not there is not made: the shot goes to the working directory.
   EXPECT_EQ(pictures_dir(env_of({{"HOME", h}, {"XDG_PICTURES_DIR", (home / "gone").string()}})),
             home / "Bilder");
   { std::ofstream(home / ".config" / "user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/\"\n"; }
-  EXPECT_EQ(pictures_dir(env_of({{"HOME", h}})), ".") << "a pictures folder of $HOME itself is turned off";
+  EXPECT_EQ(pictures_dir(env_of({{"HOME", h}})), fs::path())
+      << "a pictures folder of $HOME itself is turned off";
+  fs::remove_all(home);
+}
+
+// The data folder is worked out without SDL; SDL's own answer for the same environment is the same
+// folder (it ends in a slash, and makes the folder).
+TEST(ComfortFolders, TheDataFolderIsTheOneSdlNames) {
+  const fs::path home = fresh_dir("prefhome");
+  const std::optional<std::string> old_home = process_environment()("HOME");
+  const std::optional<std::string> old_xdg = process_environment()("XDG_DATA_HOME");
+  auto restore = [](const char* name, const std::optional<std::string>& v) {
+    if (v)
+      ::setenv(name, v->c_str(), 1);
+    else
+      ::unsetenv(name);
+  };
+  for (const bool with_xdg : {false, true}) {
+    SCOPED_TRACE(with_xdg ? "XDG_DATA_HOME set" : "HOME alone");
+    ::setenv("HOME", home.string().c_str(), 1);
+    if (with_xdg)
+      ::setenv("XDG_DATA_HOME", (home / "xdg").string().c_str(), 1);
+    else
+      ::unsetenv("XDG_DATA_HOME");
+    char* sdl = SDL_GetPrefPath("", "callfloor");
+    ASSERT_NE(sdl, nullptr) << SDL_GetError();
+    const std::string sdl_dir(sdl);
+    SDL_free(sdl);
+    EXPECT_EQ(fs::path(sdl_dir), save_data_dir(process_environment()) / "");
+  }
+  restore("HOME", old_home);
+  restore("XDG_DATA_HOME", old_xdg);
   fs::remove_all(home);
 }
 
@@ -338,7 +385,12 @@ TEST(ScriptRecording, ReadsBackAsTheSameEventsAndEnd) {
   std::istringstream closed_at_once("0 end\n");
   EXPECT_EQ(parse_script(closed_at_once).end_frame, 0);
   EXPECT_TRUE(parse_script(closed_at_once).ok());
-  for (const char* bad : {"4 end now", "-1 end", "0 key 27"}) {
+  std::istringstream quit("5 key 27\n90 quit\n90 end\n");
+  const ScriptResult q = parse_script(quit);
+  EXPECT_EQ(q.quit_frame, 90);
+  EXPECT_EQ(q.end_frame, 90);
+  for (const char* bad :
+       {"4 end now", "-1 end", "0 key 27", "4 quit now", "1000000001 end", "1000000001 key 27"}) {
     std::istringstream b(bad);
     EXPECT_FALSE(parse_script(b).ok()) << bad;
   }
@@ -402,6 +454,48 @@ TEST(ScriptRecording, ARecordedSessionReplaysHeadlessToTheSameStateEveryTime) {
   EXPECT_EQ(replays[0], replays[1]);
   EXPECT_TRUE(replays[0] == session) << "the replay's state differs from the session's";
   EXPECT_NE(session.find("\"WORKING\""), std::string::npos) << "the session got as far as an agent at work";
+}
+
+// A session the player quit mid-month saved as it stood; its recording says so ("FRAME quit"), and
+// the replay, reaching that frame, saves the same file byte for byte.
+TEST(ScriptRecording, AQuitSessionsReplaySavesTheSameFile) {
+  constexpr std::uint64_t kSeed = 11;
+  const ScriptResult plan = load_script(CALLFLOOR_FIXTURES "/hire_and_take.txt");
+  ASSERT_TRUE(plan.ok()) << plan.error;
+  test::TestGame g(kSeed, true, /*with_title=*/true);
+  World& w = g.world();
+  std::ostringstream recording;
+  ScriptRecorder rec(recording, kSeed, "session.txt");
+  std::size_t next = 0;
+  while (w.frame_count() < 700 && !w.ended()) {
+    for (; next < plan.events.size() && plan.events[next].frame == w.frame_count() + 1; ++next) {
+      const ScriptEvent& e = plan.events[next];
+      if (e.kind == ScriptEvent::Kind::key)
+        w.queue_key(e.code);
+      else
+        w.queue_press(e.x, e.y);
+      rec.event(e);
+    }
+    w.frame(false);
+  }
+  ASSERT_EQ(save_on_quit(g.game()), QuitSave::saved) << "in play, away from the title";
+  rec.quit(w.frame_count());
+  rec.end(w.frame_count());
+  const std::string saved = slurp(g.dir() / kSaveFile);
+  ASSERT_FALSE(saved.empty());
+
+  const fs::path dir = fresh_dir("replay-quit");
+  { std::ofstream(dir / "session.txt") << recording.str(); }
+  ASSERT_EQ(run_binary(dir, "--headless --seed 11 --script session.txt"), 0) << slurp(dir / "out.txt");
+  EXPECT_TRUE(slurp(dir / "Save.ini") == saved) << "the replay's save differs from the session's";
+  // The same session without its quit line replays without a save: none is due before the month.
+  std::string unquit = recording.str();
+  unquit.erase(unquit.find("700 quit\n"), 9);
+  { std::ofstream(dir / "session.txt") << unquit; }
+  fs::remove(dir / "Save.ini");
+  ASSERT_EQ(run_binary(dir, "--headless --seed 11 --script session.txt"), 0) << slurp(dir / "out.txt");
+  EXPECT_FALSE(fs::exists(dir / "Save.ini"));
+  fs::remove_all(dir);
 }
 
 TEST(ComfortCommandLine, HelpListsEveryComfortOptionAndKey) {

@@ -2,7 +2,9 @@
 // sound device, no video. It plays on or ends with a clear message, and the save that was there
 // before stays byte for byte as it was, and still loads.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -97,8 +100,9 @@ TEST(HostileEnvironment, PlaysOnOrSaysWhyAndKeepsTheSave) {
   const Case cases[] = {
       // A file-size limit stands in for a full disk: the save's write fails (EFBIG, as ENOSPC
       // would), with the signal that would kill the process ignored as a full disk sends none.
-      {"a full disk", "trap '' XFSZ; ulimit -f 8; ", kGame + " " + kPastAMonth, 0, "could not be saved"},
-      {"a read-only folder", "chmod 0555 .; " + nobody.prefix, nobody.game + " " + nobody.past_a_month, 0,
+      // The run plays on, and its exit status says the save failed.
+      {"a full disk", "trap '' XFSZ; ulimit -f 8; ", kGame + " " + kPastAMonth, 4, "could not be saved"},
+      {"a read-only folder", "chmod 0555 .; " + nobody.prefix, nobody.game + " " + nobody.past_a_month, 4,
        "could not be saved"},
       {"no sound device", "SDL_AUDIODRIVER=nosuchdevice SDL_VIDEODRIVER=dummy ", kGame + " --timings", 0,
        "no sound"},
@@ -122,7 +126,7 @@ TEST(HostileEnvironment, PlaysOnOrSaysWhyAndKeepsTheSave) {
       if (e.path().filename() == ".callfloor.lock") continue;  // the game's claim on the folder, kept
       EXPECT_EQ(e.path().extension(), ".ini") << e.path() << " was left behind";
     }
-    const Outcome check = sh("cd '" + d.string() + "' && " + kGame + " --check-save");
+    const Outcome check = sh("cd '" + d.string() + "' && " + kGame + " --save-dir . --check-save");
     EXPECT_EQ(check.code, 0) << check.output;
     fs::remove_all(d);
   }
@@ -170,7 +174,7 @@ TEST(CheckSave, FindsAWholeSaveAndRefusesAnyOtherWithoutTouchingIt) {
     SCOPED_TRACE(c.what);
     const fs::path d = fresh_dir("check");
     if (!c.file.empty()) std::ofstream(d / "Save.ini", std::ios::binary) << c.file;
-    const Outcome o = sh("cd '" + d.string() + "' && " + kGame + " --check-save");
+    const Outcome o = sh("cd '" + d.string() + "' && " + kGame + " --save-dir . --check-save");
     EXPECT_EQ(o.code, c.code) << o.output;
     EXPECT_NE(o.output.find(c.says), std::string::npos) << o.output;
     if (!c.file.empty()) {
@@ -178,6 +182,106 @@ TEST(CheckSave, FindsAWholeSaveAndRefusesAnyOtherWithoutTouchingIt) {
     }
     fs::remove_all(d);
   }
+}
+
+// Every file under a folder, as paths relative to it.
+std::set<std::string> files_under(const fs::path& d) {
+  std::set<std::string> out;
+  for (const auto& e : fs::recursive_directory_iterator(d))
+    if (!e.is_directory()) out.insert(fs::relative(e.path(), d).string());
+  return out;
+}
+
+// A player's game (the window's way of saving, played headless with --player-saves) started from
+// a working directory that is not its own: the save and its backups go to the data folder under
+// HOME, nothing anywhere else.
+TEST(SaveHome, APlayersGameSavesInTheDataFolderAndNothingElsewhere) {
+  const fs::path home = fresh_dir("home"), cwd = fresh_dir("cwd");
+  const std::string run =
+      "cd '" + cwd.string() + "' && env -u XDG_DATA_HOME HOME='" + home.string() + "' " + kGame +
+      " --player-saves --headless --frames 4000 --seed 5 --script '" CALLFLOOR_FIXTURES "/campaign_loop.txt'";
+  const Outcome o = sh(run);
+  ASSERT_EQ(o.code, 0) << o.output;
+  EXPECT_TRUE(files_under(cwd).empty()) << "the working directory is left alone";
+  const std::set<std::string> kept = files_under(home);
+  EXPECT_EQ(kept, (std::set<std::string>{".local/share/callfloor/.callfloor.lock",
+                                         ".local/share/callfloor/Save.ini",
+                                         ".local/share/callfloor/backups/Save-1999-05.ini",
+                                         ".local/share/callfloor/backups/Save-1999-06.ini"}));
+  EXPECT_EQ(sh(kGame + " --save-dir '" + (home / ".local/share/callfloor").string() + "' --check-save").code,
+            0);
+  fs::remove_all(home);
+  fs::remove_all(cwd);
+}
+
+// A save an earlier build left in the working directory comes along to the data folder once,
+// copied: the original stays, the game says so, and a second start finds its own save there.
+TEST(SaveHome, AnOldSaveInTheWorkingDirectoryIsCopiedHomeOnce) {
+  ASSERT_FALSE(a_save().empty());
+  const fs::path home = fresh_dir("oldhome"), cwd = fresh_dir("oldcwd");
+  { std::ofstream(cwd / "Save.ini", std::ios::binary) << a_save(); }
+  const fs::path data = home / "data" / "callfloor";
+  const std::string run = "cd '" + cwd.string() + "' && env HOME=/nonexistent XDG_DATA_HOME='" +
+                          (home / "data").string() + "' " + kGame + " --player-saves --headless --frames 5";
+  Outcome o = sh(run);
+  ASSERT_EQ(o.code, 0) << o.output;
+  EXPECT_NE(o.output.find("the save in the working folder was copied to " + data.string()), std::string::npos)
+      << o.output;
+  EXPECT_EQ(slurp(data / "Save.ini"), a_save());
+  EXPECT_EQ(slurp(cwd / "Save.ini"), a_save()) << "copied, not moved";
+  { std::ofstream(cwd / "Save.ini", std::ios::binary) << "an older game"; }
+  o = sh(run);
+  EXPECT_EQ(o.output.find("copied"), std::string::npos) << "once: " << o.output;
+  EXPECT_EQ(slurp(data / "Save.ini"), a_save()) << "the data folder's own save is never replaced";
+  fs::remove_all(home);
+  fs::remove_all(cwd);
+}
+
+// Without a usable data folder the game saves in the working directory, and says why.
+TEST(SaveHome, WithoutAUsableDataFolderTheWorkingDirectorySaysSo) {
+  const struct {
+    const char* what;
+    std::string env;
+    const char* says;
+  } cases[] = {
+      {"HOME unset", "env -u HOME -u XDG_DATA_HOME", "neither XDG_DATA_HOME nor HOME names a folder"},
+      {"HOME empty", "env -u XDG_DATA_HOME HOME=", "neither XDG_DATA_HOME nor HOME names a folder"},
+      {"HOME relative", "env -u XDG_DATA_HOME HOME=some/where",
+       "neither XDG_DATA_HOME nor HOME names a folder"},
+      {"HOME a file", "env -u XDG_DATA_HOME HOME=/dev/null",
+       "the data folder /dev/null/.local/share/callfloor cannot be made"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path cwd = fresh_dir("nohome");
+    const Outcome o =
+        sh("cd '" + cwd.string() + "' && " + c.env + " " + kGame + " --player-saves " + kPastAMonth);
+    EXPECT_EQ(o.code, 0) << o.output;
+    EXPECT_NE(o.output.find(c.says), std::string::npos) << o.output;
+    EXPECT_NE(o.output.find("the game saves in the working folder"), std::string::npos) << o.output;
+    EXPECT_TRUE(fs::exists(cwd / "Save.ini"));
+    fs::remove_all(cwd);
+  }
+}
+
+// A headless run whose save failed says so in its exit status and its dump; one that saved well
+// dumps as it always has.
+TEST(HostileEnvironment, AFailedSaveIsInTheExitStatusAndTheDump) {
+  const fs::path d = fresh_dir("claimed");
+  const Outcome well = sh("cd '" + d.string() + "' && " + kGame + " " + kPastAMonth + " --dump d.json");
+  ASSERT_EQ(well.code, 0) << well.output;
+  EXPECT_EQ(slurp(d / "d.json").find("\"save_failed\""), std::string::npos);
+  // Another game holds the folder: this one plays on but may not save.
+  const int held = ::open((d / ".callfloor.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+  const Outcome o = sh("cd '" + d.string() + "' && " + kGame + " " + kPastAMonth + " --dump d.json");
+  ::close(held);
+  EXPECT_EQ(o.code, 4) << o.output;
+  const std::string dump = slurp(d / "d.json");
+  EXPECT_NE(dump.find("\"save_failed\""), std::string::npos);
+  EXPECT_NE(dump.find("another game"), std::string::npos) << "the reason is in the dump";
+  fs::remove_all(d);
 }
 
 }  // namespace

@@ -682,6 +682,62 @@ TEST_F(SdlWindowSession, AfterEveryChangeOfSizeTheRoomIsDrawnCentredAtTheLargest
       << "no picture came after: " << steps[std::min(shown_steps, steps.size() - 1)].what;
 }
 
+// Closing the window or Ctrl+Q tells the host first, while the game still runs, so it can keep the
+// game; without a hook Ctrl+Q is no key of the window's (a page has no quit).
+TEST_F(SdlWindowSession, ClosingOrCtrlQTellsTheHostBeforeTheRunEnds) {
+  for (const bool by_key : {true, false}) {
+    SCOPED_TRACE(by_key ? "Ctrl+Q" : "the window closed");
+    test::TestGame g;
+    WindowSession session(WindowOptions{});
+    if (!session.open(g.world().room_width(), g.world().room_height()))
+      GTEST_SKIP() << "no dummy video driver: " << SDL_GetError();
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER), 0);
+    int quits = 0;
+    session.set_on_quit([&] {
+      ++quits;
+      EXPECT_FALSE(g.world().ended()) << "told before the run ends";
+    });
+    bool asked = false;
+    session.set_on_present([&](const WindowSession::Shown&) {
+      if (asked) return true;
+      asked = true;
+      SDL_Event e{};
+      if (by_key) {
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = SDLK_q;
+        e.key.keysym.mod = KMOD_LCTRL;
+      } else {
+        e.type = SDL_QUIT;
+      }
+      SDL_PushEvent(&e);
+      return true;
+    });
+    const SDL_TimerID timer = SDL_AddTimer(5000, give_up, nullptr);
+    EXPECT_EQ(session.run(g.world()), 0);
+    SDL_RemoveTimer(timer);
+    EXPECT_EQ(quits, 1);
+  }
+  // No hook: Ctrl+Q goes by, and only the close ends the run.
+  test::TestGame g;
+  WindowSession session(WindowOptions{});
+  ASSERT_TRUE(session.open(g.world().room_width(), g.world().room_height()));
+  int shown = 0;
+  session.set_on_present([&](const WindowSession::Shown&) {
+    if (++shown == 1) {
+      SDL_Event e{};
+      e.type = SDL_KEYDOWN;
+      e.key.keysym.sym = SDLK_q;
+      e.key.keysym.mod = KMOD_LCTRL;
+      SDL_PushEvent(&e);
+    }
+    return shown < 30;
+  });
+  const SDL_TimerID timer = SDL_AddTimer(5000, give_up, nullptr);
+  session.run(g.world());
+  SDL_RemoveTimer(timer);
+  EXPECT_EQ(shown, 30) << "the run went on after Ctrl+Q";
+}
+
 // --- The mixer -------------------------------------------------------------------------------
 
 TEST(SdlMixer, PitchResamplesToTheRightLength) {

@@ -91,8 +91,7 @@ TEST(SaveTable, AWholeFileIsAskedForTheKeysAlwaysWrittenAndNoOthers) {
   test::Played p;
   ASSERT_TRUE(savegame(p.t.game()));
   const std::string text = test::slurp(p.file());
-  std::string why;
-  ASSERT_TRUE(save_is_whole(p.t.game(), why)) << why;
+  ASSERT_FALSE(why_not_loadable(p.t.game()));
   struct Dropped {
     std::string section, key;
     bool required;
@@ -100,8 +99,13 @@ TEST(SaveTable, AWholeFileIsAskedForTheKeysAlwaysWrittenAndNoOthers) {
   std::vector<Dropped> cases;
   for (const Listed& l : every_field()) {
     const Field& f = *l.field;
+    // Every game has its clock, so the clock's keys are asked for too; a key the load never reads
+    // (the desks, the staff count) is not.
+    const bool required =
+        (f.presence == save::Presence::always || f.presence == save::Presence::with_the_clock) &&
+        f.on_load != save::OnLoad::not_read;
     for (const auto& [row, column] : {std::pair{0, f.place.first}, std::pair{l.rows - 1, f.place.last}})
-      cases.push_back({f.section, key_of(f, row, column), f.presence == save::Presence::always});
+      cases.push_back({f.section, key_of(f, row, column), required});
   }
   cases.push_back({"obj_worker", "Worker Count", false});
   cases.push_back({"obj_worker", "workerX0", false});
@@ -109,9 +113,10 @@ TEST(SaveTable, AWholeFileIsAskedForTheKeysAlwaysWrittenAndNoOthers) {
     int count = 0;
     write_file(p.file(), without_key(text, d.section, d.key, count));
     ASSERT_EQ(count, 1) << d.section << " " << d.key;
-    EXPECT_EQ(save_is_whole(p.t.game(), why), !d.required) << d.section << " " << d.key;
-    if (d.required) {
-      EXPECT_EQ(why, "the saved game has no " + d.section + " " + d.key);
+    const std::optional<std::string> why = why_not_loadable(p.t.game());
+    EXPECT_EQ(why.has_value(), d.required) << d.section << " " << d.key << ": " << why.value_or("");
+    if (d.required && why) {
+      EXPECT_EQ(*why, "the saved game cannot be loaded: it has no " + d.section + " " + d.key);
     }
   }
 }
@@ -133,7 +138,9 @@ TEST(SaveTable, ChecksHoldAtTheEdgesOfTheirRanges) {
       {&save::kHired, "lots", false},
       {&save::kSkills, "-1e12", true},
       {&save::kSkills, "1e12", true},
-      {&save::kSkills, "1.0000001e12", false},
+      {&save::kSkills, "1.7976931348623157e308", true},
+      {&save::kSkills, "-1.7976931348623157e308", true},
+      {&save::kSkills, "1e309", false},
       {&save::kSkills, "0.25", true},
       {&save::kSkills, "nan", false},
       {&save::kSkills, "inf", false},
@@ -160,7 +167,7 @@ TEST(SaveTable, ChecksHoldAtTheEdgesOfTheirRanges) {
       {&save::kAvailableAgain, "12.5", true},
       {&save::kAvailableAgain, "-0.5", false},
       {&save::kAvailableAgain, "1e12", true},
-      {&save::kAvailableAgain, "2e12", false},
+      {&save::kAvailableAgain, "1e300", true},
       {&save::kFails, "0", true},
       {&save::kFails, "-1", false},
       {&save::kStage, "0", true},
@@ -187,7 +194,9 @@ TEST(SaveTable, ChecksHoldAtTheEdgesOfTheirRanges) {
       {&save::kMonth, "0", false},
       {&save::kYear, "1", true},
       {&save::kYear, "1000000", true},
-      {&save::kYear, "1000001", false},
+      {&save::kYear, "1000001", true},
+      {&save::kYear, "9007199254740992", true},
+      {&save::kYear, "9.1e15", false},
       {&save::kCampFigures, "0", true},
       {&save::kCampFigures, "-0.001", false},
       {&save::kReportTimer, "-1", true},
@@ -200,6 +209,8 @@ TEST(SaveTable, ChecksHoldAtTheEdgesOfTheirRanges) {
       {&save::kDaysPassed, "-1", false},
       {&save::kDaysPassed, "0.5", false},
       {&save::kDaysPassed, "1e12", true},
+      {&save::kDaysPassed, "9007199254740992", true},
+      {&save::kDaysPassed, "1e16", false},
       {&save::kMusic, "1", true},
       {&save::kMusic, "0.5", false},
       {&save::kClockState, "\"PAUSED\"", true},
@@ -278,7 +289,8 @@ TEST(SaveTable, AValueThatPassesIsTakenOneThatDoesNotLeavesWhatIsHeld) {
     } else {
       held = f.check.lo.of(g.g);
       pass = f.check.hi.of(g.g);
-      fail = Cell(pass.num() + 1);
+      // Above a range without end is a number the file cannot hold (it reads as infinity).
+      fail = Cell(pass.num() >= save::kMostWhole ? pass.num() * 2 : pass.num() + 1);
     }
     const auto load = [&](const std::optional<Cell>& v) {
       save::put(g, f, row, column, held);  // the room: at the end of the frame below
@@ -308,6 +320,45 @@ TEST(SaveTable, AValueThatPassesIsTakenOneThatDoesNotLeavesWhatIsHeld) {
     }
     EXPECT_EQ(load(std::nullopt), left) << what << " missing";
   }
+}
+
+// The reader takes whatever the writer writes: a game driven to the largest value each number can
+// grow to (the money of a long rich game, the year after many years) is saved by the game, loads
+// whole and reads back the same, field by field.
+TEST(SaveTable, WhatTheWriterWritesAtItsExtremesReadsBack) {
+  test::Played p;
+  Game& g = p.t.game();
+  for (const Listed& l : every_field()) {
+    const Field& f = *l.field;
+    if (f.check.is_text() || f.on_load == save::OnLoad::not_read) continue;
+    const double top = f.check.hi.of(g.g);
+    if (top < save::kMostWhole) continue;  // a range the game's own rules keep to (a row, a flag, a day)
+    const std::string what = std::string(f.section) + " " + f.stem;
+    for (const double v : {top, f.check.kind == save::Kind::number ? 1e300 : 123456789012345.0}) {
+      for (int r = 0; r < l.rows; ++r)
+        for (int c = f.place.first; c <= f.place.last; ++c) save::put(g, f, r, c, Cell(v));
+      // An agent's energy and mood stay within their maxima, as play keeps them.
+      if (f.place.table == &Game::ga_staff)
+        for (int r = 0; r < l.rows; ++r)
+          for (const int top_column : {staff::energy_max, staff::mood_max}) g.ga_staff.set(r, top_column, v);
+      ASSERT_TRUE(savegame(g)) << what;
+      const std::optional<std::string> why = why_not_loadable(g);
+      EXPECT_FALSE(why) << what << " = " << v << ": " << why.value_or("");
+      IniStorage& ini = g.world.storage();
+      ASSERT_TRUE(ini.open(kSaveFile));
+      const save::ParsedSave file = save::parse(ini, g);
+      ini.close();
+      for (int r = 0; r < l.rows; ++r)
+        for (int c = f.place.first; c <= f.place.last; ++c)
+          EXPECT_EQ(file.value(f, r, c), std::optional<Cell>(Cell(v)))
+              << what << " row " << r << " column " << c;
+      ASSERT_TRUE(loadgame(g)) << what;
+    }
+  }
+  // The money the other way: a company deep in debt.
+  g.ga_player.set(player::money, -1e300);
+  ASSERT_TRUE(savegame(g));
+  EXPECT_FALSE(why_not_loadable(g));
 }
 
 // Every key the load reads comes back from the file under its own row and column: each cell of

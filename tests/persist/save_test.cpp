@@ -5,12 +5,17 @@
 #include <csignal>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
+#include "calendar/outcome_screens.h"
 #include "calendar/yearly_report.h"
 #include "floor/bubble.h"
+#include "floor/floor_queries.h"
 #include "floor/loader.h"
 #include "floor/popups.h"
+#include "frontend/title_hooks.h"
 #include "game/new_game.h"
+#include "game/quit.h"
 #include "model/company.h"
 #include "model/training_plans.h"
 #include "persist/save_file.h"
@@ -164,6 +169,79 @@ TEST(Save, RoundTripGivesBackEverySavedCell) {
   // The agents walk in anew.
   b.run(300);
   EXPECT_EQ(b.world().count<worker>(), 3);
+}
+
+// Quitting mid-month keeps the game to the day: the sales still counting are settled as a change
+// of room settles them, and a load gives back the calendar, the money and the tables as they
+// stood when the player quit.
+// The clock's figures a save holds, copied out of the running campaign.
+struct ClockFigures {
+  std::vector<std::pair<const char*, double>> numbers;
+  std::string state;
+  std::array<double, 4> figures{};
+};
+ClockFigures clock_figures(const campaign& k) {
+  return {{{"day", k.day},
+           {"week", k.week},
+           {"month", k.month},
+           {"year", k.year},
+           {"deadline", k.campTimer},
+           {"camp", k.camp},
+           {"days passed", k.total_days_passed},
+           {"report", k.reportTimer}},
+          k.state,
+          k.a_tempCamp};
+}
+
+TEST(Save, QuittingMidMonthSavesTheDayAndALoadGivesItBack) {
+  Played p;
+  Game& a = p.t.game();
+  p.t.run(137);
+  ASSERT_EQ(save_on_quit(a), QuitSave::saved);
+  EXPECT_FALSE(sale_popup_on_floor(a)) << "the pop-ups are settled";
+  const ClockFigures ka = clock_figures(*the_campaign(a));
+  ASSERT_GT(the_campaign(a)->day, 1) << "a day within the month";
+
+  test::TestGame b;
+  b.run(2);
+  std::filesystem::copy_file(p.file(), b.dir() / kSaveFile);
+  ClockFigures kb;
+  b.run_in_step([&] {  // the clock as the load left it, before the frame's own tick
+    ASSERT_TRUE(loadgame(b.game()));
+    kb = clock_figures(*the_campaign(b.game()));
+  });
+  const Game& g = b.game();
+  for (std::size_t i = 0; i < ka.numbers.size(); ++i)
+    EXPECT_EQ(kb.numbers[i].second, ka.numbers[i].second) << ka.numbers[i].first;
+  EXPECT_EQ(kb.state, ka.state);
+  EXPECT_EQ(kb.figures, ka.figures);
+  for (const Table Game::*t :
+       {&Game::ga_player, &Game::ga_camp, &Game::ga_yr_report, &Game::ga_training, &Game::ga_office})
+    for (int r = 0; r < (a.*t).rows(); ++r)
+      for (int c = 0; c < (a.*t).cols(); ++c)
+        EXPECT_EQ((g.*t).at(r, c), (a.*t).at(r, c)) << (a.*t).name() << " " << r << "," << c;
+  EXPECT_EQ(g.g.g_success, a.g.g_success);
+  EXPECT_EQ(g.g.g_fail, a.g.g_fail);
+}
+
+// Over the title screen, a campaign's outcome or the yearly report there is nothing to keep: the
+// last save stands.
+TEST(Save, QuittingOverTheTitleAnOutcomeOrTheReportKeepsTheLastSave) {
+  for (const auto& [what, open] : std::vector<std::pair<const char*, void (*)(Game&)>>{
+           {"the title screen", [](Game& g) { open_title_screen(g); }},
+           {"a failed campaign", [](Game& g) { open_failure_screen(g, "too slow"); }},
+           {"the yearly report", [](Game& g) { open_yearly_report(g); }},
+       }) {
+    SCOPED_TRACE(what);
+    Played p;
+    ASSERT_TRUE(savegame(p.t.game()));
+    const std::string kept = slurp(p.file());
+    p.t.run(3);
+    open(p.t.game());
+    p.t.run(2);
+    EXPECT_EQ(save_on_quit(p.t.game()), QuitSave::not_now);
+    EXPECT_EQ(slurp(p.file()), kept);
+  }
 }
 
 TEST(Save, AVacantSlotComesBackVacant) {
@@ -356,9 +434,6 @@ TEST(Load, ValuesImpossibleTogetherRefuseTheWholeFile) {
     const std::optional<std::string> why = why_not_loadable(p.t.game());
     ASSERT_TRUE(why) << c.what;
     EXPECT_NE(why->find(c.says), std::string::npos) << c.what << ": " << *why;
-    std::string said;
-    EXPECT_FALSE(load_whole_game(p.t.game(), said)) << c.what;
-    EXPECT_EQ(said, *why);
     EXPECT_EQ(slurp(p.file()), text) << c.what;
   }
   { std::ofstream(p.file(), std::ios::binary | std::ios::trunc) << whole; }
@@ -534,8 +609,7 @@ TEST(Save, AFileOfAnEarlierBuildLoadsWithTheYearAtZero) {
   EXPECT_EQ(k.month, 5);
   EXPECT_EQ(k.campTimer, 6314 - 1);
   EXPECT_TRUE(k.running());
-  std::string why;
-  EXPECT_TRUE(save_is_whole(g, why)) << why;
+  EXPECT_FALSE(why_not_loadable(g)) << why_not_loadable(g).value_or("");
 }
 
 TEST(NewGame, AfterALongGameEverythingIsAsAtStartButTheSettings) {

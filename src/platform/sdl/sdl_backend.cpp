@@ -130,6 +130,8 @@ struct WindowSession::Impl {
   std::function<void(long long, const GameInput&)> on_input;
   std::function<void(long long, const std::string&)> on_comfort;
   std::function<void(long long, bool)> on_pause;
+  std::function<void()> on_quit;
+  bool quitting = false;  // Ctrl+Q was pressed
   SdlAudio* audio = nullptr;
 
   bool paused = false;
@@ -276,6 +278,8 @@ struct WindowSession::Impl {
     std::tm local{};
     localtime_r(&now, &local);
     fs::path path;
+    std::error_code made;
+    fs::create_directories(options.screenshot_dir, made);  // screenshots/ beside the save, at the first shot
     for (int repeat = 1;; ++repeat) {
       path = fs::path(options.screenshot_dir) / screenshot_file_name(local, repeat);
       std::error_code ec;
@@ -295,6 +299,7 @@ struct WindowSession::Impl {
   bool comfort_key(World& world, const SDL_KeyboardEvent& key) {
     const ComfortAction action = comfort_action(key.keysym.sym, key.keysym.mod);
     if (action == ComfortAction::screenshot && !options.screenshot_key) return false;
+    if (action == ComfortAction::quit && !on_quit) return false;
     switch (action) {
       case ComfortAction::none:
         return false;
@@ -341,6 +346,9 @@ struct WindowSession::Impl {
         screenshot(world);
         note(world, "screenshot");
         return true;
+      case ComfortAction::quit:
+        quitting = true;
+        return true;
     }
     return true;
   }
@@ -376,6 +384,8 @@ void WindowSession::set_on_input(std::function<void(long long, const GameInput&)
 void WindowSession::set_on_pause(std::function<void(long long, bool)> hook) {
   impl_->on_pause = std::move(hook);
 }
+
+void WindowSession::set_on_quit(std::function<void()> hook) { impl_->on_quit = std::move(hook); }
 
 void WindowSession::set_on_comfort(std::function<void(long long, const std::string&)> hook) {
   impl_->on_comfort = std::move(hook);
@@ -494,11 +504,17 @@ WindowSession::Pass WindowSession::run_pass(World& world) {
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
       case SDL_QUIT:
+        if (s.on_quit) s.on_quit();
         world.end_run();
         return ended(0);
       case SDL_KEYDOWN:
         if (e.key.repeat != 0) break;
         if (s.comfort_key(world, e.key)) {
+          if (s.quitting) {
+            s.on_quit();
+            world.end_run();
+            return ended(0);
+          }
           s.redraw = true;
         } else if (const int code = game_key_code(e.key.keysym.sym); code >= 0) {
           s.give_key(world, code);

@@ -12,6 +12,7 @@ ComfortAction comfort_action(std::int32_t key, std::uint16_t mods) {
   // Alt+Enter is fullscreen; a plain Enter is the game's.
   if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (mods & KMOD_ALT) != 0)
     return ComfortAction::fullscreen;
+  if (key == SDLK_q && (mods & KMOD_CTRL) != 0) return ComfortAction::quit;
   switch (key) {
     case SDLK_SPACE:
     case SDLK_p:

@@ -54,11 +54,12 @@ enum class ComfortAction {
   effects_up,
   mute,
   screenshot,
+  quit,
 };
 
 // What a key press (SDL_Keycode and SDL_Keymod) does to the window, or none for a key that
 // belongs to the game. Space and P pause, F1/F2/F3 pick the speed, F11 and Alt+Enter toggle
-// fullscreen, F5 to F8 step the volumes, M mutes, F12 takes a screenshot.
+// fullscreen, F5 to F8 step the volumes, M mutes, F12 takes a screenshot, Ctrl+Q quits.
 ComfortAction comfort_action(std::int32_t sdl_keycode, std::uint16_t sdl_mods);
 
 inline constexpr int kSpeeds[] = {1, 2, 4};
