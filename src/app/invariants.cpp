@@ -19,9 +19,10 @@ namespace cf {
 namespace {
 
 // What stands on the title screen and goes with it.
-constexpr std::array<std::string_view, 9> kTitleFamily{
-    "title_button",  "settings_tutorial", "settings_music", "on",     "off",
-    "settings_back", "CREDIT_MANAGER",    "CREDIT_back",    "credit_"};
+constexpr std::array<std::string_view, 11> kTitleFamily{
+    "title_button", "settings_tutorial",    "settings_music",   "on",
+    "off",          "settings_back",        "CREDIT_MANAGER",   "CREDIT_back",
+    "credit_",      "new_company_question", "new_company_yesno"};
 
 bool of_title_family(std::string_view name) {
   for (std::string_view f : kTitleFamily)
@@ -137,10 +138,11 @@ Breach orphans(const Game& g) {
   return {};
 }
 
-// The title screen always offers a way on: its slots, or the settings' or the credits' back button.
+// The title screen always offers a way on: its slots, the settings' or the credits' back button, or
+// the new company's yes and no.
 Breach title_way_out(const Game& g) {
   if (!g.world.exists<title_screen>()) return {};
-  for (std::string_view way : {"title_button", "settings_back", "CREDIT_back"})
+  for (std::string_view way : {"title_button", "settings_back", "CREDIT_back", "new_company_yesno"})
     if (g.world.exists_named(way)) return {};
   return {"title", "the title screen is up with no slots and no back button"};
 }

@@ -20,14 +20,14 @@ namespace {
 constexpr std::uint64_t kMonkeySalt = 0x6d6f6e6b65792121ULL;
 
 // Every object with a handler for a press on it.
-constexpr std::array<std::string_view, 25> kPressable{
-    "main",          "option",        "arrow",        "red_cross",
-    "button",        "button_camp",   "option_HR",    "button_train",
-    "button_fire",   "button_office", "confirm",      "confirm_fire_yesno",
-    "train_option",  "camp_ok",       "title_button", "on",
-    "off",           "settings_back", "CREDIT_back",  "mrTutorial",
-    "TUT_red_cross", "worker",        "train_event",  "yearly_report",
-    "camp_success"};
+constexpr std::array<std::string_view, 26> kPressable{
+    "main",          "option",           "arrow",        "red_cross",
+    "button",        "button_camp",      "option_HR",    "button_train",
+    "button_fire",   "button_office",    "confirm",      "confirm_fire_yesno",
+    "train_option",  "camp_ok",          "title_button", "on",
+    "off",           "settings_back",    "CREDIT_back",  "mrTutorial",
+    "TUT_red_cross", "worker",           "train_event",  "yearly_report",
+    "camp_success",  "new_company_yesno"};
 
 // The rhythm: how many frames pass between two inputs, by how often each kind of gap comes.
 struct Gap {

@@ -106,6 +106,12 @@ void Bot::before_frame(Game& g) {
 
 bool Bot::handle_modal(Game& g, const ScreenView& v) {
   if (v.has("title_screen")) {
+    // NEW GAME over a saved company asks first: the bot's games start anew.
+    for (const Seen* b : v.every("new_company_yesno"))
+      if (b->frame == 0 && b->pressable) {
+        press(g, *b);
+        return true;
+      }
     for (const Seen* b : v.every("title_button"))
       if (b->frame == title_slot::new_game && b->pressable) {
         press(g, *b);

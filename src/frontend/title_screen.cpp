@@ -8,6 +8,7 @@
 #include "floor/call.h"
 #include "floor/worker.h"
 #include "frontend/credits.h"
+#include "frontend/new_company.h"
 #include "frontend/settings.h"
 #include "frontend/title_hooks.h"
 #include "model/company.h"
@@ -22,18 +23,9 @@ namespace cf {
 
 namespace {
 
-constexpr std::string_view kFirstOffice = office_info(office::kFirst).room;
-
 // The settings open around the slot that was pressed.
 constexpr double kTutorialRowAbove = 60;
 constexpr double kSettingsBackBelow = 75;
-
-// Calls, agents and speech bubbles: what a new game or a load sweeps off the floor first.
-void clear_floor(Game& g) {
-  g.world.destroy_all<cx>();
-  g.world.destroy_all<worker>();
-  g.world.destroy_all<text>();
-}
 
 // Where a refused load says why: under the slots, wrapped within the sign's width.
 constexpr double kRefusalTop = 316;
@@ -125,11 +117,7 @@ void title_button::on_press() {
       settle_the_pause(g);
       return;
     case title_slot::new_game:
-      clear_floor(g);
-      g.assembly.new_game(g);
-      g.world.goto_room(kFirstOffice);
-      close_title_screen(g);
-      let_the_game_go(g);
+      press_new_game(g);
       return;
     case title_slot::load:
       // With nothing saved there is nothing to load, and the game in memory is left as it is.

@@ -17,6 +17,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/script.h"
 #include "support/shell.h"
 
 namespace cf {
@@ -30,9 +31,6 @@ using test::slurp;
 Outcome sh(const std::string& cmd) { return test::shell(cmd); }
 
 const std::string kGame = "'" CALLFLOOR_BINARY "'";
-// A new company with an agent on a campaign, past its first month change: the clock saves there.
-const std::string kPastAMonth =
-    "--headless --frames 1300 --seed 5 --script '" CALLFLOOR_FIXTURES "/campaign_loop.txt'";
 
 fs::path fresh_dir(const std::string& name) {
   const fs::path d =
@@ -41,6 +39,41 @@ fs::path fresh_dir(const std::string& name) {
   fs::create_directories(d);
   return d;
 }
+
+// The first year's script as played over a save: NEW GAME asks first, YES answers at the next
+// frame, and every later event comes a frame later.
+constexpr long long kNewGameFrame = 2;
+constexpr double kYesX = 88, kYesY = 240;
+std::string over_a_save(const std::string& script) {
+  std::istringstream in(script);
+  const ScriptResult plan = parse_script(in);
+  std::ostringstream out;
+  for (ScriptEvent e : plan.events) {
+    if (e.frame > kNewGameFrame) ++e.frame;
+    out << format_script_event(e) << "\n";
+    if (e.frame == kNewGameFrame) {
+      ScriptEvent yes;
+      yes.frame = kNewGameFrame + 1;
+      yes.x = kYesX;
+      yes.y = kYesY;
+      out << format_script_event(yes) << "\n";
+    }
+  }
+  return out.str();
+}
+
+// A new company with an agent on a campaign, past its first month change: the clock saves there.
+const std::string& past_a_month_script() {
+  static const std::string path = [] {
+    const fs::path d = fresh_dir("script");
+    const fs::path p = d / "past_a_month.txt";
+    std::ofstream(p) << over_a_save(slurp(CALLFLOOR_FIXTURES "/campaign_loop.txt"));
+    fs::permissions(d, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+    return p.string();
+  }();
+  return path;
+}
+const std::string kPastAMonth = "--headless --frames 1300 --seed 5 --script '" + past_a_month_script() + "'";
 
 // A save of a game a little further on than the runs below reach, so that theirs would differ.
 const std::string& a_save() {
@@ -83,7 +116,7 @@ AsNobody as_nobody() {
   const fs::path d = n.dir = fresh_dir("nobody");
   std::error_code ec;
   fs::copy_file(CALLFLOOR_BINARY, d / "callfloor", ec);
-  fs::copy_file(CALLFLOOR_FIXTURES "/campaign_loop.txt", d / "campaign_loop.txt", ec);
+  fs::copy_file(past_a_month_script(), d / "campaign_loop.txt", ec);
   fs::permissions(d, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                          fs::perms::others_read | fs::perms::others_exec);
   n.game = "'" + (d / "callfloor").string() + "'";

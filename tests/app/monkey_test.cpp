@@ -64,7 +64,9 @@ TEST(Monkey, ItsScriptPlaysTheSameRunAgainByteForByte) {
       0)
       << read_file(b / "err.txt");
   EXPECT_EQ(read_file(a / "d.json"), read_file(b / "d.json"));
-  // And the same seed gives the same monkey.
+  // And the same seed gives the same monkey, in a folder without a save as the first had (over a
+  // save NEW GAME asks first, and the monkey meets other things to press).
+  fs::remove(b / "Save.ini");
   ASSERT_EQ(run_game(b, "--headless --monkey --frames 30000 --seed 3 --monkey-script again.txt"), 0);
   EXPECT_EQ(read_file(b / "again.txt"), script);
   fs::remove_all(a);

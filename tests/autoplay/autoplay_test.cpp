@@ -15,6 +15,7 @@
 
 #include "app/cli.h"
 #include "autoplay/autoplay.h"
+#include "autoplay/bot.h"
 #include "autoplay/chart.h"
 #include "autoplay/record.h"
 #include "autoplay/screen_view.h"
@@ -22,6 +23,7 @@
 #include "floor/worker.h"
 #include "model/company.h"
 #include "model/staff.h"
+#include "persist/save_file.h"
 #include "support/floor_fixture.h"
 #include "support/test_game.h"
 
@@ -75,6 +77,26 @@ TEST(Autoplay, TheCarefulPlayerRunsTheCompanyThroughItsScreens) {
   // A month for every month change, the first one into May 1999.
   EXPECT_EQ(r.months.size(), 36u);
   EXPECT_EQ(r.final_stage, r.years.back().stage);
+}
+
+// In a folder that holds a save, NEW GAME asks first: the bot says yes and plays the new company.
+TEST(Autoplay, TheBotAnswersTheNewCompanyQuestionOverASave) {
+  test::TestGame t(1, true, /*with_title=*/true);
+  t.run(2);
+  ASSERT_TRUE(savegame(t.game()));
+  GameRecord record;
+  Bot bot(Strategy::careful, record);
+  bool asked = false;
+  for (int f = 0; f < 300 && t.world().exists_named("title_screen"); ++f) {
+    bot.before_frame(t.game());
+    t.world().frame(false);
+    bot.after_frame(t.game());
+    asked = asked || t.world().exists_named("new_company_question");
+  }
+  EXPECT_TRUE(asked);
+  EXPECT_FALSE(t.world().exists_named("title_screen"));
+  EXPECT_FALSE(t.world().exists_named("new_company_question"));
+  EXPECT_EQ(t.world().room_name(), "rm_00");
 }
 
 // The idle player hires nobody: the rent takes the money down 100 a month, and each time it

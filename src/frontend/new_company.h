@@ -1,0 +1,44 @@
+#pragma once
+// NEW GAME over a saved company asks first: "Start a new company? ..." YES starts it, NO (or
+// Escape) goes back to the title. Without a save it starts at once. The question is asked exactly
+// when the title's LOAD would load something, so a replay in a copy of the same folder asks too.
+
+#include "ui/widgets.h"
+
+namespace cf {
+
+inline constexpr const char* kNewCompanyQuestion =
+    "Start a new company? Your saved company is replaced at the next month's save.";
+
+// The title's NEW GAME: the question when a loadable save stands, else a new company at once.
+void press_new_game(Game& g);
+// A new company in the first office, the title screen gone.
+void start_new_company(Game& g);
+// Calls, agents and speech bubbles: what a new game or a load sweeps off the floor first.
+void clear_floor(Game& g);
+
+class new_company_question final : public Screen {
+ public:
+  static constexpr TypeInfo kType{"new_company_question"};
+  new_company_question() : Screen(kType) { image_speed = 0; }
+  void on_create() override;
+  void begin_step() override;
+  void on_key(int code) override;
+  void draw(Canvas& canvas) const override;
+  int input_layer() const override;
+  // It stands over the title screen, which goes on holding the game after it.
+  bool overlay() const override { return true; }
+};
+
+// Yes (frame 0) or no (frame 1).
+class new_company_yesno final : public Widget {
+ public:
+  static constexpr TypeInfo kType{"new_company_yesno"};
+  new_company_yesno() : Widget(kType) { image_speed = 0; }
+  bool yes() const { return static_cast<int>(image_index) == 0; }
+  void on_create() override;
+  void on_press() override;
+  int input_layer() const override;
+};
+
+}  // namespace cf
