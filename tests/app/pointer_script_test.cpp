@@ -29,7 +29,10 @@ std::string script_until(long long last_frame, const std::string& moves) {
   return out + moves;
 }
 
+// Each run from a folder without a save, as the playthrough was made: over the save of the run
+// before, its NEW GAME would ask first.
 nlohmann::json dump_of(const fs::path& dir, const std::string& name, const std::string& script, int frames) {
+  fs::remove(dir / "Save.ini");
   std::ofstream(dir / (name + ".txt")) << script;
   const test::Outcome run =
       test::shell("cd '" + dir.string() + "' && '" CALLFLOOR_BINARY "' --headless --seed 1 --frames " +
