@@ -131,9 +131,7 @@ class Instance {
   const TypeInfo* type_;
   World* world_ = nullptr;
   bool alive_ = true;
-  std::size_t draw_rank_ = 0;   // its place in creation order among this frame's drawn, for the sort by depth
-  long long drawn_frame_ = -1;  // the last frame whose drawing order held it
-  std::size_t drawn_at_ = 0;    // and its place there
+  bool in_draw_order_ = false;  // whether the world's drawing order holds it
   bool destroying_ = false;
   std::uint16_t handlers_ = handler::all;  // the world sets it from the type it creates
 };

@@ -1,10 +1,37 @@
 #include "platform/world.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <numbers>
 
 namespace cf {
+
+namespace {
+
+// Whether any of the alarms runs (is above 0). Most instances have none running, and every one
+// is asked every frame: the twelve are compared four at a time.
+bool any_alarm_running(const std::array<int, kAlarmCount>& alarm) {
+  static_assert(kAlarmCount == 12);
+  using Lanes = int __attribute__((vector_size(16)));
+  Lanes a, b, c;
+  std::memcpy(&a, &alarm[0], sizeof a);
+  std::memcpy(&b, &alarm[4], sizeof b);
+  std::memcpy(&c, &alarm[8], sizeof c);
+  const Lanes running = (a > 0) | (b > 0) | (c > 0);  // each lane all ones where one runs
+  std::uint64_t halves[2];
+  std::memcpy(halves, &running, sizeof halves);
+  return (halves[0] | halves[1]) != 0;
+}
+
+// The drawing order: by depth, the largest first, then by creation (ids grow with it).
+bool drawn_before(const Instance* a, const Instance* b) {
+  return a->depth != b->depth ? a->depth > b->depth : a->id < b->id;
+}
+
+}  // namespace
 
 World::World(Services services, std::uint64_t seed)
     : services_(services), random_(seed), canvas_(services.sprites, fonts_) {}
@@ -55,7 +82,7 @@ void World::adopt(InstancePtr inst, double px, double py) {
   inst->id = next_id_++;
   inst->x = inst->xstart = px;
   inst->y = inst->ystart = py;
-  ++live_of_type_[inst->type_];
+  ++record_for(*inst->type_).live;
   instances_.push_back(std::move(inst));
 }
 
@@ -71,7 +98,42 @@ void World::destroy(Instance& inst) {
 void World::mark_dead(Instance& inst) {
   inst.alive_ = false;
   has_dead_ = true;
-  --live_of_type_[inst.type_];
+  TypeRecord& r = record_for(*inst.type_);
+  --r.live;
+  if (r.first == &inst) r.first = nullptr;
+}
+
+World::TypeRecord& World::record_for(const TypeInfo& type) {
+  for (std::size_t k = slot_of(type);; k = (k + 1) & (types_.size() - 1)) {
+    TypeRecord& r = types_[k];
+    if (r.type == &type) return r;
+    if (r.type) continue;
+    if (2 * (type_count_ + 1) <= types_.size()) {
+      r.type = &type;
+      ++type_count_;
+      return r;
+    }
+    // Full enough: the table doubles and every record finds its new place.
+    std::vector<TypeRecord> old(types_.size() * 2);
+    old.swap(types_);
+    type_count_ = 0;
+    for (const TypeRecord& o : old)
+      if (o.type) record_for(*o.type) = o;
+    return record_for(type);
+  }
+}
+
+Instance* World::first_of(const TypeInfo& type) const {
+  TypeRecord* r = record_of(type);
+  if (!r || r->live == 0) return nullptr;
+  if (r->first) return r->first;
+  for (const auto& p : instances_)
+    if (p->alive_ && p->type_ == &type) {
+      // A newer instance of the type never comes before this one, so it stays the first until it goes.
+      r->first = p.get();
+      return p.get();
+    }
+  return nullptr;
 }
 
 void World::destroy(int id) {
@@ -112,6 +174,7 @@ int World::instance_count() const {
 
 void World::compact() {
   if (!has_dead_) return;
+  std::erase_if(draw_order_, [](const Instance* p) { return !p->alive_; });
   std::erase_if(instances_, [](const InstancePtr& p) { return !p->alive_; });
   has_dead_ = false;
 }
@@ -136,27 +199,24 @@ void World::frame(bool record) {
   // frame and runs as many frames later as it was set to. A handler that sets a due alarm anew
   // before it ran replaces it, as any setting does.
   const std::size_t alarm_instances = instances_.size();
-  due_alarms_.assign(alarm_instances, 0);
+  due_alarms_.clear();
   for (std::size_t k = 0; k < alarm_instances; ++k) {
     Instance& i = *instances_[k];
     if (!i.alive_) continue;
-    // Most instances have no alarm running: one look at them all tells (a comparison of each
-    // with 0, folded together, which the compiler does several alarms at a time).
-    bool running = false;
-    for (int a = 0; a < kAlarmCount; ++a) running |= i.alarm[static_cast<std::size_t>(a)] > 0;
-    if (!running) continue;
+    if (!any_alarm_running(i.alarm)) continue;
+    std::uint16_t due = 0;
     for (int a = 0; a < kAlarmCount; ++a) {
       int& al = i.alarm[static_cast<std::size_t>(a)];
-      if (al > 0 && --al == 0) due_alarms_[k] |= static_cast<std::uint16_t>(1U << a);
+      if (al > 0 && --al == 0) due |= static_cast<std::uint16_t>(1U << a);
     }
+    if (due != 0) due_alarms_.emplace_back(k, due);
   }
-  for (std::size_t k = 0; k < alarm_instances; ++k) {
-    if (due_alarms_[k] == 0) continue;
+  for (const auto& [k, due] : due_alarms_) {
     Instance& i = *instances_[k];
     for (int a = 0; a < kAlarmCount; ++a) {
       if (!i.alive_) break;
       int& al = i.alarm[static_cast<std::size_t>(a)];
-      if ((due_alarms_[k] & (1U << a)) == 0 || al != 0) continue;
+      if ((due & (1U << a)) == 0 || al != 0) continue;
       al = -1;
       i.on_alarm(a);
     }
@@ -245,36 +305,26 @@ void World::frame(bool record) {
   });
 
   // 8. Draw step, then draw, by depth then creation order: the order is taken once, for both.
-  // The order is by depth, then by place in creation order: one strict order, which any sort
-  // reaches from any start. Started from last frame's drawing (what was not in it last, in
-  // creation order), where most instances keep their places, an insertion sort has little to do.
-  const std::size_t before = last_drawn_;
-  draw_scratch_.assign(before + instances_.size(), nullptr);
-  std::size_t rank = 0;
-  for (const auto& p : instances_) {
-    if (!p->alive_ || !p->visible) continue;
-    p->draw_rank_ = rank;
-    const bool drawn_last = p->drawn_frame_ == frame_ - 1 && p->drawn_at_ < before;
-    draw_scratch_[drawn_last ? p->drawn_at_ : before + rank] = p.get();
-    ++rank;
-  }
-  draw_order_.clear();
-  for (Instance* p : draw_scratch_)
-    if (p) draw_order_.push_back(p);
-  const auto drawn_before = [](const Instance* a, const Instance* b) {
-    return a->depth != b->depth ? a->depth > b->depth : a->draw_rank_ < b->draw_rank_;
-  };
+  // The order is by depth, then by creation (so by id): one strict order, which any sort
+  // reaches from any start. Started from last frame's order, less those gone or hidden since,
+  // with those visible anew after it (in creation order), where most instances keep their
+  // places, an insertion sort has little to do.
+  std::erase_if(draw_order_, [](Instance* p) {
+    if (p->alive_ && p->visible) return false;
+    p->in_draw_order_ = false;
+    return true;
+  });
+  for (const auto& p : instances_)
+    if (p->alive_ && p->visible && !p->in_draw_order_) {
+      p->in_draw_order_ = true;
+      draw_order_.push_back(p.get());
+    }
   for (std::size_t k = 1; k < draw_order_.size(); ++k) {
     Instance* moving = draw_order_[k];
     std::size_t at = k;
     for (; at > 0 && drawn_before(moving, draw_order_[at - 1]); --at) draw_order_[at] = draw_order_[at - 1];
     draw_order_[at] = moving;
   }
-  for (std::size_t k = 0; k < draw_order_.size(); ++k) {
-    draw_order_[k]->drawn_frame_ = frame_;
-    draw_order_[k]->drawn_at_ = k;
-  }
-  last_drawn_ = draw_order_.size();
   for (Instance* i : draw_order_)
     if (i->alive_ && (i->handlers_ & handler::draw_step) != 0) i->draw_step();
   if (record) {
@@ -301,9 +351,7 @@ void World::draw_again() {
   draw_scratch_.clear();
   for (const auto& p : instances_)
     if (p->alive_ && p->visible) draw_scratch_.push_back(p.get());
-  std::sort(draw_scratch_.begin(), draw_scratch_.end(), [](const Instance* a, const Instance* b) {
-    return a->depth != b->depth ? a->depth > b->depth : a->id < b->id;
-  });
+  std::sort(draw_scratch_.begin(), draw_scratch_.end(), drawn_before);
   for (const Instance* i : draw_scratch_) i->draw(canvas_);
   if (pointer_hooks_.draw_on_top) pointer_hooks_.draw_on_top(*this, canvas_);
 }

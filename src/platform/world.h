@@ -25,13 +25,13 @@
 // the frame happens at its end: every instance's room-end handler runs, then the room's own
 // instances go.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -159,10 +159,7 @@ class World {
   }
   template <typename T>
   T* first() const {
-    if (!any_live(T::kType)) return nullptr;
-    for (const auto& p : instances_)
-      if (p->alive_ && &p->type() == &T::kType) return static_cast<T*>(p.get());
-    return nullptr;
+    return static_cast<T*>(first_of(T::kType));
   }
   template <typename T>
   int count() const {
@@ -231,10 +228,33 @@ class World {
 
  private:
   void adopt(InstancePtr inst, double px, double py);
+  // What the world keeps of each type: how many of it live, and the first of them in creation
+  // order once a look has found it (the clock, the controller: asked for many times a frame).
+  struct TypeRecord {
+    const TypeInfo* type = nullptr;
+    int live = 0;
+    Instance* first = nullptr;  // nullptr: not looked for since it last changed
+  };
   // Whether an instance of the type lives: most looks for a type find none, and this tells at once.
   bool any_live(const TypeInfo& type) const {
-    const auto it = live_of_type_.find(&type);
-    return it != live_of_type_.end() && it->second > 0;
+    const TypeRecord* r = record_of(type);
+    return r && r->live > 0;
+  }
+  Instance* first_of(const TypeInfo& type) const;
+  // The type's record, or nullptr for a type never made in this world.
+  TypeRecord* record_of(const TypeInfo& type) const {
+    for (std::size_t k = slot_of(type);; k = (k + 1) & (types_.size() - 1)) {
+      TypeRecord& r = types_[k];
+      if (r.type == &type) return &r;
+      if (!r.type) return nullptr;
+    }
+  }
+  TypeRecord& record_for(const TypeInfo& type);
+  // Where a type's record is looked for first: an open table with a power-of-two size, at most
+  // half full, found by the type's address.
+  std::size_t slot_of(const TypeInfo& type) const {
+    const auto a = reinterpret_cast<std::uintptr_t>(&type);
+    return static_cast<std::size_t>((a >> 4) * 0x9E3779B97F4A7C15ULL >> 32) & (types_.size() - 1);
   }
   void mark_dead(Instance& inst);
   void enter_room(const Room& r);
@@ -266,9 +286,10 @@ class World {
   const Room* room_ = nullptr;
   std::string pending_room_;
   bool room_pending_ = false;
-  InstancePool pool_;                                      // before the instances: they go back into it
-  std::vector<InstancePtr> instances_;                     // creation order, so sorted by id
-  std::unordered_map<const TypeInfo*, int> live_of_type_;  // live instances of each type
+  InstancePool pool_;                   // before the instances: they go back into it
+  std::vector<InstancePtr> instances_;  // creation order, so sorted by id
+  mutable std::vector<TypeRecord> types_ = std::vector<TypeRecord>(64);  // by type, see slot_of
+  std::size_t type_count_ = 0;
   int next_id_ = kFirstInstanceId;
   long long frame_ = 0;
   std::vector<int> pending_keys_;
@@ -277,10 +298,11 @@ class World {
   std::vector<std::pair<double, double>> pending_right_presses_;
   Pointer pointer_;
   PointerHooks pointer_hooks_;
+  // The visible instances in drawing order, kept from frame to frame: most keep their places.
   std::vector<Instance*> draw_order_;
-  std::vector<Instance*> draw_scratch_;    // last frame's places, then the newcomers
-  std::size_t last_drawn_ = 0;             // how many the last frame's order held
-  std::vector<std::uint16_t> due_alarms_;  // per instance, the alarms that reached 0 this frame
+  std::vector<Instance*> draw_scratch_;  // draw_again's own order
+  // The instances with alarms that reached 0 this frame (their places in instances_), and which.
+  std::vector<std::pair<std::size_t, std::uint16_t>> due_alarms_;
   bool has_dead_ = false;
   bool ended_ = false;
 };

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ads.h"
@@ -129,6 +132,26 @@ TEST(World, AlarmTiming) {
     EXPECT_EQ(only(f.log, "alarm"), std::vector<std::string>{"p:alarm0@" + std::to_string(c.expect_frame)})
         << c.where << " " << c.set_to;
     EXPECT_EQ(p.alarm[0], -1) << "an alarm that ran is off";
+  }
+}
+
+// Each of the twelve alarms counts and runs on its own, whatever the others hold (off, 0, the
+// most negative and the largest numbers an alarm can hold among them).
+TEST(World, EveryAlarmCountsWhateverTheOthersHold) {
+  for (int a = 0; a < kAlarmCount; ++a) {
+    Fixture f;
+    probe& p = f.world.create<probe>(0, 0, f, "p");
+    const std::array<int, 4> others{-1, 0, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+    for (int o = 0; o < kAlarmCount; ++o)
+      p.alarm[static_cast<std::size_t>(o)] = others[static_cast<std::size_t>(o % 4)];
+    p.alarm[static_cast<std::size_t>(a)] = 3;
+    for (int i = 0; i < 5; ++i) f.world.frame();
+    const std::vector<std::string> ran = only(f.log, "alarm");
+    EXPECT_EQ(ran, std::vector<std::string>{"p:alarm" + std::to_string(a) + "@3"}) << "alarm " << a;
+    for (int o = 0; o < kAlarmCount; ++o)
+      if (o != a && o % 4 == 3) {
+        EXPECT_EQ(p.alarm[static_cast<std::size_t>(o)], std::numeric_limits<int>::max() - 5);
+      }
   }
 }
 
@@ -514,6 +537,28 @@ TEST(World, LooksForATypeFollowEveryComingAndGoing) {
   EXPECT_EQ(during, 1);
   EXPECT_EQ(f.world.count<watcher>(), 0);
   EXPECT_EQ(f.world.first<probe>(), &last);
+}
+
+template <int N>
+struct kind : Instance {
+  static constexpr TypeInfo kType{"kind"};
+  kind() : Instance(kType) {}
+};
+
+// A world of many types (more than its first table of them holds) still counts and finds each.
+TEST(World, LooksForATypeHoldForManyTypes) {
+  Fixture f;
+  std::vector<Instance*> firsts;
+  [&]<int... N>(std::integer_sequence<int, N...>) {
+    ((firsts.push_back(&f.world.create<kind<N>>(0, 0)), f.world.create<kind<N>>(0, 0)), ...);
+    EXPECT_TRUE(((f.world.count<kind<N>>() == 2) && ...));
+    EXPECT_TRUE(((f.world.first<kind<N>>() == firsts[N]) && ...));
+    (f.world.destroy(*firsts[N]), ...);
+    EXPECT_TRUE(((f.world.count<kind<N>>() == 1) && ...));
+    EXPECT_TRUE(((f.world.first<kind<N>>() != nullptr && f.world.first<kind<N>>() != firsts[N]) && ...));
+  }
+  (std::make_integer_sequence<int, 100>{});
+  EXPECT_EQ(f.world.instance_count(), 100);
 }
 
 struct ender : Instance {
