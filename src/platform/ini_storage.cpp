@@ -17,6 +17,7 @@
 #include <random>
 #include <sstream>
 #include <system_error>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -38,13 +39,33 @@ std::string lower(std::string_view s) {
   return out;
 }
 
+char lower_char(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool same_name(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (lower_char(a[i]) != lower_char(b[i])) return false;
+  return true;
+}
+
+// FNV-1a over the name's letters in lower case, so names that differ only in case meet.
+std::uint64_t name_hash(std::string_view s) {
+  std::uint64_t h = 14695981039346656037ULL;
+  for (char c : s) {
+    h ^= static_cast<unsigned char>(lower_char(c));
+    h *= 1099511628211ULL;
+  }
+  return h;
+}
+
 // A file started afresh, kept as its lines will be written: sections and keys in the order they
 // were first written, a key written again keeping its place, names matched without regard to
 // case. It lays out exactly as the INI library does, at a fraction of the cost of its sorted
-// trees (a save writes over a thousand keys).
+// trees (a save writes over a thousand keys): the names and values stand one after another in
+// one text, and each section finds its keys through a table of their places by hash.
 class FreshFile {
  public:
-  void set(std::string_view section, std::string_view key, std::string value) {
+  void set(std::string_view section, std::string_view key, std::string_view value) {
     // A save writes a section's keys one after another: the same section as the last write, named
     // the same way, needs no look-up.
     if (last_section_ >= order_.size() || section != last_section_name_) {
@@ -54,30 +75,35 @@ class FreshFile {
       last_section_name_.assign(section);
     }
     Section& sec = order_[last_section_];
-    auto [k, new_key] = sec.index.try_emplace(lower(key), sec.entries.size());
-    if (new_key)
-      sec.entries.emplace_back(std::string(key), std::move(value));
-    else
-      sec.entries[k->second].second = std::move(value);
+    const std::uint64_t h = name_hash(key);
+    if (Entry* e = find(sec, key, h)) {
+      e->value = put(value);
+      return;
+    }
+    if (2 * (sec.entries.size() + 1) > sec.slots.size()) grow(sec);
+    sec.entries.push_back(Entry{put(key), put(value), h});
+    place(sec, sec.entries.size() - 1);
   }
-  const char* get(std::string_view section, std::string_view key) const {
+  // The value, or nothing for a key not written.
+  std::optional<std::string_view> get(std::string_view section, std::string_view key) const {
     const auto s = sections_.find(lower(section));
-    if (s == sections_.end()) return nullptr;
-    const Section& sec = order_[s->second];
-    const auto k = sec.index.find(lower(key));
-    return k == sec.index.end() ? nullptr : sec.entries[k->second].second.c_str();
+    if (s == sections_.end()) return std::nullopt;
+    const Entry* e = find(order_[s->second], key, name_hash(key));
+    if (!e) return std::nullopt;
+    return text(e->value);
   }
   std::string layout() const {
     std::string out;
+    out.reserve(text_.size() + 8 * order_.size() + 4 * text_.size() / 10);
     for (const Section& sec : order_) {
       if (!out.empty()) out += "\n\n";
       out += '[';
       out += sec.name;
       out += "]\n";
-      for (const auto& [key, value] : sec.entries) {
-        out += key;
+      for (const Entry& e : sec.entries) {
+        out += text(e.key);
         out += " = ";
-        out += value;
+        out += text(e.value);
         out += '\n';
       }
     }
@@ -85,11 +111,57 @@ class FreshFile {
   }
 
  private:
+  struct Span {
+    std::size_t at = 0, size = 0;  // in text_
+  };
+  struct Entry {
+    Span key, value;
+    std::uint64_t hash = 0;
+  };
   struct Section {
     std::string name;
-    std::vector<std::pair<std::string, std::string>> entries;
-    std::unordered_map<std::string, std::size_t> index;
+    std::vector<Entry> entries;
+    std::vector<std::uint32_t> slots;  // a power of two of them, at most half taken: entry + 1, or 0
   };
+
+  Span put(std::string_view s) {
+    const Span sp{text_.size(), s.size()};
+    text_.append(s);
+    return sp;
+  }
+  std::string_view text(Span sp) const { return std::string_view(text_).substr(sp.at, sp.size); }
+
+  template <typename S>
+  static auto* find_in(S& sec, const FreshFile& f, std::string_view key, std::uint64_t h) {
+    using E = std::conditional_t<std::is_const_v<S>, const Entry, Entry>;
+    E* none = nullptr;
+    if (sec.slots.empty()) return none;
+    const std::size_t mask = sec.slots.size() - 1;
+    for (std::size_t k = static_cast<std::size_t>(h) & mask;; k = (k + 1) & mask) {
+      const std::uint32_t slot = sec.slots[k];
+      if (slot == 0) return none;
+      E& e = sec.entries[slot - 1];
+      if (e.hash == h && same_name(f.text(e.key), key)) return &e;
+    }
+  }
+  Entry* find(Section& sec, std::string_view key, std::uint64_t h) const {
+    return find_in(sec, *this, key, h);
+  }
+  const Entry* find(const Section& sec, std::string_view key, std::uint64_t h) const {
+    return find_in(sec, *this, key, h);
+  }
+  static void place(Section& sec, std::size_t entry) {
+    const std::size_t mask = sec.slots.size() - 1;
+    std::size_t k = static_cast<std::size_t>(sec.entries[entry].hash) & mask;
+    while (sec.slots[k] != 0) k = (k + 1) & mask;
+    sec.slots[k] = static_cast<std::uint32_t>(entry + 1);
+  }
+  static void grow(Section& sec) {
+    sec.slots.assign(std::max<std::size_t>(16, 2 * sec.slots.size()), 0);
+    for (std::size_t i = 0; i < sec.entries.size(); ++i) place(sec, i);
+  }
+
+  std::string text_;  // every name and value written, one after another
   std::vector<Section> order_;
   std::unordered_map<std::string, std::size_t> sections_;
   std::size_t last_section_ = static_cast<std::size_t>(-1);  // where the last write went
@@ -105,16 +177,18 @@ struct IniStorage::Impl {
   bool dirty = false;
   std::optional<std::string> backup;  // the name the file being replaced is kept under
 
-  void set(std::string_view section, std::string_view key, std::string value) {
+  void set(std::string_view section, std::string_view key, std::string_view value) {
     if (fresh)
-      fresh->set(section, key, std::move(value));
+      fresh->set(section, key, value);
     else
-      ini.SetValue(std::string(section).c_str(), std::string(key).c_str(), value.c_str());
+      ini.SetValue(std::string(section).c_str(), std::string(key).c_str(), std::string(value).c_str());
     dirty = true;
   }
-  const char* get(std::string_view section, std::string_view key) const {
+  std::optional<std::string_view> get(std::string_view section, std::string_view key) const {
     if (fresh) return fresh->get(section, key);
-    return ini.GetValue(std::string(section).c_str(), std::string(key).c_str(), nullptr);
+    const char* v = ini.GetValue(std::string(section).c_str(), std::string(key).c_str(), nullptr);
+    if (!v) return std::nullopt;
+    return std::string_view(v);
   }
 };
 
@@ -341,14 +415,14 @@ void IniStorage::write_string(std::string_view section, std::string_view key, st
 
 bool IniStorage::has_key(std::string_view section, std::string_view key) const {
   if (!impl_) return false;
-  return impl_->get(section, key) != nullptr;
+  return impl_->get(section, key).has_value();
 }
 
 double IniStorage::read_real(std::string_view section, std::string_view key, double def) const {
   if (!impl_) return def;
-  const char* v = impl_->get(section, key);
+  const std::optional<std::string_view> v = impl_->get(section, key);
   if (!v) return def;
-  std::string s = unquote(v);
+  std::string s = unquote(*v);
   double out = 0;
   const char* b = s.data();
   const char* e = s.data() + s.size();
@@ -376,9 +450,9 @@ std::optional<std::string> IniStorage::read_text(std::string_view section, std::
 std::string IniStorage::read_string(std::string_view section, std::string_view key,
                                     std::string_view def) const {
   if (!impl_) return std::string(def);
-  const char* v = impl_->get(section, key);
+  const std::optional<std::string_view> v = impl_->get(section, key);
   if (!v) return std::string(def);
-  return unquote(v);
+  return unquote(*v);
 }
 
 }  // namespace cf
