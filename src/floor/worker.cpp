@@ -338,7 +338,7 @@ void worker::draw_selection(Canvas& canvas) const {
 
 void worker::dump_fields(FieldSink& out) const {
   out.field("num", num);
-  out.field("state", state);
+  out.field("state", agent_state_name(state));
   out.field("desk", desk_id);
   out.field("move_speed", move_speed);
   out.field("countDownFrom", countDownFrom);

@@ -4,6 +4,8 @@
 // campaign runs, tires by one energy per call, goes home to rest when it has none left, and comes
 // back. A full mood bar gives it an aura for a while. Its figures live in its staff slot `num`.
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -13,13 +15,19 @@
 
 namespace cf {
 
-inline constexpr std::string_view kGoToDesk = "GO TO DESK";
-inline constexpr std::string_view kWorking = "WORKING";
-inline constexpr std::string_view kSale = "SALE";
-inline constexpr std::string_view kSad = "SAD";
-inline constexpr std::string_view kGoHome = "GO HOME";
-inline constexpr std::string_view kHome = "HOME";
-inline constexpr std::string_view kIdle = "IDLE";
+// What an agent is doing. The dump and the save's snapshot show it by its game name (agent_state_name).
+enum class AgentState : std::uint8_t { go_to_desk, working, sale, sad, go_home, home, idle };
+inline constexpr AgentState kGoToDesk = AgentState::go_to_desk;
+inline constexpr AgentState kWorking = AgentState::working;
+inline constexpr AgentState kSale = AgentState::sale;
+inline constexpr AgentState kSad = AgentState::sad;
+inline constexpr AgentState kGoHome = AgentState::go_home;
+inline constexpr AgentState kHome = AgentState::home;
+inline constexpr AgentState kIdle = AgentState::idle;
+constexpr std::string_view agent_state_name(AgentState s) {
+  constexpr std::string_view kNames[] = {"GO TO DESK", "WORKING", "SALE", "SAD", "GO HOME", "HOME", "IDLE"};
+  return kNames[static_cast<std::size_t>(s)];
+}
 
 class desk;
 
@@ -35,7 +43,7 @@ class worker final : public GameInstance {
   worker();
 
   double num = 0;
-  std::string state{kGoToDesk};
+  AgentState state = kGoToDesk;
   double desk_id = kNoInstance;  // "desk"
   double move_speed = 1;
   double countDownFrom = kCountDownFrom;

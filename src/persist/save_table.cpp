@@ -53,7 +53,7 @@ constexpr InstanceField<worker> kWorkerFields[] = {
     {"workerX", of<worker, &Instance::x>},
     {"workerY", of<worker, &Instance::y>},
     {"workernum", of<worker, &worker::num>},
-    {"workerstate", nullptr, [](const worker& w) { return std::string_view(w.state); }},
+    {"workerstate", nullptr, [](const worker& w) { return agent_state_name(w.state); }},
     {"workermove_speed", of<worker, &worker::move_speed>},
     {"workercountDownFrom", of<worker, &worker::countDownFrom>},
     {"workertimer", of<worker, &worker::timer>},

@@ -72,7 +72,7 @@ TEST(Call, OutcomesWhenThePatienceRunsOut) {
     double mood;
     const char* shown;
     double fail, crit;
-    std::string_view state;
+    AgentState state;
     bool popup;
   };
   for (Case k : {Case{2, "HUNG UP", 1, 0, kSad, false}, Case{0, "COMPLAINT", 0, 1, kSad, true},
