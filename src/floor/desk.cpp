@@ -7,7 +7,7 @@ namespace cf {
 
 namespace {
 constexpr double kSpaceDeskSpeed = 0.2;  // images per frame
-bool in_space_station(const Game& g) { return office_of_room(g.world.room_name()) == office::kStation; }
+bool in_space_station(const Game& g) { return g.office_here() == office::kStation; }
 }  // namespace
 
 void desk::on_create() {

@@ -19,7 +19,7 @@ namespace cf {
 
 namespace {
 
-constexpr std::string_view kTitleTrack = "snd_INTRO";
+constexpr const char* kTitleTrack = "snd_INTRO";
 
 struct FontSpec {
   std::string_view name;
@@ -36,10 +36,7 @@ constexpr std::array<FontSpec, 5> kFonts{{
 }};
 
 // The track of an office's room; other rooms play nothing of their own.
-int room_track(const Game& g, std::string_view room) {
-  const int o = office_of_room(room);
-  return o < 0 ? -1 : g.snd(office_info(o).track);
-}
+int room_track(const Game& g, int office) { return office < 0 ? -1 : g.snd(office_info(office).track); }
 
 }  // namespace
 
@@ -63,9 +60,8 @@ void control::on_create() {
 
   if (g.g.g_setting_music == 1) {
     if (title_screen_open(g)) {
-      if (office_of_room(g.world.room_name()) == office::kFirst)
-        g.world.audio().play_music(g.snd(kTitleTrack));
-    } else if (int t = room_track(g, g.world.room_name()); t >= 0) {
+      if (g.office_here() == office::kFirst) g.world.audio().play_music(g.snd(kTitleTrack));
+    } else if (int t = room_track(g, g.office_here()); t >= 0) {
       g.world.audio().play_music(t);
     }
   }
@@ -119,7 +115,7 @@ void control::on_key(int code) {
 
 int wanted_track(const Game& g) {
   if (title_screen_open(g)) return g.snd(kTitleTrack);
-  return room_track(g, g.world.room_name());
+  return room_track(g, g.office_here());
 }
 
 void keep_music(Game& g) {

@@ -40,8 +40,8 @@ struct OfficeInfo {
   std::string_view name;
   int deposit, rent, desks, hr_rating, number;
   std::string_view description;
-  int available;  // offered at the start of a game
-  std::string_view track;
+  int available;      // offered at the start of a game
+  const char* track;  // a name written here, so the game remembers its id (Game::snd)
   double guide_x, guide_y;
 };
 inline constexpr std::array<OfficeInfo, office::kRows> kOfficeTable{{

@@ -10,11 +10,9 @@ Game::Game(const Assets& a, Audio& audio, IniStorage& storage, AdService& ads, G
 }
 
 int Game::remembered(const char* name, bool sprite) const {
-  auto& ids = sprite ? sprite_ids_ : sound_ids_;
-  if (auto it = ids.find(name); it != ids.end()) return it->second;
-  const int id = sprite ? assets.sprites.find(name) : assets.sounds.find(name);
-  ids.emplace(name, id);
-  return id;
+  int& known = (sprite ? sprite_ids_ : sound_ids_)[name];
+  if (known == 0) known = kKnown + (sprite ? assets.sprites.find(name) : assets.sounds.find(name));
+  return known - kKnown;
 }
 
 std::vector<const Table*> Game::tables() const {

@@ -8,13 +8,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "content/assets.h"
 #include "model/calendar_time.h"
 #include "model/catalogue.h"
+#include "model/company.h"
 #include "model/roster.h"
 #include "platform/table.h"
 #include "platform/world.h"
@@ -114,10 +114,24 @@ class Game {
   int spr(const char* name) const { return remembered(name, true); }
   int snd(const char* name) const { return remembered(name, false); }
   int fnt(std::string_view name) const { return world.fonts().find(name); }
+  // The office whose room is the current one, or -1 for a room that is no office.
+  int office_here() const {
+    if (world.room() != office_room_) {
+      office_room_ = world.room();
+      office_here_ = office_of_room(world.room_name());
+    }
+    return office_here_;
+  }
 
  private:
   int remembered(const char* name, bool sprite) const;
-  mutable std::unordered_map<const char*, int> sprite_ids_, sound_ids_;
+  // By the name's address: the id plus kKnown (so a name with no picture, -1, is known too), 0
+  // until looked up.
+  static constexpr int kKnown = 2;
+  // The room office_here last answered for (rooms keep their places, and their names), and its answer.
+  mutable const Room* office_room_ = nullptr;
+  mutable int office_here_ = -1;
+  mutable PointerMap<char, int> sprite_ids_, sound_ids_;
 };
 
 inline Game& game_of(const World& w) { return *static_cast<Game*>(w.context()); }

@@ -82,7 +82,7 @@ void World::adopt(InstancePtr inst, double px, double py) {
   inst->id = next_id_++;
   inst->x = inst->xstart = px;
   inst->y = inst->ystart = py;
-  ++record_for(*inst->type_).live;
+  ++types_[inst->type_].live;
   instances_.push_back(std::move(inst));
 }
 
@@ -98,40 +98,19 @@ void World::destroy(Instance& inst) {
 void World::mark_dead(Instance& inst) {
   inst.alive_ = false;
   has_dead_ = true;
-  TypeRecord& r = record_for(*inst.type_);
+  TypeRecord& r = types_[inst.type_];
   --r.live;
   if (r.first == &inst) r.first = nullptr;
+  Instance*& recent = found_[static_cast<std::size_t>(inst.id) % found_.size()];
+  if (recent == &inst) recent = nullptr;
 }
 
-World::TypeRecord& World::record_for(const TypeInfo& type) {
-  for (std::size_t k = slot_of(type);; k = (k + 1) & (types_.size() - 1)) {
-    TypeRecord& r = types_[k];
-    if (r.type == &type) return r;
-    if (r.type) continue;
-    if (2 * (type_count_ + 1) <= types_.size()) {
-      r.type = &type;
-      ++type_count_;
-      return r;
-    }
-    // Full enough: the table doubles and every record finds its new place.
-    std::vector<TypeRecord> old(types_.size() * 2);
-    old.swap(types_);
-    type_count_ = 0;
-    for (const TypeRecord& o : old)
-      if (o.type) record_for(*o.type) = o;
-    return record_for(type);
-  }
-}
-
-Instance* World::first_of(const TypeInfo& type) const {
-  TypeRecord* r = record_of(type);
-  if (!r || r->live == 0) return nullptr;
-  if (r->first) return r->first;
+Instance* World::find_first(const TypeInfo& type, TypeRecord& r) const {
   for (const auto& p : instances_)
     if (p->alive_ && p->type_ == &type) {
       // A newer instance of the type never comes before this one, so it stays the first until it goes.
-      r->first = p.get();
-      return p.get();
+      r.first = p.get();
+      return r.first;
     }
   return nullptr;
 }
@@ -143,11 +122,15 @@ void World::destroy(int id) {
 Instance* World::find(int id) const {
   // An id never given out (the rules' "no instance" among them) is told at once.
   if (id < kFirstInstanceId || id >= next_id_) return nullptr;
+  // The rules ask after the same few (an agent's call, a call's agent) many times a frame.
+  Instance*& recent = found_[static_cast<std::size_t>(id) % found_.size()];
+  if (recent && recent->id == id) return recent;
   // Instances stay in creation order, so ids are sorted.
   auto it = std::lower_bound(instances_.begin(), instances_.end(), id,
                              [](const InstancePtr& p, int v) { return p->id < v; });
   if (it == instances_.end() || (*it)->id != id || !(*it)->alive_) return nullptr;
-  return it->get();
+  recent = it->get();
+  return recent;
 }
 
 std::vector<Instance*> World::live() const {

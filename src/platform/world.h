@@ -25,6 +25,7 @@
 // the frame happens at its end: every instance's room-end handler runs, then the room's own
 // instances go.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -42,6 +43,7 @@
 #include "platform/ini_storage.h"
 #include "platform/instance.h"
 #include "platform/instance_pool.h"
+#include "platform/pointer_map.h"
 #include "platform/random.h"
 #include "platform/sprites.h"
 
@@ -231,31 +233,20 @@ class World {
   // What the world keeps of each type: how many of it live, and the first of them in creation
   // order once a look has found it (the clock, the controller: asked for many times a frame).
   struct TypeRecord {
-    const TypeInfo* type = nullptr;
     int live = 0;
     Instance* first = nullptr;  // nullptr: not looked for since it last changed
   };
   // Whether an instance of the type lives: most looks for a type find none, and this tells at once.
   bool any_live(const TypeInfo& type) const {
-    const TypeRecord* r = record_of(type);
+    const TypeRecord* r = types_.find(&type);
     return r && r->live > 0;
   }
-  Instance* first_of(const TypeInfo& type) const;
-  // The type's record, or nullptr for a type never made in this world.
-  TypeRecord* record_of(const TypeInfo& type) const {
-    for (std::size_t k = slot_of(type);; k = (k + 1) & (types_.size() - 1)) {
-      TypeRecord& r = types_[k];
-      if (r.type == &type) return &r;
-      if (!r.type) return nullptr;
-    }
+  Instance* first_of(const TypeInfo& type) const {
+    TypeRecord* r = types_.find(&type);
+    if (!r || r->live == 0) return nullptr;
+    return r->first ? r->first : find_first(type, *r);
   }
-  TypeRecord& record_for(const TypeInfo& type);
-  // Where a type's record is looked for first: an open table with a power-of-two size, at most
-  // half full, found by the type's address.
-  std::size_t slot_of(const TypeInfo& type) const {
-    const auto a = reinterpret_cast<std::uintptr_t>(&type);
-    return static_cast<std::size_t>((a >> 4) * 0x9E3779B97F4A7C15ULL >> 32) & (types_.size() - 1);
-  }
+  Instance* find_first(const TypeInfo& type, TypeRecord& r) const;
   void mark_dead(Instance& inst);
   void enter_room(const Room& r);
   void compact();
@@ -286,10 +277,12 @@ class World {
   const Room* room_ = nullptr;
   std::string pending_room_;
   bool room_pending_ = false;
-  InstancePool pool_;                   // before the instances: they go back into it
-  std::vector<InstancePtr> instances_;  // creation order, so sorted by id
-  mutable std::vector<TypeRecord> types_ = std::vector<TypeRecord>(64);  // by type, see slot_of
-  std::size_t type_count_ = 0;
+  InstancePool pool_;                               // before the instances: they go back into it
+  std::vector<InstancePtr> instances_;              // creation order, so sorted by id
+  mutable PointerMap<TypeInfo, TypeRecord> types_;  // by type
+  // The live instances found by id lately, each in the place of its id modulo the size: one that
+  // goes leaves its place at once.
+  mutable std::array<Instance*, 64> found_{};
   int next_id_ = kFirstInstanceId;
   long long frame_ = 0;
   std::vector<int> pending_keys_;

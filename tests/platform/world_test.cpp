@@ -110,6 +110,26 @@ TEST(World, IdsStartAt100001AndPhasesRunInOrder) {
   EXPECT_EQ(f.world.find(100001), &a);
 }
 
+// A look-up by id answers for the instance alive now: not for one gone, even just after it was
+// asked for, and not for another whose id comes the same way round.
+TEST(World, ALookUpByIdFollowsTheComingAndGoing) {
+  Fixture f;
+  std::vector<probe*> made;
+  for (int i = 0; i < 200; ++i) made.push_back(&f.world.create<probe>(0, 0, f, "p"));
+  for (probe* p : made) ASSERT_EQ(f.world.find(p->id), p);
+  f.world.destroy(*made[3]);
+  EXPECT_EQ(f.world.find(made[3]->id), nullptr) << "gone at once";
+  EXPECT_EQ(f.world.find(made[3 + 64]->id), made[3 + 64]);
+  f.world.frame();
+  EXPECT_EQ(f.world.find(made[3]->id), nullptr);
+  EXPECT_EQ(f.world.find(made[3 + 128]->id), made[3 + 128]);
+  f.world.goto_room("rm_b");
+  f.world.frame();
+  for (probe* p : made) EXPECT_EQ(f.world.find(p->id), nullptr) << "gone with the room";
+  probe& next = f.world.create<probe>(0, 0, f, "next");
+  EXPECT_EQ(f.world.find(next.id), &next);
+}
+
 TEST(World, AlarmTiming) {
   struct Case {
     const char* where;
