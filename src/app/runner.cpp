@@ -313,23 +313,19 @@ int run_check_save(const std::string& file, bool quiet) {
   return 0;
 }
 
-// A heading, then the text broken into lines that fit the room, four at most.
+// A heading, then the text as one paragraph the overlay wraps to the room's width. A word too
+// long for a line (a deep folder) keeps its end, and the text stops after about four lines.
 std::string room_notice(std::string_view heading, const std::string& why) {
-  constexpr std::size_t kLine = 44, kLines = 4;
+  constexpr std::size_t kWord = 34, kText = 150;
   std::string out(heading);
-  std::string line;
-  std::size_t lines = 0;
+  std::string text;
   std::istringstream words(why);
-  for (std::string word; words >> word && lines < kLines;) {
-    if (word.size() > kLine) word = word.substr(word.size() - kLine);  // a long folder: its end
-    if (!line.empty() && line.size() + 1 + word.size() > kLine) {
-      out += "#" + line;
-      ++lines;
-      line.clear();
-    }
-    line += (line.empty() ? "" : " ") + word;
+  for (std::string word; words >> word;) {
+    if (word.size() > kWord) word = word.substr(word.size() - kWord);
+    if (text.size() + 1 + word.size() > kText) break;
+    text += (text.empty() ? "" : " ") + word;
   }
-  if (!line.empty() && lines < kLines) out += "#" + line;
+  if (!text.empty()) out += "#" + text;
   return out;
 }
 

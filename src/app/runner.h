@@ -69,9 +69,9 @@ int run_windowed(const WindowRunOptions& options);
 // file is only read, and nothing is made.
 int run_check_save(const std::string& file, bool quiet);
 
-// A message over the room: a heading, then the text broken into lines that fit the room.
+// A message over the room: a heading, then the text, which the window's overlay wraps to fit.
 std::string room_notice(std::string_view heading, const std::string& text);
-// The window's message for a save that failed, its reason broken into lines that fit the room.
+// The window's message for a save that failed: the heading and its reason.
 std::string save_failed_notice(const std::string& why);
 
 }  // namespace cf

@@ -548,22 +548,38 @@ TEST(ComfortCommandLine, TheSaveGoesToTheSavesFolderAndABadFolderIsRefused) {
   fs::remove_all(dir);
 }
 
-// A save that failed is said over the room in lines that fit it: a heading, then the reason.
+// A save that failed, or a copied save, is said over the room in lines that fit it, in the game's
+// own font: a heading, then the reason, however long the folder's name.
 TEST(SaveFailedNotice, SaysWhyInLinesThatFitTheRoom) {
-  const std::string n = save_failed_notice(
-      "cannot create a new file in /home/someone/.local/share/callfloor/a-very-long-folder-name-indeed "
-      "(Read-only file system)");
-  EXPECT_EQ(n.substr(0, n.find('#')), "NOT SAVED: the last save is kept");
-  std::size_t lines = 0, start = 0;
-  for (std::size_t end = n.find('#'); start != std::string::npos; end = n.find('#', start)) {
-    const std::string line = n.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    EXPECT_LE(line.size(), 44u) << line;
-    ++lines;
-    start = end == std::string::npos ? end : end + 1;
+  test::TestGame g;
+  const int id = g.world().fonts().find("fnt_mario");
+  const Font* font = g.world().fonts().get(id);
+  ASSERT_NE(font, nullptr);
+  for (const std::string& n :
+       {save_failed_notice("cannot create a new file in /home/someone/.local/share/callfloor/"
+                           "a-very-long-folder-name-indeed (Read-only file system)"),
+        room_notice("YOUR SAVE",
+                    "the save in the working folder was copied to "
+                    "/tmp/h1/.local/share/callfloor, where the game saves now; the old "
+                    "one stays where it was"),
+        save_failed_notice(std::string(400, 'W') + " " + std::string(300, 'x'))}) {
+    EXPECT_TRUE(n.rfind("NOT SAVED: the last save is kept#", 0) == 0 || n.rfind("YOUR SAVE#", 0) == 0) << n;
+    const auto cmds = sdl::comfort_overlay({false, 1, n}, font, id, 256, 384);
+    ASSERT_EQ(texts_of(cmds).size(), 1u);
+    for (const DrawCommand& cmd : cmds) {
+      if (const auto* r = std::get_if<DrawRectCmd>(&cmd)) {
+        EXPECT_GE(r->x1, 0) << n;
+        EXPECT_LE(r->x2, 255) << n;
+        EXPECT_GE(r->y1, 0) << n;
+      } else if (const auto* t = std::get_if<DrawTextCmd>(&cmd)) {
+        const TextLayout lines = layout_text(*font, t->text, t->line_spacing, t->wrap_width);
+        EXPECT_GE(lines.lines.size(), 2u) << n;
+        EXPECT_LE(lines.lines.size(), 6u) << n;
+        for (const TextLine& line : lines.lines) EXPECT_LE(t->x + line.width, 256) << line.text;
+      }
+    }
   }
-  EXPECT_GE(lines, 3u);
-  EXPECT_LE(lines, 5u);
-  EXPECT_NE(n.find("Read-only"), std::string::npos) << n;
+  EXPECT_NE(save_failed_notice("no room (Read-only file system)").find("Read-only"), std::string::npos);
 }
 
 }  // namespace

@@ -71,10 +71,11 @@ constexpr Rgb kMarkInk{255, 255, 255};
 constexpr Rgb kMarkBack{20, 16, 18};
 constexpr int kPad = 3;
 
-// Text on a dark box ("#" starts a line), its box's left edge at x and its bottom at `bottom`.
+// Text on a dark box ("#" starts a line, and a line wider than `wrap` breaks at its spaces), its
+// box's left edge at x and its bottom at `bottom`.
 void mark(std::vector<DrawCommand>& out, const Font& font, int font_id, const std::string& text, int x,
-          int bottom) {
-  const TextLayout layout = layout_text(font, text);
+          int bottom, int wrap = -1) {
+  const TextLayout layout = layout_text(font, text, -1, wrap);
   const int lines = std::max<int>(1, static_cast<int>(layout.lines.size()));
   const int h = (lines > 1 ? layout.height : font.height) + 2 * kPad;
   const int w = layout.width + 2 * kPad;
@@ -93,6 +94,7 @@ void mark(std::vector<DrawCommand>& out, const Font& font, int font_id, const st
   t.y = bottom - h + kPad;
   t.font = font_id;
   t.color = kMarkInk;
+  t.wrap_width = wrap;
   out.emplace_back(t);
 }
 
@@ -110,8 +112,10 @@ std::vector<DrawCommand> comfort_overlay(const OverlayView& view, const Font* fo
   }
   if (view.speed > 1) mark(out, *font, font_id, std::to_string(view.speed) + "x", x, bottom);
   if (!view.message.empty()) {
-    const int w = layout_text(*font, view.message).width + 2 * kPad;
-    mark(out, *font, font_id, view.message, std::max(0, room_width - w - kPad), bottom);
+    // A long message (a folder's name, the reason a save failed) wraps within the room.
+    const int wrap = std::max(1, room_width - 4 * kPad);
+    const int w = layout_text(*font, view.message, -1, wrap).width + 2 * kPad;
+    mark(out, *font, font_id, view.message, std::max(0, room_width - w - kPad), bottom, wrap);
   }
   return out;
 }
