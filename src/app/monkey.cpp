@@ -149,6 +149,17 @@ void Monkey::act(Game& g, long long frame, std::vector<ScriptEvent>& played) {
   if ((a == Act::key_escape || a == Act::key_backspace) && g.world.exists<title_button>())
     a = Act::press_anywhere;
 
+  // QUIT on the title ends the run as well: a press of the monkey's that would land on it is not
+  // made (its draws are made all the same, so the rest of its play stays as it was).
+  BBox quit{};
+  bool quit_offered = false;
+  g.world.each<title_button>([&](const title_button& b) {
+    if (b.role() == title_slot::quit && g.options.offers_quit) quit_offered = b.bbox(quit);
+  });
+  auto on_quit = [&](double px, double py) {
+    return quit_offered && px >= quit.left && px <= quit.right && py >= quit.top && py <= quit.bottom;
+  };
+
   std::vector<const Instance*> things;
   if (a == Act::press_thing) {
     for (const Instance* i : g.world.live()) {
@@ -189,6 +200,7 @@ void Monkey::act(Game& g, long long frame, std::vector<ScriptEvent>& played) {
       e.code = kKeyBackspace;
       break;
   }
+  if (e.kind == ScriptEvent::Kind::click && on_quit(e.x, e.y)) return;
   give_script_event(g, e);
   played.push_back(e);
 }

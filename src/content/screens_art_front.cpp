@@ -171,9 +171,12 @@ Image credits_back() {
 void add_front_end_sprites(SpriteRegistry& sprites, const Lettering& heading, const Lettering& body) {
   sprites.add("spr_title_screen", {title_picture(heading, body)}, 0, 0);
 
-  constexpr std::array<std::string_view, 6> kSlots{"CONTINUE", "NEW GAME", "LOAD", "SETTINGS", "CREDITS", ""};
+  // The last is the way out, in the brown of the other ways back (the browser's page shows none).
+  constexpr std::array<std::string_view, 6> kSlots{"CONTINUE", "NEW GAME", "LOAD",
+                                                   "SETTINGS", "CREDITS",  "QUIT"};
   std::vector<Image> slots;
-  for (std::string_view label : kSlots) slots.push_back(lettered_button(96, 22, kGreen, label, heading));
+  for (std::string_view label : kSlots)
+    slots.push_back(lettered_button(96, 22, label == "QUIT" ? kTitleBrown : kGreen, label, heading));
   sprites.add("spr_title_options", std::move(slots), 32, 0);
 
   sprites.add("spr_button_blank", {button_face(48, 20, kTitleBrown)}, 0, 0);

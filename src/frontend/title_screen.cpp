@@ -57,6 +57,8 @@ void title_screen::begin_step() { hold_pause(); }
 
 // Why the last load was refused, in small letters under the slots, until another press.
 void title_screen::draw(Canvas& canvas) const {
+  // Over a game under way: the room beneath dimmed, whatever stood open there.
+  if (game().g.g_continue == 1) canvas.draw_sprite(game().spr("spr_bk_trans"), 0, 0, 0);
   draw_self(canvas);
   if (refusal.empty()) return;
   const Game& g = game();
@@ -145,6 +147,10 @@ void title_button::on_press() {
       destroy_title_slots(g);
       open_credits(g);
       return;
+    case title_slot::quit:
+      // As closing the window does; over the title there is nothing to save.
+      if (g.options.offers_quit) g.world.end_run();
+      return;
     default:
       return;
   }
@@ -166,7 +172,8 @@ void title_button::draw(Canvas& canvas) const {
       else
         canvas.draw_sprite(g.spr("spr_title_options_off"), image_index, x, y);
       return;
-    case title_slot::none:
+    case title_slot::quit:
+      if (g.options.offers_quit) draw_self(canvas);
       return;
     default:
       draw_self(canvas);

@@ -1,7 +1,8 @@
 #pragma once
 // The title screen: drawn over the first office, it holds the pause and offers six slots in a
-// column — continue, new game, load, settings, credits and an empty sixth. Escape or Backspace
-// on the title menu ends the run.
+// column — continue, new game, load, settings, credits and quit (the browser's page, which cannot
+// be quit, leaves the sixth empty). Escape or Backspace on the title menu ends the run too. Opened
+// over a game under way, it dims the room beneath, so that only the title reads.
 
 #include <string>
 #include <string_view>
@@ -27,7 +28,7 @@ inline constexpr int new_game = 1;
 inline constexpr int load = 2;
 inline constexpr int settings = 3;
 inline constexpr int credits = 4;
-inline constexpr int none = 5;
+inline constexpr int quit = 5;
 }  // namespace title_slot
 
 // Everything of the front end stands over the floor, the menus and the tutorial page.

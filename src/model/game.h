@@ -51,6 +51,8 @@ struct GameOptions {
   // Each save first keeps the file it replaces in backups/ beside it (the window's games; the
   // headless runs, the tests and the bot's scratch games keep none).
   bool keep_backups = false;
+  // The title offers QUIT, which ends the run; a page in a browser cannot be quit and offers none.
+  bool offers_quit = true;
 };
 
 class Game;

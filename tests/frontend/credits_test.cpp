@@ -134,7 +134,7 @@ TEST(Credits, BackStopsTheRollEarlySilentlyAndBringsTheTitleMenuBack) {
   EXPECT_EQ(t.times_played("snd_button_00"), clicks) << "the back button plays no sound";
   t.run(600);
   EXPECT_EQ(t.lines(), 0) << "nothing walks in any more";
-  EXPECT_EQ(t.title_frames_drawn(), (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(t.title_frames_drawn(), (std::vector<int>{1, 2, 3, 4, 5}));
 }
 
 }  // namespace

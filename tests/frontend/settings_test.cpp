@@ -150,7 +150,7 @@ TEST(Settings, BackOrBackspaceBringsTheTitleMenuBack) {
     ASSERT_EQ(t.world().count<title_button>(), 6);
     EXPECT_FALSE(t.world().ended());
     t.run(1);
-    EXPECT_EQ(t.title_frames_drawn(), (std::vector<int>{1, 2, 3, 4})) << by_key;
+    EXPECT_EQ(t.title_frames_drawn(), (std::vector<int>{1, 2, 3, 4, 5})) << by_key;
     t.click_slot(title_slot::settings);
     EXPECT_TRUE(t.world().exists<settings_back>()) << "and the menu works again";
   }

@@ -43,22 +43,71 @@ TEST(TitleScreen, FirstStartOffersNewGameLoadSettingsAndCreditsButNotContinue) {
   });
   ASSERT_EQ(ys.size(), 6u);
   for (int f = 0; f < 6; ++f) EXPECT_EQ(ys[static_cast<std::size_t>(f)], kTitleSlotTop + f * h) << f;
-  EXPECT_EQ(t.title_frames_drawn(), (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(t.title_frames_drawn(), (std::vector<int>{1, 2, 3, 4, 5}));
 
   // With no save the load slot is greyed; the others are drawn as they are.
   for (const DrawSpriteCmd& s : t.sprites_drawn("spr_title_options"))
     EXPECT_EQ(s.blend == (Rgb{128, 128, 128}), s.frame == title_slot::load) << s.frame;
 
-  // The hidden continue slot and the empty sixth only click.
-  for (int role : {title_slot::continue_game, title_slot::none}) {
-    const int before = t.times_played("snd_button_00");
-    t.click_slot(role);
-    EXPECT_EQ(t.times_played("snd_button_00"), before + 1);
-    EXPECT_TRUE(title_screen_open(g));
-    EXPECT_EQ(t.world().count<title_button>(), 6);
-  }
+  // The hidden continue slot only clicks.
+  const int before = t.times_played("snd_button_00");
+  t.click_slot(title_slot::continue_game);
+  EXPECT_EQ(t.times_played("snd_button_00"), before + 1);
+  EXPECT_TRUE(title_screen_open(g));
+  EXPECT_EQ(t.world().count<title_button>(), 6);
   t.run(1);
   EXPECT_EQ(g.g.g_pause, 1);
+}
+
+// QUIT ends the run where it is offered, at the title over a fresh start and over a game under
+// way alike; a browser's page offers none: the sixth slot stands empty and only clicks.
+TEST(TitleScreen, QuitEndsTheRunWhereItIsOffered) {
+  for (const bool over_play : {false, true}) {
+    SCOPED_TRACE(over_play ? "over a game" : "at the start");
+    FrontGame t;
+    if (over_play) {
+      t.play_new_game();
+      t.key(kKeyEscape);
+      t.run(1);
+    }
+    ASSERT_TRUE(title_screen_open(t.game()));
+    t.click_slot(title_slot::quit);
+    EXPECT_TRUE(t.world().ended());
+  }
+
+  FrontGame page;
+  page.game().options.offers_quit = false;
+  page.run(1);
+  EXPECT_EQ(page.title_frames_drawn(), (std::vector<int>{1, 2, 3, 4}));
+  const int before = page.times_played("snd_button_00");
+  page.click_slot(title_slot::quit);
+  EXPECT_EQ(page.times_played("snd_button_00"), before + 1);
+  EXPECT_FALSE(page.world().ended());
+  EXPECT_TRUE(title_screen_open(page.game()));
+}
+
+// Opened over a game under way the title dims the room beneath, screens and all; at the start,
+// over the first office, it does not.
+TEST(TitleScreen, OverAGameTheTitleDimsTheRoomBeneath) {
+  FrontGame t;
+  t.run(1);
+  EXPECT_TRUE(t.sprites_drawn("spr_bk_trans").empty());
+  t.play_new_game();
+  t.key(kKeyEscape);
+  t.run(1);
+  ASSERT_TRUE(title_screen_open(t.game()));
+  const std::vector<DrawSpriteCmd> dims = t.sprites_drawn("spr_bk_trans");
+  ASSERT_EQ(dims.size(), 1u);
+  // Beneath the sign and the slots, over everything else the frame drew.
+  std::size_t dim_at = 0, sign_at = 0, i = 0;
+  for (const DrawCommand& c : t.game().world.canvas().commands()) {
+    if (const auto* s = std::get_if<DrawSpriteCmd>(&c)) {
+      if (s->sprite == t.game().spr("spr_bk_trans")) dim_at = i;
+      if (s->sprite == t.game().spr("spr_title_screen")) sign_at = i;
+    }
+    ++i;
+  }
+  EXPECT_EQ(sign_at, dim_at + 1);
 }
 
 TEST(TitleScreen, SettingsOrCreditsPressedInTheTitleRoomsOneFrameOutlastTheMoveToTheShed) {
@@ -121,7 +170,7 @@ TEST(TitleScreen, EscapeDuringPlayThenContinueResumesTheSameGame) {
   EXPECT_EQ(g.g.g_continue, 1);
   EXPECT_EQ(g.g.g_pause, 1) << "play stops with the screen";
   t.run(40);
-  EXPECT_EQ(t.title_frames_drawn(), (std::vector<int>{0, 1, 2, 3, 4}));
+  EXPECT_EQ(t.title_frames_drawn(), (std::vector<int>{0, 1, 2, 3, 4, 5}));
   EXPECT_TRUE(t.sprites_drawn("spr_button").empty()) << "the MENU button waits unseen behind the sign";
   EXPECT_TRUE(t.playing("snd_INTRO"));
   EXPECT_EQ(k.campTimer, timer);

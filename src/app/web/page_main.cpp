@@ -114,7 +114,9 @@ void storage_ready(void* arg) {
   page.window->set_audio(&*page.audio);
   page.storage.emplace(kStorageDir);
   page.storage->set_after_replace([] { write_back_storage(); });
-  page.game.emplace(assets, *page.audio, *page.storage, page.ads, GameOptions{});
+  GameOptions options;
+  options.offers_quit = false;  // there is no quitting a page
+  page.game.emplace(assets, *page.audio, *page.storage, page.ads, options);
   start_game(*page.game);
   page.window->set_on_first_present([](double ms) {
     js_first_frame(ms);
