@@ -300,9 +300,11 @@ def main():
                          seed, frames, script)
             web_dump = page.js("return Module.callfloorResult")
             web_s = time.time() - t
+            # Each from a folder without a save, as the page's: over the run before's save NEW GAME asks first.
+            saves = tempfile.mkdtemp(dir=work)
             dump = os.path.join(work, "dump.json")
             desktop(args.desktop, "--headless", "--seed", str(seed), "--frames", str(frames), "--script",
-                    os.path.join(FIXTURES, name), "--save-dir", work, "--dump", dump)
+                    os.path.join(FIXTURES, name), "--save-dir", saves, "--dump", dump)
             with open(dump) as f:
                 desk_dump = f.read()
             check(rc == 0 and web_dump == desk_dump and len(desk_dump) > 1000,
