@@ -108,5 +108,63 @@ TEST_F(PlayerPause, HoldsTheClockAndTheDeadlineWhileAHireGoesThroughAndRunsOnAtT
   EXPECT_EQ(count(resumed, "worker"), 1);
 }
 
+// A saved company of a month with money, a training plan and the guide off; loaded, paused at once,
+// an office move or a training goes through, and the clock stands until the resume.
+TEST_F(PlayerPause, AMoveOrATrainingUnderItKeepsTheClockTillTheResume) {
+  ASSERT_EQ(
+      test::shell("cd '" + dir_.string() +
+                  "' && '" CALLFLOOR_BINARY
+                  "' --headless --frames 1300 --seed 6 --script '" CALLFLOOR_FIXTURES "/hire_and_take.txt'")
+          .code,
+      0);
+  std::string save = test::slurp(dir_ / "Save.ini");
+  for (const auto& [key, value] : {std::pair<std::string, std::string>{"player0", "8000"},
+                                   {"training0", "1"},
+                                   {"g_stage", "1"},
+                                   {"Tutorial", "0"}}) {
+    const std::size_t at = save.find("\n" + key + " = ");
+    ASSERT_NE(at, std::string::npos) << key;
+    const std::size_t from = at + key.size() + 4;
+    save.replace(from, save.find('\n', from) - from, value);
+  }
+  const std::string loaded_and_paused = "3 click 112 239\n10 pause\n20 click 20 57\n";  // LOAD, Space, MENU
+  struct Case {
+    const char* what;
+    std::string steps;
+  };
+  for (const Case& c :
+       {Case{"a move to the office",
+             "30 click 70 98\n50 click 172 320\n60 click 128 320\n"
+             "70 click 88 220\n"},  // Office, the next, MOVE, YES
+        Case{"a training",
+             "30 click 70 84\n50 click 128 259\n70 click 128 260\n80 click 128 260\n"
+             "300 click 128 192\n320 click 237 129\n"}}) {  // Train, TRAIN, the plan twice, READY, the cross
+    SCOPED_TRACE(c.what);
+    std::ofstream(dir_ / "session.txt") << loaded_and_paused << c.steps << "500 resume\n";
+    auto after = [&](int frames) {
+      std::ofstream(dir_ / "Save.ini", std::ios::binary) << save;
+      const test::Outcome run =
+          test::shell("cd '" + dir_.string() +
+                      "' && '" CALLFLOOR_BINARY
+                      "' --headless --seed 5 --check-invariants --script session.txt --frames " +
+                      std::to_string(frames) + " --dump d.json");
+      EXPECT_EQ(run.code, 0) << run.output;
+      return json::parse(test::slurp(dir_ / "d.json"));
+    };
+    const json loaded = after(9), paused = after(499), resumed = after(800);
+    EXPECT_EQ(clock(paused), clock(loaded));
+    EXPECT_EQ(paused["globals"]["g_pause"], 1);
+    EXPECT_EQ(count(paused, "train_event") + count(paused, "office_confirmation"), 0) << "all closed";
+    EXPECT_LT(paused["tables"]["ga_player"][0][0], 8000) << "paid for";
+    if (std::string(c.what) == "a training")
+      EXPECT_GT(paused["tables"]["ga_staff"][0][3], loaded["tables"]["ga_staff"][0][3]) << "INT raised";
+    else
+      EXPECT_EQ(paused["room"], "rm_01");
+    EXPECT_EQ(count(paused, "worker"), 0) << "the agent waits to come in";
+    EXPECT_GT(clock(resumed)[3], clock(paused)[3]);
+    EXPECT_EQ(count(resumed, "worker"), 1);
+  }
+}
+
 }  // namespace
 }  // namespace cf
