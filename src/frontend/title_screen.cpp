@@ -57,8 +57,11 @@ void title_screen::begin_step() { hold_pause(); }
 
 // Why the last load was refused, in small letters under the slots, until another press.
 void title_screen::draw(Canvas& canvas) const {
-  // Over a game under way: the room beneath dimmed, whatever stood open there.
-  if (game().g.g_continue == 1) canvas.draw_sprite(game().spr("spr_bk_trans"), 0, 0, 0);
+  // Over a game under way: the room beneath dimmed by the screens' layer, and twice, since a screen
+  // left open there is under a dimming of its own: once would leave its lines as legible as the
+  // title's, twice leaves only the title to read.
+  if (game().g.g_continue == 1)
+    for (int layer = 0; layer < 2; ++layer) canvas.draw_sprite(game().spr("spr_bk_trans"), 0, 0, 0);
   draw_self(canvas);
   if (refusal.empty()) return;
   const Game& g = game();

@@ -96,9 +96,10 @@ TEST(TitleScreen, OverAGameTheTitleDimsTheRoomBeneath) {
   t.key(kKeyEscape);
   t.run(1);
   ASSERT_TRUE(title_screen_open(t.game()));
+  // The screens' layer twice (a screen left open is under one of its own), beneath the sign and the
+  // slots and over everything else the frame drew.
   const std::vector<DrawSpriteCmd> dims = t.sprites_drawn("spr_bk_trans");
-  ASSERT_EQ(dims.size(), 1u);
-  // Beneath the sign and the slots, over everything else the frame drew.
+  ASSERT_EQ(dims.size(), 2u);
   std::size_t dim_at = 0, sign_at = 0, i = 0;
   for (const DrawCommand& c : t.game().world.canvas().commands()) {
     if (const auto* s = std::get_if<DrawSpriteCmd>(&c)) {
