@@ -4,7 +4,8 @@
 # read-only), no sound device, and a display far smaller than the window. In each the game plays
 # on or ends with a clear message, and the save that was there stays byte for byte and loads.
 # What cannot be set up here (mounts need root, the small display needs Xvfb) is skipped with a
-# note. The same cases without mounts run as tests (HostileEnvironment.*).
+# note. The same cases without mounts run as tests (HostileEnvironment.*, SaveHome.*). A player's
+# game saving in its data folder under HOME is tried the same way.
 # Usage: tools/hostile_env.sh BINARY
 set -uo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -25,13 +26,13 @@ failures=0
 [[ -f "$work/Save.ini" ]] || { echo "hostile_env: no save to start from" >&2; exit 1; }
 cp "$work/Save.ini" "$work/kept.ini"
 
-# check NAME DIR EXPECTED_CODE TEXT COMMAND...: runs COMMAND in DIR, wants its exit code and TEXT
-# in its output, then the save in DIR as it was and loading.
+# check NAME DIR EXPECTED_CODE TEXT COMMAND...: runs COMMAND in DIR (in RUN_IN instead, when set),
+# wants its exit code and TEXT in its output, then the save in DIR as it was and loading.
 check() {
   local name="$1" dir="$2" want="$3" says="$4"
   shift 4
   local out code
-  out="$(cd "$dir" && "$@" 2>&1)"
+  out="$(cd "${RUN_IN:-$dir}" && "$@" 2>&1)"
   code=$?
   local verdict="ok"
   [[ $code -eq $want ]] || verdict="exit $code, wanted $want"
@@ -84,6 +85,56 @@ if command -v xvfb-run >/dev/null 2>&1; then
     xvfb-run -a -s "-screen 0 160x120x24" "$game" --timings
 else
   echo "  a small display: skipped, no xvfb-run here"
+fi
+
+# A player's game keeps its save in the data folder under HOME. The same mounts under it: the run
+# plays on from the working folder "/", says the save failed, and leaves the one there as it was.
+player=(env -u XDG_DATA_HOME "$game" --player-saves --headless --frames 1300 --seed 5 --script "$script")
+if small_tmpfs "$work/fullhome/.local/share/callfloor" 64k; then
+  cp "$work/kept.ini" "$work/fullhome/.local/share/callfloor/Save.ini"
+  dd if=/dev/zero of="$work/fullhome/.local/share/callfloor/filler" bs=4k 2>/dev/null
+  RUN_IN=/ check "the data folder on a full disk" "$work/fullhome/.local/share/callfloor" 4 "could not be saved" \
+    env HOME="$work/fullhome" "${player[@]}"
+else
+  echo "  the data folder on a full disk: skipped, a tmpfs cannot be mounted here (not root?)"
+fi
+if small_tmpfs "$work/rohome/.local/share" 1m; then
+  mkdir -p "$work/rohome/.local/share/callfloor" && cp "$work/kept.ini" "$work/rohome/.local/share/callfloor/Save.ini"
+  if mount -o remount,ro "$work/rohome/.local/share" 2>/dev/null; then
+    RUN_IN=/ check "the data folder read-only" "$work/rohome/.local/share/callfloor" 4 "could not be saved" \
+      env HOME="$work/rohome" "${player[@]}"
+  else
+    echo "  the data folder read-only: skipped, the tmpfs cannot be remounted read-only here"
+  fi
+else
+  echo "  the data folder read-only: skipped, a tmpfs cannot be mounted here (not root?)"
+fi
+# No HOME at all, or an empty one: the working folder, said so (a short run: the save stays).
+mkdir -p "$work/nohome" && cp "$work/kept.ini" "$work/nohome/Save.ini"
+check "HOME unset" "$work/nohome" 0 "the game saves in the working folder" \
+  env -u HOME -u XDG_DATA_HOME "$game" --player-saves --headless --frames 5
+check "HOME empty" "$work/nohome" 0 "the game saves in the working folder" \
+  env -u XDG_DATA_HOME HOME= "$game" --player-saves --headless --frames 5
+
+# HOME an empty folder and the working folder "/": the save and, months later, its backups appear
+# in ~/.local/share/callfloor and nowhere else; the window on SDL's dummy driver adds only its
+# settings file.
+mkdir -p "$work/emptyhome"
+before="$(ls -A /)"
+out="$(cd / && env -u XDG_DATA_HOME HOME="$work/emptyhome" "$game" --player-saves --headless --frames 4000 \
+  --seed 5 --script "$script" 2>&1)"
+code=$?
+(cd / && env -u XDG_DATA_HOME HOME="$work/emptyhome" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$game" \
+  --timings >/dev/null 2>&1)
+files="$(cd "$work/emptyhome" && find . -type f | sort | tr '\n' ' ')"
+want="./.config/callfloor/callfloor.ini ./.local/share/callfloor/.callfloor.lock ./.local/share/callfloor/Save.ini \
+./.local/share/callfloor/backups/Save-1999-05.ini ./.local/share/callfloor/backups/Save-1999-06.ini "
+if [[ $code -eq 0 && "$files" == "$want" && "$(ls -A /)" == "$before" ]] &&
+  "$game" --save-dir "$work/emptyhome/.local/share/callfloor" --check-save >/dev/null 2>&1; then
+  echo "  HOME an empty folder, started from /: ok (the save and two backups in ~/.local/share/callfloor)"
+else
+  echo "  HOME an empty folder, started from /: FAILED: exit $code; files: $files; $(printf '%s' "$out" | tail -n 2)"
+  failures=$((failures + 1))
 fi
 
 if [[ $failures -gt 0 ]]; then
