@@ -353,6 +353,7 @@ TEST(SaveTable, WhatTheWriterWritesAtItsExtremesReadsBack) {
           EXPECT_EQ(file.value(f, r, c), std::optional<Cell>(Cell(v)))
               << what << " row " << r << " column " << c;
       ASSERT_TRUE(loadgame(g)) << what;
+      p.t.run(3);  // and the game plays on from it (the sanitizers' build sees every cast)
     }
   }
   // The money the other way: a company deep in debt.
