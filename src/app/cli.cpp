@@ -109,6 +109,9 @@ std::optional<std::string> refusal(const CommandLine& line) {
     if (!line.record.empty() || line.mute_unfocused)
       return "--record and --mute-unfocused are for a window session";
     if (line.monkey && !line.script.empty()) return "--monkey plays its own input; it cannot take a --script";
+    // Its report replays a failure from the title, with the saves folder's file as it found it.
+    if (line.monkey && !line.load.empty())
+      return "--monkey starts from the title screen; it cannot take --load";
   } else if (line.frames >= 0 || !line.script.empty() || !line.dump.empty() || !line.screenshot.empty() ||
              line.monkey || line.check_invariants || !line.monkey_script.empty() || line.player_saves) {
     return "--frames, --script, --dump, --screenshot, --monkey, --check-invariants and --player-saves need "

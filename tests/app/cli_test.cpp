@@ -151,6 +151,7 @@ TEST_F(Cli, EveryUsageErrorExitsTwoWithOneLineAndNothingElseHappens) {
            Case{"--headless --dump d.json", "--frames"},
            Case{"--frames 4 --dump d.json", "--headless"},
            Case{"--headless --monkey --frames 5 --script bad.txt --dump d.json", "cannot take a --script"},
+           Case{"--headless --monkey --frames 5 --load s.ini --dump d.json", "cannot take --load"},
            Case{"--monkey --dump d.json", "--headless"},
            Case{"--check-invariants --dump d.json", "--headless"},
            Case{"--headless --monkey --dump d.json", "--frames"},
