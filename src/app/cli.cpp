@@ -212,7 +212,7 @@ int run_command_line(const CommandLine& line, const StartupClock& clock) {
     o.screenshot = line.screenshot;
     o.ad_id = line.ad_id;
     o.save_dir = home.dir.string();
-    o.players_saves = line.player_saves;
+    o.player_saves = line.player_saves;
     o.load = line.load;
     o.timings = timings;
     o.monkey = line.monkey;

@@ -145,7 +145,7 @@ int run_headless(const HeadlessOptions& o) {
   GameOptions go;
   go.seed = o.seed;
   go.ad_id = o.ad_id;
-  go.keep_backups = o.players_saves;
+  go.keep_backups = o.player_saves;
   // A monkey's run needs its seed to be told, so one from the clock is fixed here.
   const std::uint64_t seed = o.seed.value_or(
       static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -173,7 +173,7 @@ int run_headless(const HeadlessOptions& o) {
   if (!storage.claim_folder())
     std::cerr << "callfloor: another game is playing from " << o.save_dir
               << "; this run does not save there\n";
-  if (o.players_saves)
+  if (o.player_saves)
     if (const std::optional<std::string> brought = bring_along(storage))
       std::cerr << "callfloor: " << *brought << "\n";
   std::optional<InvariantChecker> checker;

@@ -26,7 +26,7 @@ struct HeadlessOptions {
   std::string save_dir = ".";
   // Saves as a player's game does: an old save of the working directory brought into save_dir,
   // backups kept (a testing option; the window always does).
-  bool players_saves = false;
+  bool player_saves = false;
   std::string load;  // a save file to start in play from (judged loadable before); empty: none
   std::string ad_id;
   StartupClock timings;

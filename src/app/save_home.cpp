@@ -42,8 +42,14 @@ SaveHome choose_save_home(const std::string& asked, bool players_game, bool make
   if (data.empty())
     return {fs::path("."), std::string("neither XDG_DATA_HOME nor HOME names a folder") + kInWorkingFolder};
   if (!make) return {data, ""};
+  // The folders above it as the system's defaults make them; the game's own for its player alone,
+  // as SDL_GetPrefPath makes it.
   std::error_code ec;
-  fs::create_directories(data, ec);
+  if (!fs::is_directory(data, ec)) {
+    fs::create_directories(data.parent_path(), ec);
+    if (::mkdir(data.c_str(), 0700) != 0 && errno != EEXIST)
+      ec = std::error_code(errno, std::generic_category());
+  }
   if (!fs::is_directory(data, ec))
     return {fs::path("."), "the data folder " + data.string() + " cannot be made" +
                                (ec ? " (" + ec.message() + ")" : std::string()) + kInWorkingFolder};

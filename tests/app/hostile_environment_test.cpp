@@ -243,6 +243,8 @@ TEST(SaveHome, APlayersGameSavesInTheDataFolderAndNothingElsewhere) {
                                          ".local/share/callfloor/backups/Save-1999-06.ini"}));
   EXPECT_EQ(sh(kGame + " --save-dir '" + (home / ".local/share/callfloor").string() + "' --check-save").code,
             0);
+  EXPECT_EQ(fs::status(home / ".local/share/callfloor").permissions() & fs::perms::all, fs::perms::owner_all)
+      << "the player's own, as SDL makes it";
   fs::remove_all(home);
   fs::remove_all(cwd);
 }
