@@ -106,6 +106,7 @@ ComfortFile load_comfort_file(const fs::path& dir) {
   if (whole_in(ini, "sound", "music", 0, 100, v)) f.comforts.music_volume = v;
   if (whole_in(ini, "sound", "effects", 0, 100, v)) f.comforts.effects_volume = v;
   if (whole_in(ini, "sound", "muted", 0, 1, v)) f.comforts.muted = v == 1;
+  if (whole_in(ini, "sound", "unfocused", 0, 1, v)) f.mute_unfocused = v == 1;
   if (whole_in(ini, "play", "speed", 1, 4, v) && sdl::is_speed(v)) f.comforts.speed = v;
   ini.close();
   return f;
@@ -129,6 +130,7 @@ bool save_comfort_file(const fs::path& dir, const ComfortFile& f, std::string& e
   ini.write_real("sound", "music", f.comforts.music_volume);
   ini.write_real("sound", "effects", f.comforts.effects_volume);
   ini.write_real("sound", "muted", f.comforts.muted ? 1 : 0);
+  ini.write_real("sound", "unfocused", f.mute_unfocused ? 1 : 0);  // added after the first files
   ini.write_real("play", "speed", f.comforts.speed);
   if (!ini.close()) {
     error = ini.last_error();

@@ -1,7 +1,7 @@
 #pragma once
 // The player's own files outside the saves: the comfort settings file (window scale,
-// fullscreen, volumes, speed) in the user's config folder, and the folder screenshots go to.
-// The game's own settings stay in its save; nothing here is read by a rule of the game.
+// fullscreen, volumes, muting while away, speed) in the user's config folder, and the folder screenshots go
+// to. The game's own settings stay in its save; nothing here is read by a rule of the game.
 
 #include <filesystem>
 #include <functional>
@@ -38,6 +38,7 @@ struct ComfortFile {
   sdl::Comforts comforts;
   int scale = 0;  // 0: the largest that fits
   bool fullscreen = false;
+  bool mute_unfocused = false;  // silent while another window has the focus
 };
 
 // A missing file, a missing key or a value out of range gives the default of that setting.

@@ -362,7 +362,7 @@ int run_windowed(const WindowRunOptions& o) {
   wo.scale_remembered = o.scale <= 0 && settings.scale > 0;
   wo.fullscreen = o.fullscreen || settings.fullscreen;
   wo.comforts = settings.comforts;
-  wo.mute_unfocused = o.mute_unfocused;
+  wo.mute_unfocused = o.mute_unfocused || settings.mute_unfocused;
   wo.screenshot_dir = screenshot_dir(env, o.save_dir).string();
   wo.overlay_font = "fnt_mario";
   wo.icon_sprite = "spr_icon";
@@ -398,6 +398,15 @@ int run_windowed(const WindowRunOptions& o) {
     std::cerr << "callfloor: " << *brought << "\n";
     window.notice(room_notice("YOUR SAVE", *brought), 8.0);
   }
+  // The settings' second page shows and changes the window's comforts, and each change is kept at
+  // once, so a run that ends badly still starts the next one as the player left it.
+  game.comforts = &window;
+  window.set_on_kept([&config_dir](const sdl::WindowSession::Kept& k) {
+    std::string error;
+    if (!save_comfort_file(config_dir, ComfortFile{k.comforts, k.scale, k.fullscreen, k.mute_unfocused},
+                           error))
+      std::cerr << "callfloor: the settings were not kept: " << error << "\n";
+  });
   start_game(game);
   if (!o.load.empty()) {
     SaveFileAt from(o.load);
@@ -448,7 +457,8 @@ int run_windowed(const WindowRunOptions& o) {
   }
   const sdl::WindowSession::Kept kept = window.kept();
   std::string error;
-  if (!save_comfort_file(config_dir, ComfortFile{kept.comforts, kept.scale, kept.fullscreen}, error))
+  if (!save_comfort_file(config_dir,
+                         ComfortFile{kept.comforts, kept.scale, kept.fullscreen, kept.mute_unfocused}, error))
     std::cerr << "callfloor: the settings were not kept: " << error << "\n";
   return rc;
 }

@@ -16,6 +16,7 @@
 #include "model/catalogue.h"
 #include "model/company.h"
 #include "model/roster.h"
+#include "platform/comfort_port.h"
 #include "platform/table.h"
 #include "platform/world.h"
 
@@ -75,6 +76,10 @@ class Game {
   GameOptions options;
   Globals g;
   AssemblyCalls assembly;
+  // The window's comforts, which the settings show and change: the window's own when the program
+  // around the game has one, else the game's store.
+  ComfortStore comfort_store;
+  ComfortPort* comforts = &comfort_store;
   // The player's own pause (Space in the window, "pause" in a script): one more holder of the
   // game's time beside the screens. It is no part of the save: a file keeps only g_pause.
   bool player_holds = false;

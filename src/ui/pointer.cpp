@@ -98,13 +98,17 @@ void draw_tooltip(const Game& g, Canvas& canvas) {
 void turn_top_pages(Game& g, int steps) {
   const Instance* top = top_screen(g);
   if (!top || steps == 0) return;
-  const double way = steps > 0 ? 1 : -1;
+  const int way = steps > 0 ? 1 : -1;
   const int top_id = top->id;
   for (int n = 0; n < std::abs(steps); ++n) {
-    arrow* pressed = nullptr;
-    g.world.each<arrow>([&](arrow& a) {
-      if (!pressed && a.visible && a.owner == top_id && a.val == way) pressed = &a;
-    });
+    Widget* pressed = nullptr;
+    for (Instance* i : g.world.live()) {
+      auto* w = dynamic_cast<Widget*>(i);
+      if (w && w->visible && w->owner == top_id && w->page_step() == way) {
+        pressed = w;
+        break;
+      }
+    }
     if (!pressed) return;
     pressed->on_press();
   }

@@ -50,6 +50,9 @@ class Widget : public GameInstance {
   virtual bool looks_enabled() const { return true; }
   // Whether a press on it closes its owner (a close cross): the right button presses it.
   virtual bool closes_owner() const { return false; }
+  // The pages a press on it turns its owner by (a page arrow: -1 or +1), 0 for none: the wheel
+  // presses it.
+  virtual int page_step() const { return 0; }
 };
 
 // Something that holds the game without being a screen (the menu, a training under way, the
@@ -94,6 +97,7 @@ class arrow final : public Widget {
   static constexpr TypeInfo kType{"arrow"};
   arrow() : Widget(kType) { image_speed = 0; }
   double val = 1;  // -1 left, +1 right
+  int page_step() const override { return static_cast<int>(val); }
   void on_create() override;
   void on_press() override;
   void dump_fields(FieldSink& out) const override;

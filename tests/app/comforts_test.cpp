@@ -582,5 +582,33 @@ TEST(SaveFailedNotice, SaysWhyInLinesThatFitTheRoom) {
   EXPECT_NE(save_failed_notice("no room (Read-only file system)").find("Read-only"), std::string::npos);
 }
 
+// The keys the settings list are the window's: each row's first key does what the row says.
+TEST(ComfortKeys, TheSettingsListTheKeysTheWindowHas) {
+  const std::map<std::string_view, sdl::ComfortAction> kWindowKeys{
+      {"Space, P", sdl::comfort_action(SDLK_SPACE, 0)}, {"F1 F2 F3", sdl::comfort_action(SDLK_F1, 0)},
+      {"F11", sdl::comfort_action(SDLK_F11, 0)},        {"F5, F6", sdl::comfort_action(SDLK_F5, 0)},
+      {"F7, F8", sdl::comfort_action(SDLK_F7, 0)},      {"M", sdl::comfort_action(SDLK_m, 0)},
+      {"F12", sdl::comfort_action(SDLK_F12, 0)},        {"Ctrl+Q", sdl::comfort_action(SDLK_q, KMOD_LCTRL)},
+  };
+  const std::map<std::string_view, sdl::ComfortAction> kExpected{
+      {"Space, P", sdl::ComfortAction::pause},      {"F1 F2 F3", sdl::ComfortAction::speed_1},
+      {"F11", sdl::ComfortAction::fullscreen},      {"F5, F6", sdl::ComfortAction::music_down},
+      {"F7, F8", sdl::ComfortAction::effects_down}, {"M", sdl::ComfortAction::mute},
+      {"F12", sdl::ComfortAction::screenshot},      {"Ctrl+Q", sdl::ComfortAction::quit},
+  };
+  int window_rows = 0;
+  for (const ComfortKey& k : kComfortKeys) {
+    const auto it = kWindowKeys.find(k.keys);
+    if (it == kWindowKeys.end()) {
+      // The game's own keys and the mouse: Escape, 1, the wheel and the right button.
+      EXPECT_TRUE(k.keys == "Esc" || k.keys == "1" || k.keys == "Wheel" || k.keys == "Right click") << k.keys;
+      continue;
+    }
+    ++window_rows;
+    EXPECT_EQ(it->second, kExpected.at(k.keys)) << k.keys;
+  }
+  EXPECT_EQ(window_rows, static_cast<int>(kWindowKeys.size())) << "a window key is missing from the list";
+}
+
 }  // namespace
 }  // namespace cf

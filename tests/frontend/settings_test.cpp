@@ -156,5 +156,127 @@ TEST(Settings, BackOrBackspaceBringsTheTitleMenuBack) {
   }
 }
 
+TEST(Settings, StepsStayWithinWhatTheWindowCanDo) {
+  struct Case {
+    Comfort comfort;
+    int step;
+    ComfortValues before;
+    ComfortReach reach;
+    ComfortValues after;
+  };
+  const ComfortValues v;  // 100%, 100%, not muted, 1x scale, 1x speed
+  const auto with = [&](auto set) {
+    ComfortValues out = v;
+    set(out);
+    return out;
+  };
+  const ComfortReach window{true, true, true, 3}, page{false, false, false, 0};
+  const std::vector<Case> cases{
+      {Comfort::music, -1, v, window, with([](ComfortValues& o) { o.music_volume = 90; })},
+      {Comfort::music, 1, v, window, v},
+      {Comfort::effects, -1, with([](ComfortValues& o) { o.effects_volume = 5; }), window,
+       with([](ComfortValues& o) { o.effects_volume = 0; })},
+      // A volume set is heard, as after the volume keys.
+      {Comfort::music, -1, with([](ComfortValues& o) { o.muted = true; }), window,
+       with([](ComfortValues& o) { o.music_volume = 90; })},
+      {Comfort::scale, 1, v, window, with([](ComfortValues& o) { o.scale = 2; })},
+      {Comfort::scale, 1, with([](ComfortValues& o) { o.scale = 3; }), window,
+       with([](ComfortValues& o) { o.scale = 3; })},
+      {Comfort::scale, -1, v, window, v},
+      {Comfort::scale, 1, v, page, v},
+      {Comfort::speed, 1, v, window, with([](ComfortValues& o) { o.speed = 2; })},
+      {Comfort::speed, 1, with([](ComfortValues& o) { o.speed = 2; }), window,
+       with([](ComfortValues& o) { o.speed = 4; })},
+      {Comfort::speed, 1, with([](ComfortValues& o) { o.speed = 4; }), window,
+       with([](ComfortValues& o) { o.speed = 4; })},
+      {Comfort::speed, -1, v, window, v},
+      {Comfort::fullscreen, 1, v, window, with([](ComfortValues& o) { o.fullscreen = true; })},
+      {Comfort::fullscreen, 1, v, page, v},
+      {Comfort::mute_unfocused, 1, v, page, with([](ComfortValues& o) { o.mute_unfocused = true; })},
+      {Comfort::mute_unfocused, -1, with([](ComfortValues& o) { o.mute_unfocused = true; }), page, v},
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    EXPECT_EQ(stepped_comforts(c.before, c.reach, c.comfort, c.step), c.after) << "case " << i;
+  }
+}
+
+struct ComfortPage : Settings {
+  ComfortPage() {
+    world().each<settings_arrow>([&](settings_arrow& a) {
+      if (a.val > 0) next = &a;
+    });
+  }
+  settings_arrow* next = nullptr;
+  comfort_button* button(Comfort c, int val) {
+    comfort_button* found = nullptr;
+    world().each<comfort_button>([&](comfort_button& b) {
+      if (b.comfort == c && b.val == val) found = &b;
+    });
+    return found;
+  }
+  ComfortValues values() { return game().comfort_store.comfort_values(); }
+};
+
+TEST(Settings, TheArrowsAndTheWheelTurnToTheComfortsWhoseButtonsChangeThem) {
+  ComfortPage t;
+  ASSERT_NE(t.next, nullptr);
+  EXPECT_EQ(t.world().count<settings_arrow>(), 2);
+  t.click(*t.next);
+  EXPECT_EQ(t.world().count<settings_tutorial>() + t.world().count<on>(), 0) << "page 0 still stands";
+  ASSERT_EQ(t.world().count<settings_comforts>(), 1);
+  EXPECT_EQ(t.world().count<comfort_button>(), 12) << "two buttons for each of six settings";
+  t.run(1);
+  EXPECT_NE(t.text_drawn("MUTE WHEN AWAY"), nullptr);
+  EXPECT_NE(t.text_drawn("F11"), nullptr);
+  EXPECT_NE(t.text_drawn("100%"), nullptr);
+
+  t.click(*t.button(Comfort::music, -1));
+  t.click(*t.button(Comfort::speed, 1));
+  t.click(*t.button(Comfort::fullscreen, 1));
+  EXPECT_EQ(t.values().music_volume, 90);
+  EXPECT_EQ(t.values().speed, 2);
+  EXPECT_TRUE(t.values().fullscreen);
+  EXPECT_EQ(t.game().comfort_store.changes(), 3);
+  t.run(1);
+  EXPECT_NE(t.text_drawn("90%"), nullptr);
+  EXPECT_TRUE(t.button(Comfort::fullscreen, 1)->matches());
+  EXPECT_EQ(t.button(Comfort::fullscreen, 1)->image_index, 0) << "fullscreen's ON is not lit";
+  EXPECT_EQ(t.button(Comfort::fullscreen, -1)->image_index, 1);
+  // The top end of a setting clicks and changes nothing.
+  t.click(*t.button(Comfort::effects, 1));
+  EXPECT_EQ(t.game().comfort_store.changes(), 3);
+
+  // The wheel turns back, as the arrows do; the game's own settings stand as they were.
+  t.world().queue_wheel(-1);
+  t.run(1);
+  EXPECT_EQ(t.world().count<comfort_button>(), 0);
+  EXPECT_EQ(t.world().count<settings_comforts>(), 0);
+  EXPECT_EQ(t.world().count<on>(), 2);
+
+  // BACK from the second page takes it all.
+  t.click(*t.next);
+  t.click(*t.world().first<settings_back>());
+  EXPECT_EQ(t.world().count<comfort_button>() + t.world().count<settings_comforts>() +
+                t.world().count<settings_arrow>(),
+            0);
+  EXPECT_EQ(t.world().count<title_button>(), 6);
+}
+
+TEST(Settings, APageInABrowserShowsOnlyWhatWorksThere) {
+  ComfortPage t;
+  t.game().comfort_store.set_reach(ComfortReach{false, false, false, 0});
+  t.click(*t.next);
+  EXPECT_EQ(t.world().count<comfort_button>(), 8) << "no fullscreen and no scale";
+  EXPECT_EQ(t.button(Comfort::fullscreen, 1), nullptr);
+  EXPECT_EQ(t.button(Comfort::scale, 1), nullptr);
+  t.run(1);
+  EXPECT_EQ(t.text_drawn("FULLSCREEN"), nullptr);
+  EXPECT_EQ(t.text_drawn("F11"), nullptr);
+  EXPECT_EQ(t.text_drawn("F12"), nullptr);
+  EXPECT_EQ(t.text_drawn("Ctrl+Q"), nullptr);
+  EXPECT_NE(t.text_drawn("SPEED"), nullptr);
+}
+
 }  // namespace
 }  // namespace cf

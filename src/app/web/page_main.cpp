@@ -79,7 +79,7 @@ void keep_comforts(Page& page) {
   const sdl::WindowSession::Kept kept = page.window->kept();
   std::string error;
   // The scale is the page's to choose each time from the browser's window.
-  if (save_comfort_file(comfort_dir(), ComfortFile{kept.comforts, 0, false}, error))
+  if (save_comfort_file(comfort_dir(), ComfortFile{kept.comforts, 0, false, kept.mute_unfocused}, error))
     write_back_storage();
   else
     emscripten_log(EM_LOG_ERROR, "callfloor: the settings were not kept: %s", error.c_str());
@@ -105,6 +105,8 @@ void storage_ready(void* arg) {
   const ComfortFile settings = load_comfort_file(comfort_dir());
   sdl::WindowOptions wo;
   wo.comforts = settings.comforts;
+  wo.mute_unfocused = settings.mute_unfocused;
+  wo.fixed_size = true;  // the page sizes the canvas; fullscreen is the browser's
   wo.overlay_font = "fnt_mario";
   wo.screenshot_key = false;
   page.window.emplace(wo);
@@ -117,6 +119,7 @@ void storage_ready(void* arg) {
   GameOptions options;
   options.offers_quit = false;  // there is no quitting a page
   page.game.emplace(assets, *page.audio, *page.storage, page.ads, options);
+  page.game->comforts = &*page.window;
   start_game(*page.game);
   page.window->set_on_first_present([](double ms) {
     js_first_frame(ms);

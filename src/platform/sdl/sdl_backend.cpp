@@ -129,6 +129,9 @@ struct WindowSession::Impl {
   std::function<bool(const Shown&)> on_present;
   std::function<void(long long, const GameInput&)> on_input;
   std::function<void(long long, const std::string&)> on_comfort;
+  std::function<void(const Kept&)> on_kept;
+  World* running = nullptr;  // the world run, for the notes of the settings' changes
+  int fits = 1;              // the largest whole scale that fits the screen
   std::function<void(long long, bool)> on_pause;
   std::function<void()> on_quit;
   bool quitting = false;  // Ctrl+Q was pressed
@@ -211,6 +214,18 @@ struct WindowSession::Impl {
 
   void remember_scale() {
     if (!fullscreen && win.renderer) windowed_scale = win.letterbox().scale;
+  }
+
+  // The window made the room's size times the scale; in fullscreen, the size it goes back to.
+  void set_scale(int scale) {
+    const int w = win.room_width * scale, h = win.room_height * scale;
+    windowed_scale = scale;
+    if (fullscreen) {
+      windowed.w = w;
+      windowed.h = h;
+      return;
+    }
+    SDL_SetWindowSize(win.window, w, h);
   }
 
   // Whether the desktop carries out a fullscreen asked of it. Only an X server may have no window
@@ -393,7 +408,46 @@ void WindowSession::set_on_comfort(std::function<void(long long, const std::stri
 
 WindowSession::Kept WindowSession::kept() const {
   impl_->remember_scale();
-  return Kept{impl_->options.comforts, impl_->fullscreen, impl_->windowed_scale};
+  return Kept{impl_->options.comforts, impl_->fullscreen, impl_->windowed_scale,
+              impl_->options.mute_unfocused};
+}
+
+void WindowSession::set_on_kept(std::function<void(const Kept&)> hook) { impl_->on_kept = std::move(hook); }
+
+ComfortValues WindowSession::comfort_values() const {
+  const Impl& s = *impl_;
+  const Comforts& c = s.options.comforts;
+  const int scale = !s.fullscreen && s.win.renderer ? s.win.letterbox().scale : s.windowed_scale;
+  return ComfortValues{c.music_volume, c.effects_volume,   c.muted, s.options.mute_unfocused,
+                       s.fullscreen,   std::max(1, scale), c.speed};
+}
+
+ComfortReach WindowSession::comfort_reach() const {
+  const Impl& s = *impl_;
+  if (s.options.fixed_size) return ComfortReach{false, s.options.screenshot_key, false, 0};
+  return ComfortReach{true, s.options.screenshot_key, true, std::max(1, s.fits)};
+}
+
+void WindowSession::change_comforts(const ComfortValues& v) {
+  Impl& s = *impl_;
+  Comforts& c = s.options.comforts;
+  c.music_volume = std::clamp(v.music_volume, 0, 100);
+  c.effects_volume = std::clamp(v.effects_volume, 0, 100);
+  c.muted = v.muted;
+  if (is_speed(v.speed)) c.speed = v.speed;
+  s.options.mute_unfocused = v.mute_unfocused;
+  s.apply_volumes();
+  const ComfortReach reach = comfort_reach();
+  if (reach.most_scale > 0 && v.scale >= 1 && v.scale <= reach.most_scale) s.set_scale(v.scale);
+  if (reach.fullscreen && v.fullscreen != s.fullscreen) s.set_fullscreen(v.fullscreen);
+  if (s.running)
+    s.note(*s.running, "settings: music " + std::to_string(c.music_volume) + ", effects " +
+                           std::to_string(c.effects_volume) + ", speed " + std::to_string(c.speed) +
+                           ", scale " + std::to_string(s.windowed_scale) +
+                           (s.fullscreen ? ", fullscreen" : "") +
+                           (s.options.mute_unfocused ? ", mute when away" : ""));
+  s.redraw = true;
+  if (s.on_kept) s.on_kept(kept());
 }
 
 double WindowSession::open_ms() const { return impl_->open_ms; }
@@ -437,6 +491,8 @@ bool WindowSession::open(int rw, int rh) {
   if (!win.renderer) return failed("cannot draw into the window");
   if (!win.ensure_room_texture(rw, rh)) return failed("cannot make the room's picture");
   impl_->windowed_scale = scale;
+  // A scale asked for on the command line may be larger than fits: the settings go up to it too.
+  impl_->fits = std::max({1, fits, scale});
   if (options.fullscreen) {
     SDL_PumpEvents();  // the window manager's frame, if there is one, is known from here on
     impl_->set_fullscreen(true);
@@ -485,6 +541,7 @@ bool WindowSession::start_run(World& world) {
   Window& win = s.win;
   if (!win.renderer) return false;
   win.drawer = std::make_unique<DrawListRenderer>(win.renderer, world.sprites());
+  s.running = &world;
   set_icon(win.window, world.sprites(), s.options.icon_sprite);
   s.apply_volumes();
   s.first_frame_start = Clock::now();

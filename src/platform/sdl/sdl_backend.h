@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/audio.h"
+#include "platform/comfort_port.h"
 #include "platform/sdl/sdl_comforts.h"
 #include "platform/world.h"
 
@@ -22,6 +23,7 @@ struct WindowOptions {
   std::string title = "Callfloor";
   Comforts comforts;
   bool mute_unfocused = false;       // silent while another window has the focus
+  bool fixed_size = false;           // a page's canvas: neither fullscreen nor a scale is the player's
   std::string screenshot_dir = ".";  // where F12 writes its pictures
   bool screenshot_key = true;        // false: F12 is not the window's (a page has no pictures folder)
   std::string overlay_font;          // the font of the marks over the room, by name in the world's fonts
@@ -61,11 +63,13 @@ class SdlAudio final : public Audio {
   bool ok_ = false;
 };
 
-// A window opened before the game it shows is ready, so the two can start up side by side.
-class WindowSession {
+// A window opened before the game it shows is ready, so the two can start up side by side. It
+// answers the game's settings for its comforts: a change is carried out at once (the volumes, the
+// fullscreen, the window's size, the speed), and the keeping hook hears of it.
+class WindowSession final : public ComfortPort {
  public:
   explicit WindowSession(WindowOptions options);
-  ~WindowSession();
+  ~WindowSession() override;
   WindowSession(const WindowSession&) = delete;
   WindowSession& operator=(const WindowSession&) = delete;
 
@@ -127,8 +131,16 @@ class WindowSession {
     Comforts comforts;
     bool fullscreen = false;
     int scale = 1;
+    bool mute_unfocused = false;
   };
   Kept kept() const;
+  // Called with the settings after every change the game's settings make, so they can be kept at
+  // once.
+  void set_on_kept(std::function<void(const Kept& kept)> hook);
+
+  ComfortValues comfort_values() const override;
+  ComfortReach comfort_reach() const override;
+  void change_comforts(const ComfortValues& values) override;
 
  private:
   struct Impl;
