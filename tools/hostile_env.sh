@@ -10,8 +10,12 @@
 set -uo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 game="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
-script="$here/tests/fixtures/campaign_loop.txt"
 work="$(mktemp -d)"
+# The first year's script as played over a save: NEW GAME asks first, YES (88, 240) answers at the
+# next frame, and every later event comes a frame later.
+script="$work/over_a_save.txt"
+awk '{ if ($1 ~ /^[0-9]+$/ && $1 > 2) $1 = $1 + 1; print; if ($1 == 2 && $2 == "click") print "3 click 88 240" }' \
+  "$here/tests/fixtures/campaign_loop.txt" >"$script"
 mounted=()
 cleanup() {
   for m in "${mounted[@]}"; do umount "$m" 2>/dev/null; done
@@ -122,7 +126,7 @@ check "HOME empty" "$work/nohome" 0 "the game saves in the working folder" \
 mkdir -p "$work/emptyhome"
 before="$(ls -A /)"
 out="$(cd / && env -u XDG_DATA_HOME HOME="$work/emptyhome" "$game" --player-saves --headless --frames 4000 \
-  --seed 5 --script "$script" 2>&1)"
+  --seed 5 --script "$here/tests/fixtures/campaign_loop.txt" 2>&1)"
 code=$?
 (cd / && env -u XDG_DATA_HOME HOME="$work/emptyhome" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$game" \
   --timings >/dev/null 2>&1)

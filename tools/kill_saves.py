@@ -53,7 +53,20 @@ def main() -> int:
         env["HOME"] = str(home)
         extra = ["--player-saves"]
     save = folder / "Save.ini"
-    command = [binary, "--headless", "--frames", str(FRAMES), "--seed", "5", "--script", str(SCRIPT)] + extra
+    # The first run makes a save; every later one starts over it, where NEW GAME asks first: YES
+    # (88, 240) answers at the next frame, and every later event comes a frame later.
+    over_a_save = work / "over_a_save.txt"
+    lines = []
+    for line in SCRIPT.read_text().splitlines():
+        words = line.split()
+        if words and words[0].isdigit() and int(words[0]) > 2:
+            line = " ".join([str(int(words[0]) + 1)] + words[1:])
+        lines.append(line)
+        if words[:2] == ["2", "click"]:
+            lines.append("3 click 88 240  # YES, a new company over the saved one")
+    over_a_save.write_text("\n".join(lines) + "\n")
+    first = [binary, "--headless", "--frames", str(FRAMES), "--seed", "5", "--script", str(SCRIPT)] + extra
+    command = [binary, "--headless", "--frames", str(FRAMES), "--seed", "5", "--script", str(over_a_save)] + extra
     # A save's new file is written beside it under a name of its own (".Save.ini.PID-....tmp").
     def temps():
         return list(folder.glob(".Save.ini.*.tmp"))
@@ -67,17 +80,17 @@ def main() -> int:
             p.unlink()
 
     # How long a whole run takes here, so the kills can be spread over its saving part.
-    start = time.monotonic()
-    subprocess.run(command, cwd=cwd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
-    full_run = time.monotonic() - start
+    subprocess.run(first, cwd=cwd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
     if not save.exists():
         print("kill_saves: a whole run made no save", file=sys.stderr)
         return 1
-    save.unlink()
-    shutil.rmtree(folder / "backups", ignore_errors=True)
+    # Timed over the save, as the killed runs play.
+    start = time.monotonic()
+    subprocess.run(command, cwd=cwd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+    full_run = time.monotonic() - start
 
     kills = mid_save = no_save_yet = finished = 0
-    saved_once = False
+    saved_once = True  # the first run's save is there from the start: no kill may lose it
     started = time.monotonic()
     while kills < args.kills:
         for p in temps():
