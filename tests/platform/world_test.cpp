@@ -116,16 +116,19 @@ TEST(World, ALookUpByIdFollowsTheComingAndGoing) {
   Fixture f;
   std::vector<probe*> made;
   for (int i = 0; i < 200; ++i) made.push_back(&f.world.create<probe>(0, 0, f, "p"));
-  for (probe* p : made) ASSERT_EQ(f.world.find(p->id), p);
+  // The ids are kept apart from the instances: a destroyed one's memory is not ours to read.
+  std::vector<int> ids;
+  for (probe* p : made) ids.push_back(p->id);
+  for (std::size_t i = 0; i < made.size(); ++i) ASSERT_EQ(f.world.find(ids[i]), made[i]);
   f.world.destroy(*made[3]);
-  EXPECT_EQ(f.world.find(made[3]->id), nullptr) << "gone at once";
-  EXPECT_EQ(f.world.find(made[3 + 64]->id), made[3 + 64]);
+  EXPECT_EQ(f.world.find(ids[3]), nullptr) << "gone at once";
+  EXPECT_EQ(f.world.find(ids[3 + 64]), made[3 + 64]);
   f.world.frame();
-  EXPECT_EQ(f.world.find(made[3]->id), nullptr);
-  EXPECT_EQ(f.world.find(made[3 + 128]->id), made[3 + 128]);
+  EXPECT_EQ(f.world.find(ids[3]), nullptr);
+  EXPECT_EQ(f.world.find(ids[3 + 128]), made[3 + 128]);
   f.world.goto_room("rm_b");
   f.world.frame();
-  for (probe* p : made) EXPECT_EQ(f.world.find(p->id), nullptr) << "gone with the room";
+  for (int id : ids) EXPECT_EQ(f.world.find(id), nullptr) << "gone with the room";
   probe& next = f.world.create<probe>(0, 0, f, "next");
   EXPECT_EQ(f.world.find(next.id), &next);
 }
