@@ -226,6 +226,10 @@ struct WindowSession::Impl {
       return;
     }
     SDL_SetWindowSize(win.window, w, h);
+    // Grown in place it could reach past the screen's edge: it stands centred on its display.
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(win.window));
+    SDL_SetWindowPosition(win.window, static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(display)),
+                          static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(display)));
   }
 
   // Whether the desktop carries out a fullscreen asked of it. Only an X server may have no window
