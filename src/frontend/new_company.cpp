@@ -60,13 +60,7 @@ void new_company_question::on_create() {
   sprite_index = g.spr("spr_fire_confirm_bk");
   depth = kQuestionDepth;
   hold_pause();
-  for (int frame = 0; frame < 2; ++frame) {
-    new_company_yesno& b =
-        g.world.create<new_company_yesno>(x + (frame == 0 ? -kYesNoDx : kYesNoDx), y + kYesNoDy);
-    b.image_index = frame;
-    b.owner = id;
-    b.depth = depth - 1;
-  }
+  make_yes_no<new_company_yesno>(g, *this, kYesNoDx, kYesNoDy);
 }
 
 void new_company_question::begin_step() { hold_pause(); }

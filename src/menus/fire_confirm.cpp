@@ -53,16 +53,9 @@ void fire_confirm::on_create() {
 
 void fire_confirm::on_alarm(int n) {
   if (n != kWidgetAlarm) return;
-  Game& g = game();
   hold_pause();
-  for (int frame = 0; frame < 2; ++frame) {
-    confirm_fire_yesno& b =
-        g.world.create<confirm_fire_yesno>(x + (frame == 0 ? -kYesNoDx : kYesNoDx), y + kYesNoDy);
-    b.image_index = frame;
-    b.owner = id;
-    b.viewing = viewing;
-    b.depth = depth - 1;
-  }
+  for (confirm_fire_yesno* b : make_yes_no<confirm_fire_yesno>(game(), *this, kYesNoDx, kYesNoDy))
+    b->viewing = viewing;
 }
 
 void fire_confirm::begin_step() { hold_pause(); }

@@ -193,15 +193,8 @@ void office_confirmation::begin_step() {
 
 void office_confirmation::on_alarm(int n) {
   if (n != kWidgetAlarm) return;
-  Game& g = game();
   hold_pause();
-  for (int frame = 0; frame < 2; ++frame) {
-    confirm& b = g.world.create<confirm>(x + (frame == 0 ? -kYesNoDx : kYesNoDx), y + kYesNoDy);
-    b.image_index = frame;
-    b.owner = id;
-    b.viewing = viewing;
-    b.depth = depth - 1;
-  }
+  for (confirm* b : make_yes_no<confirm>(game(), *this, kYesNoDx, kYesNoDy)) b->viewing = viewing;
 }
 
 void office_confirmation::draw(Canvas& canvas) const {

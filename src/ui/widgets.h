@@ -3,6 +3,7 @@
 // close routine that removes a screen with its widgets, the info panel, and the two interface
 // sounds. The MENU button and its four entries open the screens.
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -144,6 +145,21 @@ info& show_info(Game& g, int message, double x = kRoomCentreX, double y = kRoomC
 // Makes an arrow or a close cross for a screen.
 arrow& make_arrow(Game& g, Instance& owner, int val, double x, double y);
 red_cross& make_cross(Game& g, Instance& owner);
+
+// A yes-or-no panel's two buttons: yes (frame 0) `dx` left of the panel's centre and no (frame 1)
+// `dx` right, both `dy` below it, owned by the panel and drawn just over it; yes first.
+template <typename Button>
+std::array<Button*, 2> make_yes_no(Game& g, const Instance& panel, double dx, double dy) {
+  std::array<Button*, 2> made{};
+  for (int frame = 0; frame < 2; ++frame) {
+    Button& b = g.world.create<Button>(panel.x + (frame == 0 ? -dx : dx), panel.y + dy);
+    b.image_index = frame;
+    b.owner = panel.id;
+    b.depth = panel.depth - 1;
+    made[static_cast<std::size_t>(frame)] = &b;
+  }
+  return made;
+}
 
 // A yes-or-no panel's look: the dimming layer, the panel, and the question in the body font,
 // centred `below` pixels under the panel's centre and wrapped.
