@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size > 0) args.push_back(arg);
 
   // What must be refused, read from the arguments themselves: an empty name after an option that
-  // takes a file or folder ("--dump ''" or "--dump="), a seed that is not digits alone.
+  // takes a file or folder ("--dump ''"; CLI11 reads "--dump=" as the option alone, its value
+  // the next argument), a seed that is not digits alone.
   bool must_refuse = false;
   const std::string paths[] = {"--save-dir",   "--load",          "--record",        "--script", "--dump",
                                "--screenshot", "--monkey-script", "--export-assets", "--out"};
@@ -37,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string& a = args[i];
     if (a == "--") break;
     for (const std::string& p : paths)
-      if ((a == p && i + 1 < args.size() && args[i + 1].empty()) || a == p + "=") must_refuse = true;
+      if (a == p && i + 1 < args.size() && args[i + 1].empty()) must_refuse = true;
     std::string seed;
     if (a == "--seed" && i + 1 < args.size()) seed = args[i + 1];
     if (a.starts_with("--seed=")) seed = a.substr(7);
