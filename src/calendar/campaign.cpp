@@ -48,8 +48,6 @@ std::string whole(double v) {
 
 }  // namespace
 
-campaign* the_campaign(const Game& g) { return g.world.first<campaign>(); }
-
 const char* loss_reason(double sales, double complaints, double target, double limit, double campTimer) {
   if (complaints >= limit) return kReasonComplaints;
   if (campTimer == 0 && sales < target) return kReasonOutOfTime;

@@ -77,6 +77,6 @@ std::string format_money_short(double money);
 const char* loss_reason(double sales, double complaints, double target, double limit, double campTimer);
 
 // The one clock of the game (nullptr before the first room has made it).
-campaign* the_campaign(const Game& g);
+inline campaign* the_campaign(const Game& g) { return g.world.first<campaign>(); }
 
 }  // namespace cf

@@ -9,10 +9,10 @@ Game::Game(const Assets& a, Audio& audio, IniStorage& storage, AdService& ads, G
   world.set_context(this);
 }
 
-int Game::remembered(const char* name, bool sprite) const {
-  int& known = (sprite ? sprite_ids_ : sound_ids_)[name];
-  if (known == 0) known = kKnown + (sprite ? assets.sprites.find(name) : assets.sounds.find(name));
-  return known - kKnown;
+int Game::remember(const char* name, bool sprite) const {
+  const int id = sprite ? assets.sprites.find(name) : assets.sounds.find(name);
+  (sprite ? sprite_ids_ : sound_ids_)[name] = id;
+  return id;
 }
 
 std::vector<const Table*> Game::tables() const {

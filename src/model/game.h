@@ -118,8 +118,14 @@ class Game {
   int snd(std::string_view name) const { return assets.sounds.find(name); }
   // The same for a name written in the code: looked up once, then remembered by the text's
   // address (the rules ask for the same few pictures every frame).
-  int spr(const char* name) const { return remembered(name, true); }
-  int snd(const char* name) const { return remembered(name, false); }
+  int spr(const char* name) const {
+    const int* id = sprite_ids_.find(name);
+    return id ? *id : remember(name, true);
+  }
+  int snd(const char* name) const {
+    const int* id = sound_ids_.find(name);
+    return id ? *id : remember(name, false);
+  }
   int fnt(std::string_view name) const { return world.fonts().find(name); }
   // The office whose room is the current one, or -1 for a room that is no office.
   int office_here() const {
@@ -131,14 +137,11 @@ class Game {
   }
 
  private:
-  int remembered(const char* name, bool sprite) const;
-  // By the name's address: the id plus kKnown (so a name with no picture, -1, is known too), 0
-  // until looked up.
-  static constexpr int kKnown = 2;
+  int remember(const char* name, bool sprite) const;
   // The room office_here last answered for (rooms keep their places, and their names), and its answer.
   mutable const Room* office_room_ = nullptr;
   mutable int office_here_ = -1;
-  mutable PointerMap<char, int> sprite_ids_, sound_ids_;
+  mutable PointerMap<char, int> sprite_ids_, sound_ids_;  // by the name's address
 };
 
 inline Game& game_of(const World& w) { return *static_cast<Game*>(w.context()); }

@@ -94,12 +94,4 @@ void refresh_from_roster(Table& t, const Table& ga_worker, int slot) {
     if (!(t.at(slot, c) == ga_worker.at(row, c))) t.set(slot, c, ga_worker.at(row, c));
 }
 
-void refresh_from_roster(Table& t, const Table& ga_worker, int slot, RosterRefresh& last) {
-  if (last.staff_table == &t && last.roster_table == &ga_worker && last.slot == slot &&
-      last.staff_changes == t.changes() && last.roster_changes == ga_worker.changes())
-    return;
-  refresh_from_roster(t, ga_worker, slot);
-  last = RosterRefresh{&t, &ga_worker, t.changes(), ga_worker.changes(), slot};
-}
-
 }  // namespace cf

@@ -80,6 +80,13 @@ struct RosterRefresh {
   int slot = -1;
 };
 // The same refresh, skipped when `last` tells that it would change nothing; `last` is updated.
-void refresh_from_roster(Table& ga_staff, const Table& ga_worker, int slot, RosterRefresh& last);
+// Every agent asks twice a frame, and most frames nothing changed: that answer stays inline.
+inline void refresh_from_roster(Table& ga_staff, const Table& ga_worker, int slot, RosterRefresh& last) {
+  if (last.staff_table == &ga_staff && last.roster_table == &ga_worker && last.slot == slot &&
+      last.staff_changes == ga_staff.changes() && last.roster_changes == ga_worker.changes())
+    return;
+  refresh_from_roster(ga_staff, ga_worker, slot);
+  last = RosterRefresh{&ga_staff, &ga_worker, ga_staff.changes(), ga_worker.changes(), slot};
+}
 
 }  // namespace cf
