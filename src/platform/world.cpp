@@ -11,19 +11,40 @@ namespace cf {
 
 namespace {
 
-// Whether any of the alarms runs (is above 0). Most instances have none running, and every one
-// is asked every frame: the twelve are compared four at a time.
-bool any_alarm_running(const std::array<int, kAlarmCount>& alarm) {
-  static_assert(kAlarmCount == 12);
-  using Lanes = int __attribute__((vector_size(16)));
+// The twelve alarms, four at a time.
+using Lanes = int __attribute__((vector_size(16)));
+static_assert(kAlarmCount == 12);
+
+bool any_lane_set(Lanes v) {
+  std::uint64_t halves[2];
+  std::memcpy(halves, &v, sizeof halves);
+  return (halves[0] | halves[1]) != 0;
+}
+
+// Every running alarm (above 0) counts down by one; the answer has a bit for each that reached 0.
+// Most instances have none running, and every one is asked every frame.
+std::uint16_t count_down(std::array<int, kAlarmCount>& alarm) {
   Lanes a, b, c;
   std::memcpy(&a, &alarm[0], sizeof a);
   std::memcpy(&b, &alarm[4], sizeof b);
   std::memcpy(&c, &alarm[8], sizeof c);
-  const Lanes running = (a > 0) | (b > 0) | (c > 0);  // each lane all ones where one runs
-  std::uint64_t halves[2];
-  std::memcpy(halves, &running, sizeof halves);
-  return (halves[0] | halves[1]) != 0;
+  const Lanes ra = a > 0, rb = b > 0, rc = c > 0;  // each lane all ones where one runs
+  if (!any_lane_set(ra | rb | rc)) return 0;
+  a += ra;  // a lane of all ones is -1
+  b += rb;
+  c += rc;
+  std::memcpy(&alarm[0], &a, sizeof a);
+  std::memcpy(&alarm[4], &b, sizeof b);
+  std::memcpy(&alarm[8], &c, sizeof c);
+  const Lanes da = ra & (a == 0), db = rb & (b == 0), dc = rc & (c == 0);
+  if (!any_lane_set(da | db | dc)) return 0;
+  std::uint16_t due = 0;
+  for (int k = 0; k < 4; ++k) {
+    if (da[k] != 0) due |= static_cast<std::uint16_t>(1U << k);
+    if (db[k] != 0) due |= static_cast<std::uint16_t>(1U << (4 + k));
+    if (dc[k] != 0) due |= static_cast<std::uint16_t>(1U << (8 + k));
+  }
+  return due;
 }
 
 // The drawing order: by depth, the largest first, then by creation (ids grow with it).
@@ -83,7 +104,20 @@ void World::adopt(InstancePtr inst, double px, double py) {
   inst->x = inst->xstart = px;
   inst->y = inst->ystart = py;
   ++types_[inst->type_].live;
+  const std::uint16_t h = inst->handlers_;
+  if ((h & handler::begin_step) != 0) begin_steppers_.push_back(inst.get());
+  if ((h & handler::step) != 0) steppers_.push_back(inst.get());
+  if ((h & handler::end_step) != 0) end_steppers_.push_back(inst.get());
+  if ((h & handler::collision) != 0) colliders_.push_back(inst.get());
   instances_.push_back(std::move(inst));
+  // The lists of some of the instances grow with the list of all of them, never on a frame of
+  // their own: a floor as busy as it has been asks nothing of the heap.
+  const std::size_t room = instances_.capacity();
+  if (draw_order_.capacity() < room) {
+    for (auto* list : {&draw_order_, &begin_steppers_, &steppers_, &end_steppers_, &colliders_})
+      list->reserve(room);
+    due_alarms_.reserve(room);
+  }
 }
 
 void World::destroy(Instance& inst) {
@@ -157,7 +191,9 @@ int World::instance_count() const {
 
 void World::compact() {
   if (!has_dead_) return;
-  std::erase_if(draw_order_, [](const Instance* p) { return !p->alive_; });
+  const auto gone = [](const Instance* p) { return !p->alive_; };
+  for (auto* list : {&draw_order_, &begin_steppers_, &steppers_, &end_steppers_, &colliders_})
+    std::erase_if(*list, gone);
   std::erase_if(instances_, [](const InstancePtr& p) { return !p->alive_; });
   has_dead_ = false;
 }
@@ -174,7 +210,7 @@ void World::frame(bool record) {
   canvas_.begin_frame(record);
 
   // 1. Begin step.
-  each_live_at_start_with(handler::begin_step, [](Instance& i) { i.begin_step(); });
+  each_live_at_start_of(begin_steppers_, [](Instance& i) { i.begin_step(); });
 
   // 2. Alarms: first every running alarm of every instance counts down, then the ones that
   // reached 0 run, instance by instance and alarm by alarm. So an alarm that a handler sets,
@@ -186,13 +222,7 @@ void World::frame(bool record) {
   for (std::size_t k = 0; k < alarm_instances; ++k) {
     Instance& i = *instances_[k];
     if (!i.alive_) continue;
-    if (!any_alarm_running(i.alarm)) continue;
-    std::uint16_t due = 0;
-    for (int a = 0; a < kAlarmCount; ++a) {
-      int& al = i.alarm[static_cast<std::size_t>(a)];
-      if (al > 0 && --al == 0) due |= static_cast<std::uint16_t>(1U << a);
-    }
-    if (due != 0) due_alarms_.emplace_back(k, due);
+    if (const std::uint16_t due = count_down(i.alarm); due != 0) due_alarms_.emplace_back(k, due);
   }
   for (const auto& [k, due] : due_alarms_) {
     Instance& i = *instances_[k];
@@ -238,7 +268,7 @@ void World::frame(bool record) {
   }
 
   // 4. Step.
-  each_live_at_start_with(handler::step, [](Instance& i) { i.step(); });
+  each_live_at_start_of(steppers_, [](Instance& i) { i.step(); });
 
   // 5. Movement.
   each_live_at_start([](Instance& i) {
@@ -252,9 +282,10 @@ void World::frame(bool record) {
   // 6. Collisions.
   {
     const std::size_t n = instances_.size();
-    for (std::size_t a = 0; a < n; ++a) {
-      Instance* self = instances_[a].get();
-      if (!self->alive_ || (self->handlers_ & handler::collision) == 0) continue;
+    const std::size_t colliders = colliders_.size();
+    for (std::size_t a = 0; a < colliders; ++a) {
+      Instance* self = colliders_[a];
+      if (!self->alive_) continue;
       const auto& types = self->collision_types();
       if (types.empty() || !self->wants_collisions()) continue;
       BBox sb;
@@ -273,14 +304,16 @@ void World::frame(bool record) {
   }
 
   // 7. End step, then animation.
-  each_live_at_start_with(handler::end_step, [](Instance& i) { i.end_step(); });
+  each_live_at_start_of(end_steppers_, [](Instance& i) { i.end_step(); });
   each_live_at_start([this](Instance& i) {
     if (i.image_speed == 0) return;
     i.image_index += i.image_speed;
     const Sprite* s = services_.sprites.get(i.sprite_index);
     if (s && s->frame_count() > 0) {
       const double n = s->frame_count();
-      if (i.image_index >= n || i.image_index < 0) {
+      if (i.image_index >= n && i.image_index < 2 * n) {
+        i.image_index -= n;  // one turn past the last image: exactly what the remainder below gives
+      } else if (i.image_index >= n || i.image_index < 0) {
         i.image_index = std::fmod(i.image_index, n);
         if (i.image_index < 0) i.image_index += n;
       }

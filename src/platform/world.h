@@ -258,13 +258,13 @@ class World {
       if (p->alive_) f(*p);
     }
   }
-  // The same, for the instances whose type has the handler of its own.
+  // The same, for the instances of one of the lists below: those whose type has the handler.
   template <typename F>
-  void each_live_at_start_with(std::uint16_t handler, F&& f) {
-    const std::size_t n = instances_.size();
+  static void each_live_at_start_of(const std::vector<Instance*>& list, F&& f) {
+    const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
-      Instance* p = instances_[i].get();
-      if (p->alive_ && (p->handlers_ & handler) != 0) f(*p);
+      Instance* p = list[i];
+      if (p->alive_) f(*p);
     }
   }
 
@@ -291,6 +291,9 @@ class World {
   std::vector<std::pair<double, double>> pending_right_presses_;
   Pointer pointer_;
   PointerHooks pointer_hooks_;
+  // The instances whose type has a begin step, a step, an end step or collisions of its own, in
+  // creation order: most have none of them, and a phase passes over only these.
+  std::vector<Instance*> begin_steppers_, steppers_, end_steppers_, colliders_;
   // The visible instances in drawing order, kept from frame to frame: most keep their places.
   std::vector<Instance*> draw_order_;
   std::vector<Instance*> draw_scratch_;  // draw_again's own order
