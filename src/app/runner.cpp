@@ -137,7 +137,7 @@ int run_headless(const HeadlessOptions& o) {
     }
     frames = script.end_frame > 0 ? script.end_frame : script.events.back().frame;
   }
-  const Assets& assets = shared_assets();
+  const Assets& assets = shared_assets(Listener::nobody);
   report.add_assets(assets);
   report.restart();
   RecordingAudio audio(assets.sounds);
@@ -278,7 +278,7 @@ int run_headless(const HeadlessOptions& o) {
 }
 
 int run_check_save(const std::string& file, bool quiet) {
-  const Assets& assets = shared_assets();
+  const Assets& assets = shared_assets(Listener::nobody);
   RecordingAudio audio(assets.sounds);
   SaveFileAt at(file);
   IniStorage& storage = at.folder;

@@ -76,7 +76,7 @@ GameRecord play_game(std::uint64_t seed, Strategy strategy, int years, const std
   GameRecord record;
   record.seed = seed;
   record.strategy = strategy;
-  const Assets& assets = shared_assets();
+  const Assets& assets = shared_assets(Listener::nobody);
   RecordingAudio audio(assets.sounds);
   ScratchDir dir(seed);
   IniStorage storage(dir.path());
@@ -116,7 +116,7 @@ GameRecord play_game(std::uint64_t seed, Strategy strategy, int years, const std
 
 std::vector<GameRecord> play_games(std::uint64_t seed, Strategy strategy, int years, int games, int threads) {
   std::vector<GameRecord> out(static_cast<std::size_t>(std::max(games, 0)));
-  shared_assets();  // built once, before the workers share it
+  shared_assets(Listener::nobody);  // built once, before the workers share it
   std::atomic<int> next{0};
   auto worker = [&] {
     for (int i = next++; i < games; i = next++)

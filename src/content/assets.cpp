@@ -23,13 +23,13 @@ void reserve_slots(SpriteRegistry& sprites) {
 
 }  // namespace
 
-Assets::Assets() {
+Assets::Assets(Listener listener) {
   Assets& a = *this;
   // The sounds and the art share nothing: the sounds render beside the art (before it, where
   // there are no threads).
-  Beside sound_builder([&a] {
+  Beside sound_builder([&a, listener] {
     const auto t = std::chrono::steady_clock::now();
-    add_sounds(a.sounds);
+    add_sounds(a.sounds, listener == Listener::somebody);
     a.times.sounds_ms = ms_since(t);
   });
   const auto t0 = std::chrono::steady_clock::now();
@@ -43,8 +43,8 @@ Assets::Assets() {
   sound_builder.join();
 }
 
-const Assets& shared_assets() {
-  static const Assets kAssets;
+const Assets& shared_assets(Listener listener) {
+  static const Assets kAssets(listener);
   return kAssets;
 }
 

@@ -16,9 +16,13 @@ struct AssetBuildTimes {
 
 // The set is built in its constructor (the music tracks of the rooms are made on demand, by the
 // sound registry).
+// Whether anybody will hear the sounds of the games that use the set: a window's and a page's
+// do; the headless runs and the bot's games play without.
+enum class Listener { somebody, nobody };
+
 class Assets {
  public:
-  Assets();
+  explicit Assets(Listener listener = Listener::somebody);
   Assets(const Assets&) = delete;
   Assets& operator=(const Assets&) = delete;
 
@@ -27,7 +31,9 @@ class Assets {
   AssetBuildTimes times;
 };
 
-// The one shared set of this process, built on first use.
-const Assets& shared_assets();
+// The one shared set of this process, built on first use, for the listener that first use names
+// (a later use gets the same set: a sound nobody made at once is made when asked for, so it serves
+// both).
+const Assets& shared_assets(Listener listener = Listener::somebody);
 
 }  // namespace cf

@@ -66,7 +66,7 @@ std::vector<std::int16_t> finish_track(const std::vector<float>& buf) {
 
 }  // namespace
 
-void add_sounds(SoundRegistry& sounds) {
+void add_sounds(SoundRegistry& sounds, bool heard) {
   // The title's track is heard the moment the game opens: it renders on a thread of its own
   // while the effects render here (first, where there are no threads). The others are made when their room
   // asks for them, so a session holds only the tracks it is hearing.
@@ -75,7 +75,8 @@ void add_sounds(SoundRegistry& sounds) {
   std::vector<std::vector<std::int16_t>> effects;
   effects.reserve(kEffects.size());
   {
-    Beside first([&first_track, songs] {
+    Beside first([&first_track, songs, heard] {
+      if (!heard) return;
       for (const music::Song& song : songs)
         if (song.name == kFirstHeard) first_track = finish_track(music::render(song));
     });
@@ -83,7 +84,7 @@ void add_sounds(SoundRegistry& sounds) {
   }
 
   for (const music::Song& song : songs) {
-    if (song.name == kFirstHeard)
+    if (song.name == kFirstHeard && heard)
       sounds.add(song.name, std::move(first_track), kSampleRate, true);
     else
       sounds.add_on_demand(song.name, synth::samples(music::song_seconds(song)), kSampleRate, true,

@@ -148,6 +148,27 @@ TEST(Sounds, TheRoomTracksAreMadeOnDemandToTheLengthTheyAnnounce) {
   }
 }
 
+// A set built for games nobody hears makes the title's track only when asked, to the length it
+// announces and with the samples a heard set has from the start; everything else is alike.
+TEST(Sounds, NobodyListeningLeavesTheTitleTrackUnmadeUntilAskedFor) {
+  const SoundRegistry& heard = shared_assets().sounds;
+  const Assets unheard_set(Listener::nobody);
+  const SoundRegistry& unheard = unheard_set.sounds;
+  ASSERT_EQ(unheard.all().size(), heard.all().size());
+  for (const SoundData& h : heard.all()) {
+    const SoundData* u = unheard.get(unheard.find(h.name));
+    ASSERT_NE(u, nullptr) << h.name;
+    EXPECT_EQ(u->id, h.id) << h.name;
+    EXPECT_EQ(u->length, h.length) << h.name;
+    EXPECT_EQ(u->music, h.music) << h.name;
+    EXPECT_EQ(u->on_demand, h.on_demand || h.name == "snd_INTRO") << h.name;
+  }
+  const int title = unheard.find("snd_INTRO");
+  const Samples made = unheard.acquire_now(title);
+  ASSERT_TRUE(made);
+  EXPECT_EQ(*made, *heard.acquire_now(title));
+}
+
 // --- the sequencer ---------------------------------------------------------------------------
 
 TEST(Music, NoteNames) {
