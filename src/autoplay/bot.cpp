@@ -335,17 +335,24 @@ void Bot::after_frame(const Game& g) {
   // Outcome screens, reports and close crosses come with the pause; on a running floor only the
   // money floor's moment needs a closer look.
   const bool look = g.paused() || (g.ga_player.num(player::staff_count) == 0 && g.money() < kMoneyFloorBelow);
-  look_.emplace(g.world, look);
+  retake(g.world, look);
   look_frame_ = look ? g.world.frame_count() : -1;
   observe(g, *look_);
 }
 
 const ScreenView& Bot::look(const Game& g) {
   if (!look_ || look_frame_ != g.world.frame_count() || &look_->world() != &g.world || !look_->looked()) {
-    look_.emplace(g.world);
+    retake(g.world, true);
     look_frame_ = g.world.frame_count();
   }
   return *look_;
+}
+
+void Bot::retake(const World& world, bool look) {
+  if (look_)
+    look_->look_again(world, look);
+  else
+    look_.emplace(world, look);
 }
 
 void Bot::observe(const Game& g, const ScreenView& v) {

@@ -62,6 +62,7 @@ class Bot {
   void observe(const Game& g, const ScreenView& v);
   // A look at the screen now: the one taken after the last frame, when nothing has run since.
   const ScreenView& look(const Game& g);
+  void retake(const World& world, bool look);  // a new look, in the last one's storage
 
   Strategy strategy_;
   GameRecord& record_;

@@ -40,18 +40,22 @@ const std::vector<double>& SeenFields::list(std::string_view name) const {
   return it == lists.end() ? none : it->second;
 }
 
-ScreenView::ScreenView(const World& world, bool look) : world_(world) {
+ScreenView::ScreenView(const World& world, bool look) : world_(&world) { look_again(world, look); }
+
+void ScreenView::look_again(const World& world, bool look) {
+  world_ = &world;
+  looked_ = look;
+  names_ = 0;
+  seen_.clear();
+  unfinished_.clear();
   if (!look) return;
-  looked_ = true;
-  const auto n = static_cast<std::size_t>(world.instance_count());
-  seen_.reserve(n);
-  unfinished_.reserve(n);
   world.each_live([this](const Instance& i) {
     Seen s;
     s.id = i.id;
     s.object = i.object_name();
     s.x = i.x;
     s.y = i.y;
+    names_ |= name_bit(s.object);
     seen_.push_back(s);
     unfinished_.push_back(&i);
   });
@@ -74,6 +78,7 @@ const std::vector<Seen>& ScreenView::all() const {
 }
 
 const Seen* ScreenView::first(std::string_view object) const {
+  if ((names_ & name_bit(object)) == 0) return nullptr;
   for (std::size_t k = 0; k < seen_.size(); ++k)
     if (seen_[k].object == object) return &complete(k);
   return nullptr;
@@ -81,6 +86,7 @@ const Seen* ScreenView::first(std::string_view object) const {
 
 std::vector<const Seen*> ScreenView::every(std::string_view object) const {
   std::vector<const Seen*> out;
+  if ((names_ & name_bit(object)) == 0) return out;
   for (std::size_t k = 0; k < seen_.size(); ++k)
     if (seen_[k].object == object) out.push_back(&complete(k));
   return out;
@@ -88,7 +94,7 @@ std::vector<const Seen*> ScreenView::every(std::string_view object) const {
 
 SeenFields ScreenView::fields(const Seen& s) const {
   SeenFields f;
-  if (const Instance* i = world_.find(s.id)) {
+  if (const Instance* i = world_->find(s.id)) {
     CollectFields sink(f);
     i->dump_fields(sink);
   }

@@ -3,6 +3,7 @@
 // the frame they show, and each one's own fields the way the state dump lists them. The view
 // only reads; the bot acts on what it sees by pressing, like anyone at the screen.
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -37,6 +38,8 @@ class ScreenView {
  public:
   // With look false the view holds nothing: a glance that saw no screen.
   explicit ScreenView(const World& world, bool look = true);
+  // Looks again, at this world or another, in the storage of the last look.
+  void look_again(const World& world, bool look = true);
 
   const std::vector<Seen>& all() const;
   // The first instance of a type on screen (creation order), or nullptr.
@@ -45,7 +48,7 @@ class ScreenView {
   bool has(std::string_view object) const { return first(object) != nullptr; }
   // The fields of one instance on screen.
   SeenFields fields(const Seen& s) const;
-  const World& world() const { return world_; }
+  const World& world() const { return *world_; }
   bool looked() const { return looked_; }
 
  private:
@@ -53,8 +56,18 @@ class ScreenView {
   // a glance mostly asks after a few types of what is on screen.
   const Seen& complete(std::size_t k) const;
 
-  const World& world_;
+  // A bit for each type name on screen (by name_bit): most looks ask after a type that is not
+  // there, and the bit tells without a walk.
+  static std::uint64_t name_bit(std::string_view object) {
+    const std::size_t n = object.size();
+    if (n == 0) return 1;
+    const auto c = [&](std::size_t k) { return static_cast<unsigned char>(object[k]); };
+    return std::uint64_t{1} << ((n * 7 + c(0) + c(n / 2) * 3 + c(n - 1) * 5) & 63);
+  }
+
+  const World* world_;
   bool looked_ = false;
+  std::uint64_t names_ = 0;
   mutable std::vector<Seen> seen_;
   mutable std::vector<const Instance*> unfinished_;  // per entry; nullptr once complete
 };

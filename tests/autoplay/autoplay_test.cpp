@@ -460,5 +460,30 @@ TEST(ScreenView, ShowsEachInstancesBoxAndFrameHoweverItIsAskedFor) {
   }
   EXPECT_TRUE(ScreenView(t.world(), false).all().empty());
 }
+
+// A look finds every type on screen by its name and none that is not there (names of the same
+// length and letters among them), and a look taken again sees the screen as it is then.
+TEST(ScreenView, FindsWhatIsOnScreenAndNothingElseLookAfterLook) {
+  test::FloorGame t;
+  t.hire({0});
+  ASSERT_TRUE(t.seat_everyone());
+  ScreenView v(t.world());
+  for (const Seen& s : v.all()) {
+    ASSERT_NE(v.first(s.object), nullptr) << s.object;
+    EXPECT_EQ(v.first(s.object)->object, s.object);
+  }
+  for (std::string_view absent : {"workre", "wroker", "worke", "workers", "", "camp_success", "red_cross"}) {
+    EXPECT_EQ(v.first(absent), nullptr) << absent;
+    EXPECT_TRUE(v.every(absent).empty()) << absent;
+  }
+  EXPECT_EQ(v.every("worker").size(), 1u);
+  t.world().destroy_all<worker>();
+  v.look_again(t.world());
+  EXPECT_EQ(v.first("worker"), nullptr) << "gone since the last look";
+  EXPECT_EQ(v.all().size(), t.world().live().size());
+  v.look_again(t.world(), false);
+  EXPECT_FALSE(v.looked());
+  EXPECT_EQ(v.first("desk"), nullptr);
+}
 }  // namespace
 }  // namespace cf::autoplay
