@@ -286,8 +286,9 @@ void World::frame(bool record) {
     for (std::size_t a = 0; a < colliders; ++a) {
       Instance* self = colliders_[a];
       if (!self->alive_) continue;
+      if (!self->wants_collisions()) continue;
       const auto& types = self->collision_types();
-      if (types.empty() || !self->wants_collisions()) continue;
+      if (types.empty()) continue;
       BBox sb;
       if (!self->bbox(sb)) continue;
       for (std::size_t b = 0; b < n && self->alive_; ++b) {
