@@ -41,17 +41,19 @@ constexpr std::array<Gap, 4> kGaps{{
     {3, 401, 3000},  // away for up to a couple of game months
 }};
 
-enum class Act { press_thing, press_anywhere, key_one, key_escape, key_backspace };
+enum class Act { press_thing, press_anywhere, key_one, key_escape, key_backspace, wheel, right_press };
 struct ActWeight {
   int weight;
   Act act;
 };
-constexpr std::array<ActWeight, 5> kActs{{
+constexpr std::array<ActWeight, 7> kActs{{
     {76, Act::press_thing},
     {16, Act::press_anywhere},
     {6, Act::key_one},
     {1, Act::key_escape},
     {1, Act::key_backspace},
+    {3, Act::wheel},
+    {2, Act::right_press},
 }};
 
 template <typename T, std::size_t N>
@@ -198,6 +200,15 @@ void Monkey::act(Game& g, long long frame, std::vector<ScriptEvent>& played) {
     case Act::key_backspace:
       e.kind = ScriptEvent::Kind::key;
       e.code = kKeyBackspace;
+      break;
+    case Act::wheel:
+      e.kind = ScriptEvent::Kind::wheel;
+      e.code = rng_.irandom_range(0, 1) == 0 ? -1 : 1;
+      break;
+    case Act::right_press:
+      e.kind = ScriptEvent::Kind::rclick;
+      e.x = rng_.irandom_range(0, g.world.room_width() - 1);
+      e.y = rng_.irandom_range(0, g.world.room_height() - 1);
       break;
   }
   if (e.kind == ScriptEvent::Kind::click && on_quit(e.x, e.y)) return;
