@@ -333,6 +333,25 @@ std::string save_failed_notice(const std::string& why) {
   return room_notice("NOT SAVED: the last save is kept", why);
 }
 
+// The saves folder's Save.ini at a recording's start, copied to RECORDING.Save.ini, and the
+// recording's note of how to replay it; nothing when the folder holds no save.
+void keep_the_starting_save(ScriptRecorder& recorder, const std::string& record_path,
+                            const IniStorage& storage) {
+  const std::optional<std::string> save = read_whole((storage.directory() / kSaveFile).string());
+  if (!save) return;
+  const std::string copy_path = record_path + ".Save.ini";
+  std::ofstream copy(copy_path, std::ios::binary | std::ios::trunc);
+  copy << *save;
+  copy.flush();
+  const std::string copy_name = std::filesystem::path(copy_path).filename().string();
+  if (copy)
+    recorder.note(0, "the saves folder held a save, kept as " + copy_name +
+                         ": replay in a folder holding a copy of it as Save.ini");
+  else
+    recorder.note(0, "the saves folder held a save, and " + copy_name +
+                         " could not be written: replay in a folder holding a copy of that save");
+}
+
 int run_windowed(const WindowRunOptions& o) {
   StartupReport report(o.timings);
   const EnvLookup env = process_environment();
@@ -398,6 +417,9 @@ int run_windowed(const WindowRunOptions& o) {
     std::cerr << "callfloor: " << *brought << "\n";
     window.notice(room_notice("YOUR SAVE", *brought), 8.0);
   }
+  // A recording replays only from the saves folder as it stood: LOAD loads its file and NEW GAME
+  // asks over it. A save there at the start is kept beside the recording, as the monkey keeps its.
+  if (recorder) keep_the_starting_save(*recorder, o.record, storage);
   // The settings' second page shows and changes the window's comforts, and each change is kept at
   // once, so a run that ends badly still starts the next one as the player left it.
   game.comforts = &window;

@@ -498,6 +498,38 @@ TEST(ScriptRecording, AQuitSessionsReplaySavesTheSameFile) {
   fs::remove_all(dir);
 }
 
+// A window's recording replays only from the saves folder as it stood (LOAD loads its file, NEW
+// GAME asks over it): a save there at the start is kept beside the recording, which says how to
+// replay it; a folder without a save leaves no copy.
+TEST(ScriptRecording, AWindowsRecordingKeepsTheSaveItStartedOver) {
+  const fs::path dir = fresh_dir("record-over-a-save");
+  fs::create_directories(dir / "saves");
+  const std::string window = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ";
+  const std::string run = "--timings --seed 3 --save-dir saves --record session.txt";
+  auto play = [&] {
+    const std::string cmd =
+        "cd '" + dir.string() + "' && " + window + "'" CALLFLOOR_BINARY "' " + run + " > out.txt 2>&1";
+    const int status = std::system(cmd.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  const int without = play();
+  if (without != 0 && slurp(dir / "out.txt").find("video") != std::string::npos)
+    GTEST_SKIP() << "no dummy video driver: " << slurp(dir / "out.txt");
+  ASSERT_EQ(without, 0) << slurp(dir / "out.txt");
+  EXPECT_FALSE(fs::exists(dir / "session.txt.Save.ini"));
+  EXPECT_EQ(slurp(dir / "session.txt").find("held a save"), std::string::npos);
+
+  const std::string save = "[obj_campaign]\nday=\"3\"\n";  // any file: it is kept, not judged
+  { std::ofstream(dir / "saves" / kSaveFile, std::ios::binary) << save; }
+  ASSERT_EQ(play(), 0) << slurp(dir / "out.txt");
+  EXPECT_EQ(slurp(dir / "session.txt.Save.ini"), save);
+  EXPECT_NE(slurp(dir / "session.txt").find("# 0 the saves folder held a save, kept as session.txt.Save.ini"),
+            std::string::npos)
+      << slurp(dir / "session.txt");
+  EXPECT_EQ(slurp(dir / "saves" / kSaveFile), save) << "the save itself is untouched";
+  fs::remove_all(dir);
+}
+
 TEST(ComfortCommandLine, HelpListsEveryComfortOptionAndKey) {
   const fs::path dir = fresh_dir("help");
   ASSERT_EQ(run_binary(dir, "--help"), 0);
