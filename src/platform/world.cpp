@@ -224,7 +224,9 @@ void World::frame(bool record) {
     if (!i.alive_) continue;
     if (const std::uint16_t due = count_down(i.alarm); due != 0) due_alarms_.emplace_back(k, due);
   }
-  for (const auto& [k, due] : due_alarms_) {
+  // By place, not by iterator: a handler that makes an instance may move the lists to more room.
+  for (std::size_t d = 0; d < due_alarms_.size(); ++d) {
+    const auto [k, due] = due_alarms_[d];
     Instance& i = *instances_[k];
     for (int a = 0; a < kAlarmCount; ++a) {
       if (!i.alive_) break;
@@ -342,8 +344,12 @@ void World::frame(bool record) {
     for (; at > 0 && drawn_before(moving, draw_order_[at - 1]); --at) draw_order_[at] = draw_order_[at - 1];
     draw_order_[at] = moving;
   }
-  for (Instance* i : draw_order_)
+  // By place, not by iterator: a draw step that makes an instance (an agent's call) may move the
+  // order to more room.
+  for (std::size_t k = 0; k < draw_order_.size(); ++k) {
+    Instance* i = draw_order_[k];
     if (i->alive_ && (i->handlers_ & handler::draw_step) != 0) i->draw_step();
+  }
   if (record) {
     // Whatever an earlier frame's drawing left in the pen, or whether it drew at all, the drawing
     // of this one starts from the same pen.
