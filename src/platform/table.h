@@ -45,7 +45,12 @@ class Table {
   const std::string& name() const { return name_; }
   int rows() const { return rows_; }
   int cols() const { return cols_; }
-  bool in_range(int r, int c) const { return r >= 0 && c >= 0 && r < rows_ && c < cols_; }
+  // One comparison for each index: a negative one reads as a huge unsigned number, beyond any
+  // table (rows_ and cols_ are never negative).
+  bool in_range(int r, int c) const {
+    return static_cast<unsigned>(r) < static_cast<unsigned>(rows_) &&
+           static_cast<unsigned>(c) < static_cast<unsigned>(cols_);
+  }
 
   // Out-of-range reads give 0 and out-of-range writes do nothing: a stray index from a saved
   // file must never reach memory it does not own.
@@ -59,7 +64,9 @@ class Table {
   void resize(int rows, int cols, const Cell& fill = Cell(0.0));
   // A whole row's cells, column 0 first, or nullptr for a row out of range.
   const Cell* row_cells(int r) const {
-    return r >= 0 && r < rows_ ? &cells_[static_cast<std::size_t>(r) * cols_] : nullptr;
+    return static_cast<unsigned>(r) < static_cast<unsigned>(rows_)
+               ? &cells_[static_cast<std::size_t>(r) * cols_]
+               : nullptr;
   }
   // Handing out a writable row counts as a change to the table.
   Cell* row_cells(int r) {
