@@ -112,12 +112,11 @@ void World::adopt(InstancePtr inst, double px, double py) {
   instances_.push_back(std::move(inst));
   // The lists of some of the instances grow with the list of all of them, never on a frame of
   // their own: a floor as busy as it has been asks nothing of the heap.
+  // (The drawing order and the due alarms take their room at the start of their phases, which
+  // walk them: nothing that runs in a phase moves them.)
   const std::size_t room = instances_.capacity();
-  if (draw_order_.capacity() < room) {
-    for (auto* list : {&draw_order_, &begin_steppers_, &steppers_, &end_steppers_, &colliders_})
-      list->reserve(room);
-    due_alarms_.reserve(room);
-  }
+  if (begin_steppers_.capacity() < room)
+    for (auto* list : {&begin_steppers_, &steppers_, &end_steppers_, &colliders_}) list->reserve(room);
 }
 
 void World::destroy(Instance& inst) {
@@ -219,14 +218,13 @@ void World::frame(bool record) {
   // before it ran replaces it, as any setting does.
   const std::size_t alarm_instances = instances_.size();
   due_alarms_.clear();
+  due_alarms_.reserve(alarm_instances);  // room for all of them before the walk over them
   for (std::size_t k = 0; k < alarm_instances; ++k) {
     Instance& i = *instances_[k];
     if (!i.alive_) continue;
     if (const std::uint16_t due = count_down(i.alarm); due != 0) due_alarms_.emplace_back(k, due);
   }
-  // By place, not by iterator: a handler that makes an instance may move the lists to more room.
-  for (std::size_t d = 0; d < due_alarms_.size(); ++d) {
-    const auto [k, due] = due_alarms_[d];
+  for (const auto& [k, due] : due_alarms_) {
     Instance& i = *instances_[k];
     for (int a = 0; a < kAlarmCount; ++a) {
       if (!i.alive_) break;
@@ -328,6 +326,7 @@ void World::frame(bool record) {
   // reaches from any start. Started from last frame's order, less those gone or hidden since,
   // with those visible anew after it (in creation order), where most instances keep their
   // places, an insertion sort has little to do.
+  draw_order_.reserve(instances_.size());  // room for all of them before the walk over them
   std::erase_if(draw_order_, [](Instance* p) {
     if (p->alive_ && p->visible) return false;
     p->in_draw_order_ = false;
@@ -344,12 +343,8 @@ void World::frame(bool record) {
     for (; at > 0 && drawn_before(moving, draw_order_[at - 1]); --at) draw_order_[at] = draw_order_[at - 1];
     draw_order_[at] = moving;
   }
-  // By place, not by iterator: a draw step that makes an instance (an agent's call) may move the
-  // order to more room.
-  for (std::size_t k = 0; k < draw_order_.size(); ++k) {
-    Instance* i = draw_order_[k];
+  for (Instance* i : draw_order_)
     if (i->alive_ && (i->handlers_ & handler::draw_step) != 0) i->draw_step();
-  }
   if (record) {
     // Whatever an earlier frame's drawing left in the pen, or whether it drew at all, the drawing
     // of this one starts from the same pen.
