@@ -265,7 +265,12 @@ def main():
         print("  a month played at 4x in %.1f s: %s" % (time.time() - t_month, played))
         # The new game's first pass made the shed's music track on the main thread (no threads here).
         print("  the longest pass so far (the shed's track made on demand): %.1f ms" % played["pass_max_ms"])
-        check(played["month"] == 5 and played["frame"] > start["frame"] + 1100, "a game month played (now month 5)")
+        # A whole month by the clock's own count (four weeks of 299 frames), and never faster than
+        # the frames: the frames since `start` cannot say it alone, as the clock already runs
+        # while the screenshot before `start` is taken, longer on a busy machine.
+        clock_ran = played["days"] - start["days"]
+        check(played["month"] == 5 and played["days"] >= 4 * 299 and 0 < clock_ran <= played["frame"] - start["frame"],
+              "a game month played (now month 5, the clock %d frames on)" % clock_ran)
         page.shot("month-saved")
         saved_month = float([v for s in saved.values() for k, v in s.items() if k == "month"][0])
         saved_money = float(saved["Arrays"]["player0"])
