@@ -36,6 +36,9 @@ bool swept(const Game& g, const Instance& widget, double owner) {
 
 void Screen::on_destroy() {
   if (overlay() && another_holds_the_game(game(), *this)) return;
+  // A screen that was up before this one (a message it opened over) still holds the game.
+  for (const Instance* i : screens_up(game()))
+    if (i != this && i->id < id && dynamic_cast<const Screen*>(i)) return;
   let_the_game_go(game());
 }
 

@@ -164,6 +164,38 @@ TEST(CloseCross, SitsAtItsOwnersTopRightInFrontOfIt) {
   EXPECT_LT(x.depth, s.depth);
 }
 
+// A message a screen opened stays up over the screen that follows; when that one closes, the
+// message still holds the game, so no frame of the clock runs under it. A screen handing over to
+// newer ones lets go at the handover as it always has: they hold from their first step.
+TEST(ScreenStack, AScreenClosingOverAnOlderMessageLeavesTheGameHeld) {
+  test::TestGame t;
+  t.run(2);
+  Game& g = t.game();
+  test_screen& chooser = t.world().create<test_screen>(0, 0);
+  t.run(1);
+  info& message = show_info(g, 0);
+  test_screen& next = t.world().create<test_screen>(0, 0);
+  t.world().destroy(chooser);
+  EXPECT_EQ(g.g.g_pause, 0) << "the chooser hands over to the message and the next screen";
+  t.run(1);
+  ASSERT_EQ(g.g.g_pause, 1);
+  t.world().destroy(next);
+  EXPECT_EQ(g.g.g_pause, 1) << "the message is still up";
+  t.run(1);
+  EXPECT_EQ(g.g.g_pause, 1);
+  t.world().destroy(message);
+  EXPECT_EQ(g.g.g_pause, 0) << "the last to go lets the game go";
+
+  test_screen& first = t.world().create<test_screen>(0, 0);
+  t.run(1);
+  test_screen& second = t.world().create<test_screen>(0, 0);
+  t.world().destroy(first);
+  EXPECT_EQ(g.g.g_pause, 0) << "a handover lets go; the newer screen holds at its first step";
+  t.run(1);
+  EXPECT_EQ(g.g.g_pause, 1);
+  t.world().destroy(second);
+}
+
 TEST(InfoPanel, CannotBeDismissedInItsFirstTenFramesAndHoldsThePause) {
   Menu m;
   info& i = show_info(m.t.game(), 0);
