@@ -4,6 +4,7 @@
 #include "calendar/yearly_report.h"
 #include "floor/popups.h"
 #include "frontend/title_screen.h"
+#include "menus/train_event.h"
 #include "model/game.h"
 #include "persist/save_file.h"
 
@@ -16,6 +17,8 @@ QuitSave save_on_quit(Game& g) {
   if (g.world.exists<title_screen>() || outcome_screen_open(g) || g.world.exists<yearly_report>())
     return QuitSave::not_now;
   settle_popups(g);
+  for (Instance* i : g.world.live())
+    if (auto* training = dynamic_cast<train_event*>(i)) training->settle_gains();
   return savegame(g) ? QuitSave::saved : QuitSave::failed;
 }
 

@@ -58,6 +58,12 @@ void train_event::on_alarm(int n) {
   beginEvent = 1;
 }
 
+void train_event::settle_gains() {
+  if (beginEvent == 1 || alarm[kGainAlarm] <= 0) return;
+  alarm[kGainAlarm] = -1;
+  on_alarm(kGainAlarm);
+}
+
 void train_event::begin_step() { hold_the_game(game()); }
 
 void train_event::end_step() {

@@ -47,6 +47,9 @@ class train_event final : public GameInstance, public HoldsTheGame {
 
   void on_create() override;
   void on_alarm(int n) override;
+  // The gains go into the record a frame after the training opens; a quit in between puts them
+  // there at once, so the save holds the training it was paid for.
+  void settle_gains();
   void begin_step() override;
   void end_step() override;
   void on_press() override;

@@ -2,6 +2,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <csignal>
 #include <fstream>
 #include <sstream>
@@ -16,6 +18,7 @@
 #include "frontend/title_hooks.h"
 #include "game/new_game.h"
 #include "game/quit.h"
+#include "menus/train_event.h"
 #include "model/company.h"
 #include "model/training_plans.h"
 #include "persist/save_file.h"
@@ -222,6 +225,30 @@ TEST(Save, QuittingMidMonthSavesTheDayAndALoadGivesItBack) {
         EXPECT_EQ((g.*t).at(r, c), (a.*t).at(r, c)) << (a.*t).name() << " " << r << "," << c;
   EXPECT_EQ(g.g.g_success, a.g.g_success);
   EXPECT_EQ(g.g.g_fail, a.g.g_fail);
+}
+
+// A training's gains land a frame after it opens; a quit before then puts them into the save, once.
+TEST(Save, QuittingAsATrainingOpensSavesItsGains) {
+  Played p;
+  Game& g = p.t.game();
+  const int plan = 0;
+  std::array<double, 5> before{}, gains{};
+  for (int s = 0; s < 5; ++s) {
+    before[s] = g.ga_staff.num(0, staff::work_rate + s);
+    gains[s] = g.ga_training.num(plan, training::gain_wor + s);
+  }
+  ASSERT_GT(*std::max_element(gains.begin(), gains.end()), 0);
+  p.t.run_in_step([&] { open_train_event(g, kRoomCentreX, kRoomCentreY, plan, 0, 0); });
+  ASSERT_EQ(save_on_quit(g), QuitSave::saved);
+  p.t.run(3);  // the event's own alarm adds nothing more
+  test::TestGame b;
+  b.run(2);
+  std::filesystem::copy_file(p.file(), b.dir() / kSaveFile);
+  b.run_in_step([&] { ASSERT_TRUE(loadgame(b.game())); });
+  for (int s = 0; s < 5; ++s) {
+    EXPECT_EQ(g.ga_staff.num(0, staff::work_rate + s), before[s] + gains[s]) << s;
+    EXPECT_EQ(b.game().ga_staff.num(0, staff::work_rate + s), before[s] + gains[s]) << s;
+  }
 }
 
 // Over the title screen, a campaign's outcome or the yearly report there is nothing to keep: the
