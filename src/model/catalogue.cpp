@@ -1,6 +1,7 @@
 #include "model/catalogue.h"
 
 #include "content/clients.h"
+#include "model/calendar_time.h"
 #include "platform/random.h"
 
 namespace cf {
@@ -32,7 +33,10 @@ void set_numbers(Table& t, int row, const Modifiers& m, int s, double days_in_a_
   t.set(row, camp::per_sale, round_half_even(a_camp_base_stats[2] * m.money.at(s)));
   t.set(row, camp::target, round_half_even(a_camp_base_stats[3] * m.sales.at(s)));
   t.set(row, camp::complaint_limit, round_half_even(a_camp_base_stats[4] * m.fails.at(s)));
-  t.set(row, camp::months_shown, round_half_even(deadline / days_in_a_month / 12));
+  // The chooser's months are the game's own: four weeks of the day counter, which turns at
+  // g_daysInAMonth, so a week is one frame less. 7000 frames are 23.4 weeks: "6mth".
+  const double frames_a_month = (days_in_a_month - 1) * kWeeksAMonth;
+  t.set(row, camp::months_shown, round_half_even(deadline / frames_a_month));
 }
 
 }  // namespace
