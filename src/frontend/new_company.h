@@ -20,7 +20,12 @@ void clear_floor(Game& g);
 class new_company_question final : public Screen {
  public:
   static constexpr TypeInfo kType{"new_company_question"};
-  new_company_question() : Screen(kType) { image_speed = 0; }
+  // It outlasts a change of room, as the title screen does: NEW GAME pressed in the title room's one
+  // frame asks its question in the shed.
+  new_company_question() : Screen(kType) {
+    image_speed = 0;
+    persistent = true;
+  }
   void on_create() override;
   void begin_step() override;
   void on_key(int code) override;
@@ -34,7 +39,10 @@ class new_company_question final : public Screen {
 class new_company_yesno final : public Widget {
  public:
   static constexpr TypeInfo kType{"new_company_yesno"};
-  new_company_yesno() : Widget(kType) { image_speed = 0; }
+  new_company_yesno() : Widget(kType) {
+    image_speed = 0;
+    persistent = true;
+  }
   bool yes() const { return static_cast<int>(image_index) == 0; }
   void on_create() override;
   void on_press() override;

@@ -101,6 +101,12 @@ void assign_room_desks(Game& g) {
 void control::on_alarm(int n) {
   if (n != kDeskAlarm) return;
   Game& g = game();
+  // Desks asked for in a room that is being left are the next room's: a game loaded before its
+  // first frame (--load) asks in the title room, which passes on to the office at that frame's end.
+  if (g.world.room_change_pending()) {
+    alarm[kDeskAlarm] = 1;
+    return;
+  }
   assign_room_desks(g);
   bring_agents_in(g);
 }

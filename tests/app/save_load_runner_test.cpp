@@ -11,6 +11,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "platform/ini_storage.h"
 
@@ -76,6 +78,24 @@ TEST(SaveLoadRunner, ASecondRunLoadsTheSaveFromTheTitleScreen) {
   const auto later = dump_of(dir / "later.json");
   for (const auto& i : later["instances"]) agents += i["object"] == "worker";
   EXPECT_EQ(agents, 1);
+
+  // --load plays on from a file the same way, before the game's first frame: the same agent walks
+  // in to a desk of the saved office.
+  fs::copy_file(dir / "Save.ini", dir / "other.ini");
+  { std::ofstream(dir / "close_page.txt") << "8 click 231 35\n"; }
+  ASSERT_EQ(run_game(dir,
+                     "--headless --frames 199 --seed 9 --script close_page.txt --load other.ini "
+                     "--dump via_load.json"),
+            0);
+  const auto via_load = dump_of(dir / "via_load.json");
+  EXPECT_EQ(via_load["room"], later["room"]);
+  std::vector<std::string> walked_in, walked_in_by_load;
+  for (const auto& i : later["instances"])
+    if (i["object"] == "worker") walked_in.push_back(i["fields"]["state"].get<std::string>());
+  for (const auto& i : via_load["instances"])
+    if (i["object"] == "worker") walked_in_by_load.push_back(i["fields"]["state"].get<std::string>());
+  EXPECT_EQ(walked_in_by_load, walked_in);
+  EXPECT_NE(via_load["tables"]["ga_staff"][0][99], -1) << "the agent has a desk";
   fs::remove_all(dir);
 }
 

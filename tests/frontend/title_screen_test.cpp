@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "app/dump.h"
@@ -13,8 +14,10 @@
 #include "floor/worker.h"
 #include "frontend/credits.h"
 #include "frontend/front_fixture.h"
+#include "frontend/new_company.h"
 #include "frontend/settings.h"
 #include "frontend/title_hooks.h"
+#include "game/rooms.h"
 #include "model/catalogue.h"
 #include "model/company.h"
 #include "model/training_plans.h"
@@ -111,17 +114,29 @@ TEST(TitleScreen, OverAGameTheTitleDimsTheRoomBeneath) {
   EXPECT_EQ(sign_at, dim_at + 1);
 }
 
-TEST(TitleScreen, SettingsOrCreditsPressedInTheTitleRoomsOneFrameOutlastTheMoveToTheShed) {
+TEST(TitleScreen, WhatAPressInTheTitleRoomsOneFrameOpensOutlastsTheMoveToTheShed) {
   // The title room passes on to the shed at the end of the first frame; what a press in that
   // frame opens on the title screen must still be there after it, or the screen has no way on.
+  // NEW GAME over a save the title's LOAD would load asks its question there.
+  std::string saved;
+  {
+    FrontGame first;
+    first.play_new_game();
+    ASSERT_TRUE(savegame(first.game()));
+    std::ifstream in(first.dir() / kSaveFile, std::ios::binary);
+    saved.assign(std::istreambuf_iterator<char>(in), {});
+  }
   struct Case {
     int role;
     const char* back;  // the button that leads back to the title menu
   };
-  for (const Case c :
-       {Case{title_slot::settings, "settings_back"}, Case{title_slot::credits, "CREDIT_back"}}) {
-    test::TestGame t(1, true, true);
-    const title_button* b = nullptr;
+  for (const Case c : {Case{title_slot::settings, "settings_back"}, Case{title_slot::credits, "CREDIT_back"},
+                       Case{title_slot::new_game, "new_company_yesno"}}) {
+    SCOPED_TRACE(c.back);
+    test::TestGame t(1, false, true);
+    if (c.role == title_slot::new_game) std::ofstream(t.dir() / kSaveFile, std::ios::binary) << saved;
+    start_game(t.game());
+    const Instance* b = nullptr;
     t.world().each<title_button>([&](const title_button& s) {
       if (s.role() == c.role) b = &s;
     });
@@ -131,18 +146,22 @@ TEST(TitleScreen, SettingsOrCreditsPressedInTheTitleRoomsOneFrameOutlastTheMoveT
     t.press((box.left + box.right) / 2, (box.top + box.bottom) / 2);
     t.run(1);
     ASSERT_EQ(t.world().room_name(), "rm_00");
-    Instance* back = nullptr;
+    b = nullptr;
     for (Instance* i : t.world().live())
-      if (i->object_name() == c.back) back = i;
-    ASSERT_NE(back, nullptr) << c.back;
+      if (i->object_name() == c.back &&
+          (c.role != title_slot::new_game || !static_cast<new_company_yesno*>(i)->yes()))
+        b = i;
+    ASSERT_NE(b, nullptr) << c.back;
     if (c.role == title_slot::settings) {
       EXPECT_EQ(t.world().count<settings_tutorial>() + t.world().count<settings_music>(), 2);
       EXPECT_EQ(t.world().count<on>() + t.world().count<off>(), 4);
-    } else {
+    } else if (c.role == title_slot::credits) {
       EXPECT_TRUE(t.world().exists<CREDIT_MANAGER>());
       EXPECT_TRUE(t.world().exists_named("credit_00"));
+    } else {
+      EXPECT_TRUE(t.world().exists<new_company_question>());
     }
-    ASSERT_TRUE(back->bbox(box));
+    ASSERT_TRUE(b->bbox(box));
     t.press((box.left + box.right) / 2, (box.top + box.bottom) / 2);
     t.run(1);
     EXPECT_EQ(t.world().count<title_button>(), 6) << c.back << " leads back to the title menu";
