@@ -27,7 +27,7 @@ tests/package_check.sh build
 
 echo "== build (AddressSanitizer + UndefinedBehaviorSanitizer)"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
-  -DCALLFLOOR_SANITIZE=ON -DCALLFLOOR_WERROR=ON -DCALLFLOOR_BENCH=OFF >/dev/null
+  -DCALLFLOOR_SANITIZE=ON -DCALLFLOOR_WERROR=ON -DCALLFLOOR_TESTS=ON -DCALLFLOOR_BENCH=OFF >/dev/null
 cmake --build build-sanitize -j"$jobs"
 echo "== tests under the sanitizers"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

@@ -17,8 +17,10 @@ if [ "${1:-}" = "--develop" ]; then
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-format clang-14 libclang-rt-14-dev python3
     # to check the desktop entry, the metainfo and the manual page, and to make the Debian package
-    # (dpkg-shlibdeps finds its dependencies, with file) and open it
-    desktop-file-utils appstream man-db dpkg-dev file
+    # (dpkg-shlibdeps finds its dependencies, with file), open it and judge it as Debian does
+    desktop-file-utils appstream man-db dpkg-dev file lintian
+    # a display of its own for the package check's window, and xprop to read the window's class
+    xvfb x11-utils
   )
 fi
 packages+=("$@")
