@@ -333,6 +333,10 @@ std::string save_failed_notice(const std::string& why) {
   return room_notice("NOT SAVED: the last save is kept", why);
 }
 
+std::string quit_unsaved_notice(const std::string& why) {
+  return room_notice("NOT SAVED: quit again to leave without saving", why);
+}
+
 // The saves folder's Save.ini at a recording's start, copied to RECORDING.Save.ini, and the
 // recording's note of how to replay it; nothing when the folder holds no save.
 void keep_the_starting_save(ScriptRecorder& recorder, const std::string& record_path,
@@ -411,7 +415,13 @@ int run_windowed(const WindowRunOptions& o) {
   Game game(assets, audio, storage, ads, go);
   // A save that failed is said over the room, long enough to read, with where and why; so is a
   // save folder that is not the usual one, and an old save brought along.
-  game.on_save_failed = [&window](const std::string& why) { window.notice(save_failed_notice(why), 8.0); };
+  std::string last_failure;
+  game.on_save_failed = [&window, &last_failure](const std::string& why) {
+    last_failure = why;
+    window.notice(save_failed_notice(why), 8.0);
+  };
+  // A way out whose save failed: the window stays and says so, until the player quits again.
+  game.on_quit_unsaved = [&window, &last_failure] { window.notice(quit_unsaved_notice(last_failure), 10.0); };
   if (!o.home_note.empty()) window.notice(room_notice("SAVES IN THE WORKING FOLDER", o.home_note), 8.0);
   if (const std::optional<std::string> brought = bring_along(storage)) {
     std::cerr << "callfloor: " << *brought << "\n";
@@ -434,10 +444,12 @@ int run_windowed(const WindowRunOptions& o) {
     SaveFileAt from(o.load);
     play_from_save(game, from.folder, from.name);
   }
-  // Quitting keeps the game as it stands (the recording says so, and its replay does the same).
+  // Quitting keeps the game as it stands (the recording says so, and its replay does the same); a
+  // save that failed keeps the window open, once.
   window.set_on_quit([&game, &recorder] {
-    save_on_quit(game);
+    if (!leave_the_game(game)) return false;
     if (recorder) recorder->quit(game.world.frame_count());
+    return true;
   });
   report.mark("game");
   if (o.timings.print)

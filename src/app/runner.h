@@ -73,5 +73,7 @@ int run_check_save(const std::string& file, bool quiet);
 std::string room_notice(std::string_view heading, const std::string& text);
 // The window's message for a save that failed: the heading and its reason.
 std::string save_failed_notice(const std::string& why);
+// The window's message for a quit whose save failed: the window stays until the player quits again.
+std::string quit_unsaved_notice(const std::string& why);
 
 }  // namespace cf

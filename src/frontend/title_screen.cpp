@@ -38,6 +38,15 @@ double slot_height(const Game& g) {
   return s ? s->height : 0;
 }
 
+// A way out of the game from the title: the company in play (if one is) saved first, as every way
+// out saves it.
+void leave(Game& g) {
+  if (g.assembly.leave)
+    g.assembly.leave(g);
+  else
+    g.world.end_run();
+}
+
 }  // namespace
 
 title_screen::title_screen() : Screen(kType) {
@@ -91,7 +100,7 @@ void title_screen::on_key(int code) {
   // button was made after this screen, so a Backspace that closes the settings reaches it only
   // after this handler has seen no slots.
   Game& g = game();
-  if (g.world.exists<title_button>()) g.world.end_run();
+  if (g.world.exists<title_button>()) leave(g);
 }
 
 title_button::title_button() : GameInstance(kType) {
@@ -151,8 +160,8 @@ void title_button::on_press() {
       open_credits(g);
       return;
     case title_slot::quit:
-      // As closing the window does; over the title there is nothing to save.
-      if (g.options.offers_quit) g.world.end_run();
+      // As closing the window does.
+      if (g.options.offers_quit) leave(g);
       return;
     default:
       return;

@@ -10,16 +10,37 @@
 
 namespace cf {
 
-QuitSave save_on_quit(Game& g) {
-  // Over the title (its settings and credits too) the game is where the last load or save left
-  // it. An outcome screen or the yearly report is a moment the file cannot hold (its figures still
-  // counting up, its buttons waiting): the month's last save stands.
-  if (g.world.exists<title_screen>() || outcome_screen_open(g) || g.world.exists<yearly_report>())
-    return QuitSave::not_now;
+namespace {
+
+// Everything the file holds must be booked before it is written.
+void settle_before_the_save(Game& g) {
   settle_popups(g);
   for (Instance* i : g.world.live())
     if (auto* training = dynamic_cast<train_event*>(i)) training->settle_gains();
+}
+
+}  // namespace
+
+bool company_in_play(const Game& g) { return !g.world.exists<title_screen>() || g.g.g_continue == 1; }
+
+QuitSave save_on_quit(Game& g) {
+  // Over the title at start-up (its settings and credits too) nothing is in play: the file on disk
+  // is the player's. An outcome screen or the yearly report is a moment the file cannot hold (its
+  // figures still counting up, its buttons waiting): the month's last save stands.
+  if (!company_in_play(g) || outcome_screen_open(g) || g.world.exists<yearly_report>())
+    return QuitSave::not_now;
+  settle_before_the_save(g);
   return savegame(g) ? QuitSave::saved : QuitSave::failed;
+}
+
+bool leave_the_game(Game& g) {
+  if (save_on_quit(g) == QuitSave::failed && !g.told_quit_unsaved) {
+    g.told_quit_unsaved = true;
+    if (g.on_quit_unsaved) g.on_quit_unsaved();
+    return false;
+  }
+  g.world.end_run();
+  return true;
 }
 
 }  // namespace cf

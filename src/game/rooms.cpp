@@ -9,6 +9,7 @@
 #include "game/ad_control.h"
 #include "game/control.h"
 #include "game/new_game.h"
+#include "game/quit.h"
 #include "model/company.h"
 #include "model/game.h"
 #include "ui/pointer.h"
@@ -55,6 +56,7 @@ void start_game(Game& g) {
   g.assembly.bind_desks = [](Game& game, int frames) {
     if (control* c = game.world.first<control>()) c->alarm[control::kDeskAlarm] = frames;
   };
+  g.assembly.leave = [](Game& game) { leave_the_game(game); };
   install_pointer_hooks(g);
   g.world.start(kFirstRoom);
 }

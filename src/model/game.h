@@ -63,6 +63,7 @@ class Game;
 struct AssemblyCalls {
   std::function<void(Game&)> new_game;                // the title's NEW GAME: a new company
   std::function<void(Game&, int frames)> bind_desks;  // the room's desks bound to the slots in n frames
+  std::function<void(Game&)> leave;                   // a way out of the game: saved, then the run ends
 };
 
 class Game {
@@ -86,6 +87,10 @@ class Game {
   // The program around the game hears of a save that failed, with the reason (the window shows
   // it over the room; every run also says it on standard error).
   std::function<void(const std::string& why)> on_save_failed;
+  // A way out whose save failed leaves the game running and tells the program around it (the window
+  // says so over the room): the next way out leaves without the save. A save that works forgets it.
+  bool told_quit_unsaved = false;
+  std::function<void()> on_quit_unsaved;
 
   // The controller's lists: the characters of the roster and the clients of the catalogue.
   std::vector<CharacterEntry> a_ppl;

@@ -159,6 +159,7 @@ bool savegame(Game& g) {
     if (g.on_save_failed) g.on_save_failed(ini.last_error());
     return false;
   }
+  g.told_quit_unsaved = false;
   return true;
 }
 

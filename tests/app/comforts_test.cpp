@@ -594,8 +594,12 @@ TEST(SaveFailedNotice, SaysWhyInLinesThatFitTheRoom) {
                     "the save in the working folder was copied to "
                     "/tmp/h1/.local/share/callfloor, where the game saves now; the old "
                     "one stays where it was"),
-        save_failed_notice(std::string(400, 'W') + " " + std::string(300, 'x'))}) {
-    EXPECT_TRUE(n.rfind("NOT SAVED: the last save is kept#", 0) == 0 || n.rfind("YOUR SAVE#", 0) == 0) << n;
+        save_failed_notice(std::string(400, 'W') + " " + std::string(300, 'x')),
+        quit_unsaved_notice("cannot create a new file in /home/someone/.local/share/callfloor/"
+                            "a-very-long-folder-name-indeed (No space left on device)")}) {
+    EXPECT_TRUE(n.rfind("NOT SAVED: the last save is kept#", 0) == 0 || n.rfind("YOUR SAVE#", 0) == 0 ||
+                n.rfind("NOT SAVED: quit again to leave without saving#", 0) == 0)
+        << n;
     const auto cmds = sdl::comfort_overlay({false, 1, n}, font, id, 256, 384);
     ASSERT_EQ(texts_of(cmds).size(), 1u);
     for (const DrawCommand& cmd : cmds) {

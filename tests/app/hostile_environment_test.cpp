@@ -311,11 +311,22 @@ TEST(HostileEnvironment, AFailedSaveIsInTheExitStatusAndTheDump) {
   ASSERT_GE(held, 0);
   ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
   const Outcome o = sh("cd '" + d.string() + "' && " + kGame + " " + kPastAMonth + " --dump d.json");
+  // The same, left from the title: the first Escape on it stays, since its save failed; the next
+  // one leaves, and the exit status says the game was not kept.
+  {
+    std::ofstream(d / "leave.txt") << slurp(past_a_month_script())
+                                   << "1290 key 27\n1291 key 27\n1292 key 27\n";
+  }
+  const Outcome left = sh("cd '" + d.string() + "' && " + kGame +
+                          " --headless --frames 1300 --seed 5 --script leave.txt --dump left.json");
   ::close(held);
   EXPECT_EQ(o.code, 4) << o.output;
   const std::string dump = slurp(d / "d.json");
   EXPECT_NE(dump.find("\"save_failed\""), std::string::npos);
   EXPECT_NE(dump.find("another game"), std::string::npos) << "the reason is in the dump";
+  EXPECT_EQ(left.code, 4) << left.output;
+  EXPECT_NE(slurp(d / "left.json").find("\"frame\": 1292"), std::string::npos)
+      << "it left at the second Escape";
   fs::remove_all(d);
 }
 

@@ -683,7 +683,8 @@ TEST_F(SdlWindowSession, AfterEveryChangeOfSizeTheRoomIsDrawnCentredAtTheLargest
 }
 
 // Closing the window or Ctrl+Q tells the host first, while the game still runs, so it can keep the
-// game; without a hook Ctrl+Q is no key of the window's (a page has no quit).
+// game; a host that could not keep it answers to stay, and the window goes on until the next quit.
+// Without a hook Ctrl+Q is no key of the window's (a page has no quit).
 TEST_F(SdlWindowSession, ClosingOrCtrlQTellsTheHostBeforeTheRunEnds) {
   for (const bool by_key : {true, false}) {
     SCOPED_TRACE(by_key ? "Ctrl+Q" : "the window closed");
@@ -692,15 +693,16 @@ TEST_F(SdlWindowSession, ClosingOrCtrlQTellsTheHostBeforeTheRunEnds) {
     if (!session.open(g.world().room_width(), g.world().room_height()))
       GTEST_SKIP() << "no dummy video driver: " << SDL_GetError();
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER), 0);
-    int quits = 0;
+    int quits = 0, shown = 0, shown_at_first_quit = 0;
     session.set_on_quit([&] {
       ++quits;
       EXPECT_FALSE(g.world().ended()) << "told before the run ends";
+      if (quits == 1) shown_at_first_quit = shown;
+      return quits == 2;  // the first time the host could not keep the game
     });
-    bool asked = false;
     session.set_on_present([&](const WindowSession::Shown&) {
-      if (asked) return true;
-      asked = true;
+      ++shown;
+      if (shown != 1 && shown != 5) return true;
       SDL_Event e{};
       if (by_key) {
         e.type = SDL_KEYDOWN;
@@ -715,7 +717,9 @@ TEST_F(SdlWindowSession, ClosingOrCtrlQTellsTheHostBeforeTheRunEnds) {
     const SDL_TimerID timer = SDL_AddTimer(5000, give_up, nullptr);
     EXPECT_EQ(session.run(g.world()), 0);
     SDL_RemoveTimer(timer);
-    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(quits, 2);
+    EXPECT_EQ(shown_at_first_quit, 1);
+    EXPECT_GE(shown, 5) << "the window went on after the first quit";
   }
   // No hook: Ctrl+Q goes by, and only the close ends the run.
   test::TestGame g;

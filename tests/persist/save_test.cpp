@@ -251,8 +251,8 @@ TEST(Save, QuittingAsATrainingOpensSavesItsGains) {
   }
 }
 
-// Over the title screen, a campaign's outcome or the yearly report there is nothing to keep: the
-// last save stands.
+// Over a title screen with no company in play under it (the start-up's), a campaign's outcome or
+// the yearly report there is nothing to keep: the last save stands.
 TEST(Save, QuittingOverTheTitleAnOutcomeOrTheReportKeepsTheLastSave) {
   for (const auto& [what, open] : std::vector<std::pair<const char*, void (*)(Game&)>>{
            {"the title screen", [](Game& g) { open_title_screen(g); }},

@@ -133,7 +133,7 @@ struct WindowSession::Impl {
   World* running = nullptr;  // the world run, for the notes of the settings' changes
   int fits = 1;              // the largest whole scale that fits the screen
   std::function<void(long long, bool)> on_pause;
-  std::function<void()> on_quit;
+  std::function<bool()> on_quit;
   bool quitting = false;  // Ctrl+Q was pressed
   SdlAudio* audio = nullptr;
 
@@ -404,7 +404,7 @@ void WindowSession::set_on_pause(std::function<void(long long, bool)> hook) {
   impl_->on_pause = std::move(hook);
 }
 
-void WindowSession::set_on_quit(std::function<void()> hook) { impl_->on_quit = std::move(hook); }
+void WindowSession::set_on_quit(std::function<bool()> hook) { impl_->on_quit = std::move(hook); }
 
 void WindowSession::set_on_comfort(std::function<void(long long, const std::string&)> hook) {
   impl_->on_comfort = std::move(hook);
@@ -565,16 +565,21 @@ WindowSession::Pass WindowSession::run_pass(World& world) {
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
       case SDL_QUIT:
-        if (s.on_quit) s.on_quit();
-        world.end_run();
-        return ended(0);
+        if (!s.on_quit || s.on_quit()) {
+          world.end_run();
+          return ended(0);
+        }
+        s.redraw = true;
+        break;
       case SDL_KEYDOWN:
         if (e.key.repeat != 0) break;
         if (s.comfort_key(world, e.key)) {
           if (s.quitting) {
-            s.on_quit();
-            world.end_run();
-            return ended(0);
+            s.quitting = false;
+            if (s.on_quit()) {
+              world.end_run();
+              return ended(0);
+            }
           }
           s.redraw = true;
         } else if (const int code = game_key_code(e.key.keysym.sym); code >= 0) {

@@ -109,8 +109,10 @@ class WindowSession final : public ComfortPort {
   // time while the frames run on for the interface. Without it Space does nothing.
   void set_on_pause(std::function<void(long long frame, bool on)> hook);
   // Called when the player quits (the window closed, or Ctrl+Q), before the run ends, so the host
-  // can keep the game as it stands. Ctrl+Q is the window's only with a hook set (a page has none).
-  void set_on_quit(std::function<void()> hook);
+  // can keep the game as it stands; the run ends when it answers true, and goes on when it answers
+  // false (the host could not keep the game, and says so). Ctrl+Q is the window's only with a hook
+  // set (a page has none).
+  void set_on_quit(std::function<bool()> hook);
   // Shows a message over the room for a while, as the comforts show theirs ("#" breaks a line).
   void notice(std::string text, double seconds);
   // Runs the world in the open window, as run_window does.
