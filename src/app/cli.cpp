@@ -191,6 +191,24 @@ int run_command_line(const CommandLine& line, const StartupClock& clock) {
   if (line.check_save)
     return run_check_save(
         (choose_save_home(line.save_dir, players_game, false, env).dir / kSaveFile).string(), false);
+  // Everything else the command line names outside the game is judged before anything is made.
+  OutsidePaths paths;
+  paths.script = line.script;
+  paths.save_dir = choose_save_home(line.save_dir, players_game, false, env).dir.string();
+  paths.keeps_the_save = line.monkey;
+  if (!line.record.empty()) paths.written.emplace_back("the recording", line.record);
+  if (!line.monkey_script.empty()) paths.written.emplace_back("the monkey's script", line.monkey_script);
+  JudgedRun judged;
+  if (const std::optional<std::string> why = judge_outside_paths(paths, judged)) {
+    std::cerr << "callfloor: " << *why << "\n";
+    return 2;
+  }
+  // A window is asked for its display before its saves folder is made or claimed.
+  if (!line.headless)
+    if (const std::optional<std::string> why = sdl::why_no_window()) {
+      std::cerr << "callfloor: " << *why << "\n";
+      return 1;
+    }
   const SaveHome home = choose_save_home(line.save_dir, players_game, true, env);
   if (!home.note.empty()) std::cerr << "callfloor: " << home.note << "\n";
 
@@ -208,6 +226,7 @@ int run_command_line(const CommandLine& line, const StartupClock& clock) {
     o.frames = line.frames;
     o.seed = line.seed;
     o.script = line.script;
+    if (!line.script.empty()) o.script_read = std::move(judged.script);
     o.dump = line.dump;
     o.screenshot = line.screenshot;
     o.ad_id = line.ad_id;

@@ -11,6 +11,7 @@
 #include "game/control.h"
 #include "model/game.h"
 #include "platform/instance.h"
+#include "platform/plain_files.h"
 
 namespace cf {
 
@@ -103,10 +104,9 @@ bool MonkeyLog::open(const std::string& path, std::uint64_t seed,
                      const std::optional<std::string>& start_save) {
   path_ = path;
   if (start_save) {
-    std::ofstream copy(path + ".Save.ini", std::ios::binary | std::ios::trunc);
-    copy << *start_save;
-    copy.flush();
-    if (!copy) return false;
+    // Made as the save's own new file is: never through a link or over a FIFO at the name.
+    std::string error;
+    if (!write_file_whole(path + ".Save.ini", *start_save, error)) return false;
     copied_save_ = true;
   }
   out_.open(path, std::ios::binary | std::ios::trunc);

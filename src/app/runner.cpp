@@ -1,7 +1,11 @@
 #include "app/runner.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -30,6 +34,7 @@
 #include "platform/beside.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/ini_storage.h"
+#include "platform/plain_files.h"
 #include "platform/sdl/sdl_backend.h"
 #include "ui/widgets.h"
 
@@ -92,14 +97,6 @@ struct PlayedTime {
   }
 };
 
-std::optional<std::string> read_whole(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) return std::nullopt;
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
 // A save file named on the command line as the storage of its folder and its name there.
 struct SaveFileAt {
   explicit SaveFileAt(const std::string& file)
@@ -113,15 +110,51 @@ struct SaveFileAt {
 // A player's game brings the save an earlier build left in the working directory along, once.
 std::optional<std::string> bring_along(const IniStorage& storage) {
   if (!storage.claimed()) return std::nullopt;
-  return bring_old_save(".", storage.directory());
+  return bring_old_save(".", storage.directory(), [](const std::filesystem::path& copy) {
+    return why_save_does_not_load(copy.string());
+  });
+}
+
+// Why a file the run will write cannot be written there, judged without making it: its folder must
+// be one we may write in, and nothing but a plain file may stand at its name (a FIFO would hold the
+// run up for ever, a folder cannot be written).
+std::optional<std::string> why_not_writable(const std::string& what, const std::string& file) {
+  namespace fs = std::filesystem;
+  const fs::path p(file);
+  const fs::path folder = p.has_parent_path() ? p.parent_path() : fs::path(".");
+  std::error_code ec;
+  const std::string cannot = "cannot write " + what + " \"" + file + "\": ";
+  if (fs::exists(fs::symlink_status(p, ec)) && !fs::is_regular_file(fs::status(p, ec)))
+    return cannot + "it is not a plain file";
+  if (!fs::is_directory(folder, ec)) return cannot + "there is no folder " + folder.string();
+  if (::access(folder.c_str(), W_OK | X_OK) != 0)
+    return cannot + folder.string() + " (" + std::strerror(errno) + ")";
+  return std::nullopt;
 }
 
 }  // namespace
 
+std::optional<std::string> judge_outside_paths(const OutsidePaths& paths, JudgedRun& judged) {
+  if (!paths.script.empty()) {
+    judged.script = load_script(paths.script);
+    if (!judged.script.ok()) return judged.script.error;
+  }
+  for (const auto& [what, file] : paths.written)
+    if (std::optional<std::string> why = why_not_writable(what, file)) return why;
+  if (paths.keeps_the_save) {
+    const PlainRead save =
+        read_plain_file(std::filesystem::path(paths.save_dir) / kSaveFile, IniStorage::kMaxFileSize);
+    if (!save.bytes && !save.missing) return save.error;
+  }
+  return std::nullopt;
+}
+
 int run_headless(const HeadlessOptions& o) {
   StartupReport report(o.timings);
   ScriptResult script;
-  if (!o.script.empty()) {
+  if (o.script_read) {
+    script = *o.script_read;
+  } else if (!o.script.empty()) {
     script = load_script(o.script);
     if (!script.ok()) {
       std::cerr << "callfloor: " << script.error << "\n";
@@ -156,8 +189,13 @@ int run_headless(const HeadlessOptions& o) {
   if (o.monkey) {
     go.seed = seed;
     monkey.emplace(seed);
-    const std::optional<std::string> start_save =
-        read_whole((std::filesystem::path(o.save_dir) / "Save.ini").string());
+    const PlainRead start =
+        read_plain_file(std::filesystem::path(o.save_dir) / kSaveFile, IniStorage::kMaxFileSize);
+    if (!start.bytes && !start.missing) {
+      std::cerr << "callfloor: " << start.error << "\n";
+      return 2;
+    }
+    const std::optional<std::string>& start_save = start.bytes;
     started_with_save = start_save.has_value();
     const std::string path =
         o.monkey_script.empty() ? "monkey-" + std::to_string(seed) + ".txt" : o.monkey_script;
@@ -170,9 +208,7 @@ int run_headless(const HeadlessOptions& o) {
   // no claim behind. A headless run in a folder a window's game plays from leaves that game's
   // save alone.
   IniStorage storage(o.save_dir);
-  if (!storage.claim_folder())
-    std::cerr << "callfloor: another game is playing from " << o.save_dir
-              << "; this run does not save there\n";
+  if (!storage.claim_folder()) std::cerr << "callfloor: " << storage.refusal() << "\n";
   if (o.player_saves)
     if (const std::optional<std::string> brought = bring_along(storage))
       std::cerr << "callfloor: " << *brought << "\n";
@@ -277,7 +313,7 @@ int run_headless(const HeadlessOptions& o) {
   return rc;
 }
 
-int run_check_save(const std::string& file, bool quiet) {
+std::optional<std::string> why_save_does_not_load(const std::string& file) {
   const Assets& assets = shared_assets(Listener::nobody);
   RecordingAudio audio(assets.sounds);
   SaveFileAt at(file);
@@ -285,31 +321,36 @@ int run_check_save(const std::string& file, bool quiet) {
   NullAdService ads;
   Game game(assets, audio, storage, ads, GameOptions{});
   start_game(game);
-  auto failed = [&](const std::string& what) {
-    std::cerr << "callfloor: " << file << ": " << what << "\n";
-    game.world.end_run();
-    return 1;
-  };
-  // The same judgement as the title's load slot: the file is whole, every value one the game
-  // writes, nothing impossible together.
-  if (const std::optional<std::string> refused = why_not_loadable(game, storage, at.name))
-    return failed(*refused);
-  if (!storage.open(at.name)) return failed("the saved game cannot be read");
-  const double money = storage.read_real("Arrays", "player0", -1);
-  storage.close();
-  game.world.frame(false);
-  // The saves folder's own file through the title's slot, as a player loads it; any other as
-  // --load starts from it.
-  if (at.name == kSaveFile) {
-    if (!press_title_slot(game, title_slot::load)) return failed("the title screen offers no load slot");
-  } else {
-    play_from_save(game, storage, at.name);
-  }
-  game.world.frame(false);
-  if (game.world.exists<title_screen>()) return failed("the load did not load it");
-  if (game.money() != money) return failed("the money loaded is not the money saved");
-  if (!quiet) std::cout << "callfloor: " << file << " is whole and loads\n";
+  const std::optional<std::string> why = [&]() -> std::optional<std::string> {
+    // The same judgement as the title's load slot: the file is whole, every value one the game
+    // writes, nothing impossible together.
+    if (const std::optional<std::string> refused = why_not_loadable(game, storage, at.name)) return refused;
+    if (!storage.open(at.name)) return "the saved game cannot be read";
+    const double money = storage.read_real("Arrays", "player0", -1);
+    storage.close();
+    game.world.frame(false);
+    // The saves folder's own file through the title's slot, as a player loads it; any other as
+    // --load starts from it.
+    if (at.name == kSaveFile) {
+      if (!press_title_slot(game, title_slot::load)) return "the title screen offers no load slot";
+    } else {
+      play_from_save(game, storage, at.name);
+    }
+    game.world.frame(false);
+    if (game.world.exists<title_screen>()) return "the load did not load it";
+    if (game.money() != money) return "the money loaded is not the money saved";
+    return std::nullopt;
+  }();
   game.world.end_run();
+  return why;
+}
+
+int run_check_save(const std::string& file, bool quiet) {
+  if (const std::optional<std::string> why = why_save_does_not_load(file)) {
+    std::cerr << "callfloor: " << file << ": " << *why << "\n";
+    return 1;
+  }
+  if (!quiet) std::cout << "callfloor: " << file << " is whole and loads\n";
   return 0;
 }
 
@@ -341,14 +382,17 @@ std::string quit_unsaved_notice(const std::string& why) {
 // recording's note of how to replay it; nothing when the folder holds no save.
 void keep_the_starting_save(ScriptRecorder& recorder, const std::string& record_path,
                             const IniStorage& storage) {
-  const std::optional<std::string> save = read_whole((storage.directory() / kSaveFile).string());
-  if (!save) return;
+  const PlainRead save = read_plain_file(storage.directory() / kSaveFile, IniStorage::kMaxFileSize);
+  if (save.missing) return;
+  if (!save.bytes) {
+    recorder.note(0, "the saves folder's save was not kept: " + save.error);
+    return;
+  }
   const std::string copy_path = record_path + ".Save.ini";
-  std::ofstream copy(copy_path, std::ios::binary | std::ios::trunc);
-  copy << *save;
-  copy.flush();
+  std::string error;
   const std::string copy_name = std::filesystem::path(copy_path).filename().string();
-  if (copy)
+  // Made as the save's own new file is: never through a link or over a FIFO at the name.
+  if (write_file_whole(copy_path, *save.bytes, error))
     recorder.note(0, "the saves folder held a save, kept as " + copy_name +
                          ": replay in a folder holding a copy of it as Save.ini");
   else
@@ -404,9 +448,11 @@ int run_windowed(const WindowRunOptions& o) {
   report.mark("SDL audio");
   window.set_audio(&audio);
   IniStorage storage(o.save_dir);
-  if (!storage.claim_folder())
-    std::cerr << "callfloor: another game is playing from " << o.save_dir
-              << "; this one plays on but does not save there\n";
+  // A game that may not save says so at once, over the room too, and plays on.
+  if (!storage.claim_folder()) {
+    std::cerr << "callfloor: " << storage.refusal() << "\n";
+    window.notice(room_notice("NOT SAVING", storage.refusal()), 8.0);
+  }
   NullAdService ads;
   GameOptions go;
   go.seed = seed;

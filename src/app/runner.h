@@ -7,8 +7,28 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
+
+#include "app/script.h"
 
 namespace cf {
+
+// Every path the command line names outside the game, judged in one place before the run makes
+// anything: a run refused for one of them leaves no folder, no lock and no file behind.
+struct OutsidePaths {
+  std::string script;    // a script to play, read whole here; empty: none
+  std::string save_dir;  // the saves folder, which may not be made yet
+  // The monkey keeps the saves folder's Save.ini beside its script, so it must be a plain file.
+  bool keeps_the_save = false;
+  // Files the run will write, each with what it is for the message ("the recording").
+  std::vector<std::pair<std::string, std::string>> written;
+};
+struct JudgedRun {
+  ScriptResult script;  // the script, read and parsed
+};
+// Nothing when every path will do; else the reason (the caller ends with exit 2).
+std::optional<std::string> judge_outside_paths(const OutsidePaths& paths, JudgedRun& judged);
 
 // With --timings the runners print how long each part of the start-up took, counted from this
 // moment (main takes it first thing).
@@ -20,9 +40,10 @@ struct StartupClock {
 struct HeadlessOptions {
   long long frames = 0;  // below 0: to the script's end line
   std::optional<std::uint64_t> seed;
-  std::string script;      // empty: none
-  std::string dump;        // empty: none
-  std::string screenshot;  // empty: none
+  std::string script;                       // empty: none
+  std::optional<ScriptResult> script_read;  // the script read and judged before; else read from `script`
+  std::string dump;                         // empty: none
+  std::string screenshot;                   // empty: none
   std::string save_dir = ".";
   // Saves as a player's game does: an old save of the working directory brought into save_dir,
   // backups kept (a testing option; the window always does).
@@ -68,6 +89,8 @@ int run_windowed(const WindowRunOptions& options);
 // output (unless quiet) and returns 0, or says what is wrong on standard error and returns 1. The
 // file is only read, and nothing is made.
 int run_check_save(const std::string& file, bool quiet);
+// The same judgement without a word: nothing when the file is whole and loads, else why not.
+std::optional<std::string> why_save_does_not_load(const std::string& file);
 
 // A message over the room: a heading, then the text, which the window's overlay wraps to fit.
 std::string room_notice(std::string_view heading, const std::string& text);

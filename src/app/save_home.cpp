@@ -6,12 +6,11 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "persist/save_file.h"
 #include "platform/ini_storage.h"
+#include "platform/plain_files.h"
 
 namespace cf {
 
@@ -20,18 +19,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kInWorkingFolder = ": the game saves in the working folder";
-
-// Writes all of `bytes` to fd; false on an error.
-bool write_all(int fd, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -56,35 +43,42 @@ SaveHome choose_save_home(const std::string& asked, bool players_game, bool make
   return {data, ""};
 }
 
-std::optional<std::string> bring_old_save(const fs::path& old_dir, const fs::path& home) {
+std::optional<std::string> bring_old_save(const fs::path& old_dir, const fs::path& home,
+                                          const SaveJudge& judge) {
   std::error_code ec;
   const fs::path from = old_dir / kSaveFile, to = home / kSaveFile;
-  // Only a plain file of the working directory, and only into a folder that has no save yet.
-  if (!fs::is_regular_file(fs::symlink_status(from, ec)) || fs::exists(fs::symlink_status(to, ec))) return {};
-  if (fs::equivalent(old_dir, home, ec)) return {};
-  const std::uintmax_t size = fs::file_size(from, ec);
-  if (ec || size > IniStorage::kMaxFileSize) return {};
-  std::ifstream in(from, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (!in && !in.eof()) return {};
-  // Written under a name of its own, then renamed into place, so a copy cut short is never taken
-  // for a save. The caller holds the folder's claim: no other game writes a save into it meanwhile.
-  const fs::path part = home / (".Save.ini.copy-" + std::to_string(::getpid()) + ".tmp");
+  const fs::file_status old = fs::symlink_status(from, ec);
+  // Only into a folder that has no save yet, and not from the folder itself.
+  if (!fs::exists(old) || fs::exists(fs::symlink_status(to, ec)) || fs::equivalent(old_dir, home, ec))
+    return {};
+  const std::string not_copied = "the save in the working folder was not copied to " + home.string() + ": ";
+  // A link could lead anywhere: only a plain file of the working folder is the old game's save.
+  if (fs::is_symlink(old)) return not_copied + "it is a link";
+  const PlainRead read = read_plain_file(from, IniStorage::kMaxFileSize);
+  if (!read.bytes) return not_copied + read.error;
+  // Written under a name of its own, judged there as a load would judge it, then renamed into
+  // place, so neither a copy cut short nor a file no game could load is ever taken for a save. The
+  // caller holds the folder's claim: no other game writes a save into it meanwhile.
+  const fs::path part = temp_name_for(to, "copy");
   const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0)
-    return "the save in the working folder could not be copied to " + home.string() + ": " +
-           std::strerror(errno);
-  const bool written = write_all(fd, bytes.str()) && ::fsync(fd) == 0;
+  if (fd < 0) return not_copied + std::strerror(errno);
+  const bool written = write_all(fd, *read.bytes) && ::fsync(fd) == 0;
   const int write_errno = errno;
   ::close(fd);
-  const bool placed =
-      written && !fs::exists(fs::symlink_status(to, ec)) && ::rename(part.c_str(), to.c_str()) == 0;
+  if (!written) {
+    ::unlink(part.c_str());
+    return not_copied + std::strerror(write_errno);
+  }
+  if (const std::optional<std::string> why = judge(part)) {
+    ::unlink(part.c_str());
+    return not_copied + *why;
+  }
+  const bool placed = !fs::exists(fs::symlink_status(to, ec)) && ::rename(part.c_str(), to.c_str()) == 0;
   const int place_errno = errno;
-  if (!placed) ::unlink(part.c_str());
-  if (!placed)
-    return "the save in the working folder could not be copied to " + home.string() + ": " +
-           std::strerror(written ? place_errno : write_errno);
+  if (!placed) {
+    ::unlink(part.c_str());
+    return not_copied + std::strerror(place_errno);
+  }
   return "the save in the working folder was copied to " + home.string() +
          ", where the game saves now; the old one stays where it was";
 }

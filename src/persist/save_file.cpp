@@ -106,7 +106,8 @@ std::optional<std::string> why_not_loadable(Game& g) {
 }
 
 std::optional<std::string> why_not_loadable(Game& g, IniStorage& ini, std::string_view file) {
-  if (!ini.exists(file)) return "there is no saved game";
+  if (!ini.exists(file))
+    return ini.taken(file) ? "the saved game is not a plain file" : "there is no saved game";
   if (!ini.open(file)) {
     ini.close();
     return "the saved game cannot be read";
@@ -120,10 +121,14 @@ std::optional<std::string> why_not_loadable(Game& g, IniStorage& ini, std::strin
 
 bool save_exists(const Game& g) { return g.world.storage().exists(kSaveFile); }
 
-// The name the save about to be replaced is kept under: its game date, as "Save-1999-05.ini" (a
-// save made at the turn of the year, month 13, is the next January's); nothing for a file without
-// a date of ours.
-std::optional<std::string> backup_name(IniStorage& ini) {
+// The game date the save about to be replaced is kept under, as "Save-1999-05.ini" (a save made
+// at the turn of the year, month 13, is the next January's); nothing for a file without a date of
+// ours.
+struct BackupDate {
+  long long year = 0;
+  int month = 0;
+};
+std::optional<BackupDate> backup_date(IniStorage& ini) {
   if (!ini.exists(kSaveFile) || !ini.open(kSaveFile)) {
     ini.close();
     return std::nullopt;
@@ -133,22 +138,20 @@ std::optional<std::string> backup_name(IniStorage& ini) {
   ini.close();
   if (!year || !month || *year < 1 || *year > save::kMostWhole || *month < 1 || *month > 13)
     return std::nullopt;
-  long long y = static_cast<long long>(*year), m = static_cast<long long>(*month);
-  if (m == 13) {
-    ++y;
-    m = 1;
+  BackupDate d{static_cast<long long>(*year), static_cast<int>(*month)};
+  if (d.month == 13) {
+    ++d.year;
+    d.month = 1;
   }
-  char name[48];
-  std::snprintf(name, sizeof name, "Save-%04lld-%02lld.ini", y, m);
-  return std::string(name);
+  return d;
 }
 
 bool savegame(Game& g) {
   IniStorage& ini = g.world.storage();
-  const std::optional<std::string> backup = g.options.keep_backups ? backup_name(ini) : std::nullopt;
+  const std::optional<BackupDate> backup = g.options.keep_backups ? backup_date(ini) : std::nullopt;
   // The new file holds only this save's keys: it starts empty and replaces the old one whole.
   ini.open_new(kSaveFile);
-  if (backup) ini.back_up_as(*backup);
+  if (backup) ini.back_up_as(backup->year, backup->month);
   // The file holds no pop-ups: the sales still counting on the floor go in as though counted, so
   // a load has their money and their count as the year's income already has them.
   const PendingSales pending = pending_sales(g);

@@ -24,9 +24,11 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/number_chars.h"
+#include "platform/plain_files.h"
 
 namespace cf {
 
@@ -201,21 +203,80 @@ IniStorage::IniStorage(std::filesystem::path directory) : dir_(std::move(directo
   token_ = hex;
 }
 IniStorage::~IniStorage() {
-  if (lock_fd_ >= 0) ::close(lock_fd_);  // the lock goes with the descriptor
+  if (lock_fd_ < 0) return;
+  // Unlinked while still held: a game that opened the file just before must find it gone from its
+  // name once it has the lock, and takes the folder's lock anew (claim_folder checks for that).
+  if (made_lock_) ::unlink((dir_ / kLockFile).c_str());
+  ::close(lock_fd_);  // the lock goes with the descriptor
 }
+
+namespace {
+
+// Why a lock file could not be opened, in a player's words.
+std::string lock_trouble(int err) {
+  switch (err) {
+    case ELOOP:
+      return "is a link";
+    case EISDIR:
+      return "is a folder";
+    default:
+      return std::string("cannot be opened (") + std::strerror(err) + ")";
+  }
+}
+
+}  // namespace
 
 bool IniStorage::claim_folder() {
   if (lock_fd_ >= 0) return true;
+  if (!refusal_.empty()) return false;
   const std::filesystem::path p = dir_ / kLockFile;
-  const int fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0) return true;  // a folder we cannot lock in: the save itself will say what fails
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    ::close(fd);
-    refused_ = errno == EWOULDBLOCK;
-    return !refused_;
+  const auto refuse = [&](const std::string& why) {
+    refusal_ = "the lock file " + p.string() + " " + why + ", so this game does not save in " + dir_.string();
+    return false;
+  };
+  // A few times round: a lock file removed by the game that held it between our open and our lock
+  // is no lock, and the next one is tried.
+  constexpr int kAttempts = 4;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    bool made = true;
+    int fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0 && errno == EEXIST) {
+      made = false;
+      // Never through a link, and never waiting on a FIFO put in its place.
+      fd = ::open(p.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+      if (fd < 0 && errno == ENOENT) continue;
+    }
+    if (fd < 0) return refuse(lock_trouble(errno));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+      ::close(fd);
+      return refuse("is not a plain file");
+    }
+    if (st.st_uid != ::geteuid()) {
+      ::close(fd);
+      return refuse("belongs to another user");
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      const int err = errno;
+      ::close(fd);
+      if (err == EWOULDBLOCK) {
+        refusal_ = "another game is playing from " + dir_.string() + ", so this one does not save there";
+        return false;
+      }
+      return refuse(std::string("cannot be locked (") + std::strerror(err) + ")");
+    }
+    struct stat now {};
+    if (::lstat(p.c_str(), &now) != 0 || now.st_ino != st.st_ino || now.st_dev != st.st_dev) {
+      ::close(fd);  // it left its name while we took it
+      continue;
+    }
+    lock_fd_ = fd;
+    made_lock_ = made;
+    // No live game writes in a folder another holds: what its saves cut short left is ours to clear.
+    remove_leftover_temps(dir_);
+    return true;
   }
-  lock_fd_ = fd;
-  return true;
+  return refuse("keeps changing under the game");
 }
 
 std::filesystem::path IniStorage::resolve(std::string_view file) const {
@@ -227,6 +288,11 @@ std::filesystem::path IniStorage::resolve(std::string_view file) const {
 bool IniStorage::exists(std::string_view file) const {
   std::error_code ec;
   return std::filesystem::is_regular_file(resolve(file), ec);
+}
+
+bool IniStorage::taken(std::string_view file) const {
+  std::error_code ec;
+  return std::filesystem::exists(std::filesystem::symlink_status(resolve(file), ec));
 }
 
 bool IniStorage::remove(std::string_view file) {
@@ -243,30 +309,56 @@ void IniStorage::open_new(std::string_view file) {
 bool IniStorage::open(std::string_view file) {
   impl_ = std::make_unique<Impl>();
   impl_->path = resolve(file);
-  std::error_code ec;
-  if (!std::filesystem::exists(impl_->path, ec)) return true;
-  if (!std::filesystem::is_regular_file(impl_->path, ec)) return false;
-  const std::uintmax_t size = std::filesystem::file_size(impl_->path, ec);
-  if (ec || size > kMaxFileSize) return false;
-  std::ifstream in(impl_->path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buf;
-  buf << in.rdbuf();
-  const std::string data = buf.str();
-  return impl_->ini.LoadData(data.data(), data.size()) >= 0;
+  const PlainRead read = read_plain_file(impl_->path, kMaxFileSize);
+  if (read.missing) return true;
+  if (!read.bytes) return false;
+  return impl_->ini.LoadData(read.bytes->data(), read.bytes->size()) >= 0;
 }
 
 bool IniStorage::is_open() const { return impl_ != nullptr; }
 
-void IniStorage::back_up_as(std::string_view name) {
-  if (impl_) impl_->backup = std::filesystem::path(std::string(name)).filename().string();
+void IniStorage::back_up_as(long long year, int month) {
+  if (impl_) impl_->backup = backup_name(impl_->path.filename().string(), year, month);
 }
 
 std::filesystem::path IniStorage::backup_dir() const { return dir_ / kBackupDir; }
 
+std::string IniStorage::backup_name(std::string_view file, long long year, int month) {
+  const std::filesystem::path f{std::string(file)};
+  char date[48];
+  std::snprintf(date, sizeof date, "-%04lld-%02d", year, month);
+  return f.stem().string() + date + f.extension().string();
+}
+
+std::optional<long long> IniStorage::backup_date(std::string_view file, std::string_view name) {
+  const std::filesystem::path f{std::string(file)};
+  const std::string stem = f.stem().string() + "-", ext = f.extension().string();
+  if (name.size() < stem.size() + ext.size() || name.substr(0, stem.size()) != stem ||
+      name.substr(name.size() - ext.size()) != ext)
+    return std::nullopt;
+  // YYYY-MM: four digits or more for the year (no more than a date can hold), two for the month.
+  const std::string_view date = name.substr(stem.size(), name.size() - stem.size() - ext.size());
+  constexpr std::size_t kMonthPart = 3, kMostYearDigits = 16;
+  if (date.size() < 4 + kMonthPart || date.size() > kMostYearDigits + kMonthPart) return std::nullopt;
+  const std::string_view y = date.substr(0, date.size() - kMonthPart), m = date.substr(date.size() - 2);
+  if (date[date.size() - kMonthPart] != '-') return std::nullopt;
+  long long year = 0;
+  int month = 0;
+  const auto ry = std::from_chars(y.data(), y.data() + y.size(), year);
+  const auto rm = std::from_chars(m.data(), m.data() + m.size(), month);
+  if (ry.ec != std::errc() || ry.ptr != y.data() + y.size() || rm.ec != std::errc() ||
+      rm.ptr != m.data() + m.size() || y.front() < '0' || y.front() > '9' || m.front() < '0' ||
+      m.front() > '9' || month < 1 || month > 12)
+    return std::nullopt;
+  return year * 12 + month - 1;
+}
+
 // The file about to be replaced gets a second name in the backups folder (a hard link: no copy,
 // and the rename that follows leaves it whole), or, where links cannot be made, a copy. A backup
-// that cannot be made never stops the save. Only the newest kBackups stay.
+// that cannot be made never stops the save. Of the backups of this file only the latest kBackups
+// by the game dates in their names stay, and always the one just kept (a month played again after
+// a load from an old backup): the folder's other files, the player's own copies among them, are
+// never touched, whatever their times say.
 void IniStorage::keep_backup(const std::filesystem::path& file, const std::string& name) {
   namespace fs = std::filesystem;
   std::error_code ec;
@@ -278,14 +370,17 @@ void IniStorage::keep_backup(const std::filesystem::path& file, const std::strin
   if (fs::is_regular_file(fs::symlink_status(kept, ec))) fs::remove(kept, ec);  // a month played again
   if (fs::exists(fs::symlink_status(kept, ec))) return;
   if (::link(file.c_str(), kept.c_str()) != 0) fs::copy_file(file, kept, ec);
-  std::vector<std::pair<fs::file_time_type, fs::path>> all;
-  for (const auto& e : fs::directory_iterator(dir, ec))
-    if (e.is_regular_file(ec) && !e.is_symlink(ec) && e.path().extension() == ".ini")
-      all.emplace_back(e.last_write_time(ec), e.path());
-  if (all.size() <= kBackups) return;
-  // The oldest go: by the time of their save, then by name (saves in one second).
+  const std::string of = file.filename().string();
+  std::vector<std::pair<long long, fs::path>> all;
+  for (const auto& e : fs::directory_iterator(dir, ec)) {
+    const std::string n = e.path().filename().string();
+    const std::optional<long long> date = backup_date(of, n);
+    if (date && n != name && e.is_regular_file(ec) && !e.is_symlink(ec)) all.emplace_back(*date, e.path());
+  }
+  if (all.size() < kBackups) return;
+  // The earliest go: by the game date in their names (a date's one file per name).
   std::sort(all.begin(), all.end());
-  for (std::size_t i = 0; i + kBackups < all.size(); ++i) fs::remove(all[i].second, ec);
+  for (std::size_t i = 0; i + kBackups - 1 < all.size(); ++i) fs::remove(all[i].second, ec);
 }
 
 bool IniStorage::close() {
@@ -293,8 +388,8 @@ bool IniStorage::close() {
   if (!impl_) return true;
   std::unique_ptr<Impl> impl = std::move(impl_);
   if (!impl->dirty) return true;
-  if (refused_) {
-    last_error_ = "another game is playing from " + dir_.string() + ", so this one does not save there";
+  if (refused()) {
+    last_error_ = refusal_;
     return false;
   }
   std::string data;
@@ -313,10 +408,7 @@ bool IniStorage::close() {
   std::string tmp;
   int fd = -1;
   for (int attempt = 0; attempt < kTempAttempts && fd < 0; ++attempt) {
-    tmp =
-        (impl->path.parent_path() / ("." + impl->path.filename().string() + "." + std::to_string(::getpid()) +
-                                     "-" + token_ + "-" + std::to_string(temp_count_++) + ".tmp"))
-            .string();
+    tmp = temp_name_for(impl->path, token_ + "-" + std::to_string(temp_count_++)).string();
     fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0 && errno != EEXIST) break;
   }
@@ -329,14 +421,9 @@ bool IniStorage::close() {
     ::unlink(tmp.c_str());
     return false;
   };
-  std::size_t done = 0;
-  while (done < data.size()) {
-    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n <= 0) {
-      ::close(fd);
-      return fail("cannot write " + tmp);
-    }
-    done += static_cast<std::size_t>(n);
+  if (!write_all(fd, data)) {
+    ::close(fd);
+    return fail("cannot write " + tmp);
   }
   if (!skip_fsync_ && ::fsync(fd) != 0) {
     ::close(fd);

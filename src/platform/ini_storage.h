@@ -21,25 +21,38 @@ class IniStorage {
   IniStorage(const IniStorage&) = delete;
   IniStorage& operator=(const IniStorage&) = delete;
 
-  bool exists(std::string_view file) const;
+  bool exists(std::string_view file) const;  // a plain file (or a link to one) has the name
+  bool taken(std::string_view file) const;   // anything at all has it: a plain file, a link, a FIFO
   bool remove(std::string_view file);
   // Opens a file for reading and writing; a missing or unreadable file opens empty.
   // Returns false when the file exists but could not be read (or is far too big to be ours).
   bool open(std::string_view file);
   // Starts a file afresh: nothing of what the file on disk holds is kept.
   void open_new(std::string_view file);
-  // The file on disk that the next close() replaces is first kept in the backups folder beside it
-  // under this name (a plain file name); the newest kBackups are kept.
-  void back_up_as(std::string_view name);
+  // The file on disk that the next close() replaces is first kept in the backups folder beside it,
+  // named by its game date: "Save-1999-05.ini" for Save.ini of May 1999. Of the backups of that
+  // name and pattern the kBackups latest by their dates stay (and always the one just kept); any
+  // other file in the folder is left alone.
+  void back_up_as(long long year, int month);
   std::filesystem::path backup_dir() const;
   static constexpr const char* kBackupDir = "backups";
+  // The name of a backup of `file` (a plain name) for a game date.
+  static std::string backup_name(std::string_view file, long long year, int month);
+  // The game date of a backup of `file` by its name, as year * 12 + month - 1; nothing for a name
+  // that is not one.
+  static std::optional<long long> backup_date(std::string_view file, std::string_view name);
 
   // One game at a time writes into a folder: the first to claim it holds an advisory lock on a
   // file in it for as long as this storage lives. A storage that did not get the claim writes
-  // nothing (close() fails with the reason) and reads as usual. False when another holds it.
+  // nothing (close() fails with the reason) and reads as usual: false when another game holds
+  // the folder, and as well when the lock cannot be taken at all (its name is a folder, a link,
+  // another user's file, or cannot be opened), since a game without it could not tell another
+  // from itself. refusal() says why. The claim removes what saves cut short left in the folder; a
+  // lock file the claim made goes with it.
   bool claim_folder();
   bool claimed() const { return lock_fd_ >= 0; }
-  bool refused() const { return refused_; }
+  bool refused() const { return !refusal_.empty(); }
+  const std::string& refusal() const { return refusal_; }
   static constexpr const char* kLockFile = ".callfloor.lock";
   static constexpr std::size_t kBackups = 12;  // a year of monthly saves
   bool is_open() const;
@@ -92,7 +105,8 @@ class IniStorage {
   std::string token_;                      // this storage's own part of its new files' names
   unsigned long long temp_count_ = 0;
   int lock_fd_ = -1;
-  bool refused_ = false;  // another game holds the folder: nothing is written
+  bool made_lock_ = false;  // the claim made the lock file: it removes it again
+  std::string refusal_;     // why this storage does not write: the claim was refused
 };
 
 }  // namespace cf

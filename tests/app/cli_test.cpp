@@ -163,6 +163,10 @@ TEST_F(Cli, EveryUsageErrorExitsTwoWithOneLineAndNothingElseHappens) {
                 "line 1: the frame must be a whole number from 1 to 1000000000"},
            Case{"--headless --monkey --frames 5 --monkey-script no-such-dir/m.txt --dump d.json",
                 "cannot write the monkey's script"},
+           // Judged before the saves folder is made: a refused run makes none.
+           Case{"--headless --frames 5 --script bad.txt --save-dir new/saves --dump d.json", "line 2"},
+           Case{"--headless --monkey --frames 5 --monkey-script no-such-dir/m.txt --save-dir new/saves",
+                "cannot write the monkey's script"},
        }) {
     SCOPED_TRACE(c.args);
     const Outcome r =

@@ -5,10 +5,12 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -237,8 +239,7 @@ TEST(SaveHome, APlayersGameSavesInTheDataFolderAndNothingElsewhere) {
   ASSERT_EQ(o.code, 0) << o.output;
   EXPECT_TRUE(files_under(cwd).empty()) << "the working directory is left alone";
   const std::set<std::string> kept = files_under(home);
-  EXPECT_EQ(kept, (std::set<std::string>{".local/share/callfloor/.callfloor.lock",
-                                         ".local/share/callfloor/Save.ini",
+  EXPECT_EQ(kept, (std::set<std::string>{".local/share/callfloor/Save.ini",
                                          ".local/share/callfloor/backups/Save-1999-05.ini",
                                          ".local/share/callfloor/backups/Save-1999-06.ini"}));
   EXPECT_EQ(sh(kGame + " --save-dir '" + (home / ".local/share/callfloor").string() + "' --check-save").code,
@@ -270,6 +271,43 @@ TEST(SaveHome, AnOldSaveInTheWorkingDirectoryIsCopiedHomeOnce) {
   EXPECT_EQ(slurp(data / "Save.ini"), a_save()) << "the data folder's own save is never replaced";
   fs::remove_all(home);
   fs::remove_all(cwd);
+}
+
+// An old save that would not load, or is not the old game's plain file, is not brought along: the
+// game says why, and the data folder stays without a save (NEW GAME there asks about nothing).
+TEST(SaveHome, AnOldSaveThatWouldNotLoadIsNotCopiedAndTheGameSaysWhy) {
+  ASSERT_FALSE(a_save().empty());
+  const struct {
+    const char* what;
+    std::string make;  // shell commands in the working folder
+    const char* says;
+    bool not_as_root;
+  } cases[] = {
+      {"junk", "printf 'not a save' >Save.ini", "the saved game cannot be loaded", false},
+      {"cut short", "head -c 2000 kept.ini >Save.ini", "the saved game cannot be loaded", false},
+      {"a link to a save", "ln -s kept.ini Save.ini", "it is a link", false},
+      {"a FIFO", "mkfifo Save.ini", "is not a plain file", false},
+      {"unreadable", "cp kept.ini Save.ini && chmod 000 Save.ini", "cannot be opened", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.not_as_root && ::geteuid() == 0) {
+      std::cout << "skipped: " << c.what << " (root reads any file)\n";
+      continue;
+    }
+    const fs::path home = fresh_dir("badold"), cwd = fresh_dir("badoldcwd");
+    { std::ofstream(cwd / "kept.ini", std::ios::binary) << a_save(); }
+    const Outcome o =
+        sh("cd '" + cwd.string() + "' && " + c.make + " && timeout 20 env HOME=/nonexistent XDG_DATA_HOME='" +
+           home.string() + "' " + kGame + " --player-saves --headless --frames 5");
+    EXPECT_EQ(o.code, 0) << o.output;
+    EXPECT_NE(o.output.find("was not copied to " + (home / "callfloor").string()), std::string::npos)
+        << o.output;
+    EXPECT_NE(o.output.find(c.says), std::string::npos) << o.output;
+    EXPECT_TRUE(files_under(home).empty()) << "nothing in the data folder";
+    fs::remove_all(home);
+    fs::remove_all(cwd);
+  }
 }
 
 // Without a usable data folder the game saves in the working directory, and says why.
@@ -327,6 +365,110 @@ TEST(HostileEnvironment, AFailedSaveIsInTheExitStatusAndTheDump) {
   EXPECT_EQ(left.code, 4) << left.output;
   EXPECT_NE(slurp(d / "left.json").find("\"frame\": 1292"), std::string::npos)
       << "it left at the second Escape";
+  fs::remove_all(d);
+}
+
+// A lock the game cannot take is no lock: two games playing on without it would take turns
+// writing one save. Each game started there plays on, says it does not save there, and leaves the
+// save alone — two at once here, so that neither could save.
+TEST(HostileEnvironment, ALockThatCannotBeTakenLetsNoGameSave) {
+  ASSERT_FALSE(a_save().empty());
+  const struct {
+    const char* what;
+    std::string make;  // shell commands in the folder
+    const char* says;
+    bool root_only;
+  } cases[] = {
+      {"a folder", "mkdir .callfloor.lock", "is a folder", false},
+      {"a link", "ln -s /tmp/callfloor-not-a-lock-$$ .callfloor.lock", "is a link", false},
+      {"another user's file",
+       ": >.callfloor.lock && chmod 666 .callfloor.lock && chown 65534 .callfloor.lock",
+       "belongs to another user", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.root_only && ::geteuid() != 0) {
+      std::cout << "skipped: " << c.what << " (only root can give a file away)\n";
+      continue;
+    }
+    const fs::path d = fresh_dir("lock");
+    { std::ofstream(d / "Save.ini", std::ios::binary) << a_save(); }
+    const std::string one = kGame + " " + kPastAMonth;
+    const Outcome o =
+        sh("cd '" + d.string() + "' && " + c.make + " && { " + one + " >a.out 2>&1; echo $? >a.code; } & " +
+           "cd '" + d.string() + "' && { " + one + " >b.out 2>&1; echo $? >b.code; }; wait");
+    ASSERT_EQ(o.code, 0) << o.output;
+    for (const char* run : {"a", "b"}) {
+      const std::string out = slurp(d / (std::string(run) + ".out"));
+      EXPECT_EQ(slurp(d / (std::string(run) + ".code")), "4\n") << out;
+      EXPECT_NE(out.find(c.says), std::string::npos) << out;
+      EXPECT_NE(out.find("does not save"), std::string::npos) << out;
+    }
+    EXPECT_EQ(slurp(d / "Save.ini"), a_save()) << "no game saved";
+    fs::remove_all(d);
+  }
+}
+
+// Without a display SDL would fall back to a driver that shows nothing, and the game would run
+// unseen for ever, holding its folder. It ends at once instead, before it makes or claims anything.
+TEST(HostileEnvironment, AWindowWithoutADisplayEndsAtOnceMakingNothing) {
+  const fs::path home = fresh_dir("nodisplay");
+  const auto start = std::chrono::steady_clock::now();
+  const Outcome o =
+      sh("cd '" + home.string() +
+         "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR -u XDG_DATA_HOME "
+         "-u XDG_CONFIG_HOME HOME='" +
+         home.string() + "' timeout 10 " + kGame);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_EQ(o.code, 1) << o.output;
+  EXPECT_NE(o.output.find("no display"), std::string::npos) << o.output;
+  EXPECT_LT(seconds, 1.0);
+  EXPECT_TRUE(files_under(home).empty()) << "no folder, no lock, no settings";
+  fs::remove_all(home);
+}
+
+// A Save.ini that is not a plain file (a FIFO here, which a plain open would wait on for ever) is
+// refused at once, wherever the game reads it.
+TEST(HostileEnvironment, ASaveThatIsAFifoIsRefusedWithoutWaiting) {
+  const fs::path d = fresh_dir("fifo");
+  ASSERT_EQ(::mkfifo((d / "Save.ini").c_str(), 0644), 0);
+  const struct {
+    const char* what;
+    std::string args;
+    int code;
+    const char* says;
+  } cases[] = {
+      {"--check-save", "--save-dir . --check-save", 1, "not a plain file"},
+      {"--load", "--load Save.ini --headless --frames 5", 1, "not a plain file"},
+      {"the monkey", "--headless --monkey --frames 50 --seed 1", 2, "not a plain file"},
+      // The title's LOAD slot is pressed over it (the monkey presses it too).
+      {"a run from the title", "--headless --frames 40 --seed 1", 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Outcome o = sh("cd '" + d.string() + "' && timeout 20 " + kGame + " " + c.args);
+    EXPECT_EQ(o.code, c.code) << o.output;
+    EXPECT_NE(o.output.find(c.says), std::string::npos) << o.output;
+    EXPECT_EQ(fs::status(d / "Save.ini").type(), fs::file_type::fifo);
+  }
+  fs::remove_all(d);
+}
+
+// What saves cut short by a kill left (their new files, named by the process that made them) is
+// cleared by the next game to take the folder; a live game's file stays. A run that saves nothing
+// leaves the folder as it found it, with no claim behind.
+TEST(HostileEnvironment, NoLeftoverOfADeadGameOutlivesTheNextStart) {
+  const fs::path d = fresh_dir("leftovers");
+  const Outcome dead = sh("sh -c 'echo $$'");
+  ASSERT_EQ(dead.code, 0);
+  const std::string pid = dead.output.substr(0, dead.output.find('\n'));
+  const std::string left = ".Save.ini." + pid + "-0123456789abcdef-0.tmp";
+  const std::string mine = ".Save.ini." + std::to_string(::getpid()) + "-0123456789abcdef-0.tmp";
+  { std::ofstream(d / left) << "cut short"; }
+  { std::ofstream(d / mine) << "a live game's"; }
+  const Outcome o = sh("cd '" + d.string() + "' && " + kGame + " --headless --frames 5");
+  EXPECT_EQ(o.code, 0) << o.output;
+  EXPECT_EQ(files_under(d), std::set<std::string>{mine});
   fs::remove_all(d);
 }
 

@@ -6,10 +6,19 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -147,35 +156,51 @@ TEST(IniStorage, ALinkOrAFolderInTheWayIsNeitherFollowedNorRemoved) {
   fs::remove_all(e);
 }
 
-// Before a save replaces the file, the old one is kept in backups/ beside it under the name it is
-// given; the newest twelve stay, a name saved again is replaced, and a link in the folder's place
-// is not followed (the save goes through without a backup).
-TEST(IniStorage, TheReplacedFileIsKeptAndTheNewestTwelveStay) {
+// Before a save replaces the file, the old one is kept in backups/ beside it under its game date;
+// the twelve latest by the dates in their names stay, a month saved again is replaced, and a link
+// in the folder's place is not followed (the save goes through without a backup). Nothing else in
+// the folder is the game's to prune: not the player's own copies, not a file of another name, not
+// backups whose times lie in the future.
+TEST(IniStorage, TheReplacedFileIsKeptAndTheLatestTwelveByDateStay) {
   const fs::path d = fresh_dir("backups");
+  fs::create_directories(d / "backups");
+  const std::vector<std::string> foreign = {"my copy.ini",      "Save-1999-05 (2).ini", "Save-99-05.ini",
+                                            "Save-1999-13.ini", "Other-1999-05.ini",    "notes.txt"};
+  for (const std::string& f : foreign) std::ofstream(d / "backups" / f) << "the player's";
+  // Backups of an earlier year whose times say they were made far in the future.
+  for (int m = 1; m <= 12; ++m) {
+    const fs::path p = d / "backups" / IniStorage::backup_name("Save.ini", 1990, m);
+    std::ofstream(p) << "old";
+    fs::last_write_time(p, fs::file_time_type::clock::now() + std::chrono::hours(24 * 365 * 20));
+  }
   IniStorage s(d);
-  const auto save = [&](int n, const std::string& backup) {
+  const auto save = [&](int n, std::optional<int> month) {
     s.open_new("Save.ini");
     s.write_real("A", "n", n);
-    if (!backup.empty()) s.back_up_as(backup);
+    if (month) s.back_up_as(2000 + (*month - 1) / 12, (*month - 1) % 12 + 1);
     ASSERT_TRUE(s.close()) << s.last_error();
   };
-  save(0, "first.ini");  // nothing to keep yet
-  EXPECT_FALSE(fs::exists(d / "backups" / "first.ini"));
-  for (int n = 1; n <= 14; ++n) save(n, "m" + std::to_string(100 + n) + ".ini");
+  save(0, 1);  // nothing to keep yet
+  EXPECT_FALSE(fs::exists(d / "backups" / "Save-2000-01.ini"));
+  for (int n = 1; n <= 14; ++n) save(n, n);  // January 2000 to February 2001
   std::vector<std::string> kept;
   for (const auto& e : fs::directory_iterator(d / "backups")) kept.push_back(e.path().filename().string());
-  std::sort(kept.begin(), kept.end());
-  std::vector<std::string> expected;
-  for (int n = 3; n <= 14; ++n) expected.push_back("m" + std::to_string(100 + n) + ".ini");
-  EXPECT_EQ(kept, expected);
+  std::vector<std::string> expected = foreign;
   for (int n = 3; n <= 14; ++n)
-    EXPECT_NE(
-        slurp(d / "backups" / ("m" + std::to_string(100 + n) + ".ini")).find("n = " + std::to_string(n - 1)),
-        std::string::npos)
-        << "m" << 100 + n << " holds the save it replaced";
-  save(15, "m114.ini");  // the same month saved again: its backup is the newer one
-  EXPECT_NE(slurp(d / "backups" / "m114.ini").find("n = 14"), std::string::npos);
+    expected.push_back(IniStorage::backup_name("Save.ini", 2000 + (n - 1) / 12, (n - 1) % 12 + 1));
+  std::sort(kept.begin(), kept.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(kept, expected);
+  EXPECT_NE(slurp(d / "backups" / "Save-2000-03.ini").find("n = 2"), std::string::npos)
+      << "a backup holds the save it replaced";
+  save(15, 14);  // the same month saved again: its backup is the newer one
+  EXPECT_NE(slurp(d / "backups" / "Save-2001-02.ini").find("n = 14"), std::string::npos);
   EXPECT_NE(slurp(d / "Save.ini").find("n = 15"), std::string::npos);
+  // A month long past played again (from an old backup): its backup stays, the earliest other goes.
+  save(16, 1);
+  EXPECT_TRUE(fs::exists(d / "backups" / "Save-2000-01.ini"));
+  EXPECT_FALSE(fs::exists(d / "backups" / "Save-2000-03.ini"));
+  for (const std::string& f : foreign) EXPECT_TRUE(fs::exists(d / "backups" / f)) << f;
 
   const fs::path e = fresh_dir("backups-link");
   const fs::path elsewhere = fresh_dir("backups-elsewhere");
@@ -184,12 +209,28 @@ TEST(IniStorage, TheReplacedFileIsKeptAndTheNewestTwelveStay) {
   for (int n = 0; n < 2; ++n) {
     t.open_new("Save.ini");
     t.write_real("A", "n", n);
-    t.back_up_as("x.ini");
+    t.back_up_as(1999, 5);
     ASSERT_TRUE(t.close()) << t.last_error();
   }
   EXPECT_TRUE(fs::is_empty(elsewhere)) << "the link was not followed";
   EXPECT_NE(slurp(e / "Save.ini").find("n = 1"), std::string::npos);
   for (const fs::path& p : {d, e, elsewhere}) fs::remove_all(p);
+}
+
+TEST(IniStorage, ABackupIsKnownByItsNameAndDateAlone) {
+  const struct {
+    const char* name;
+    std::optional<long long> date;
+  } cases[] = {
+      {"Save-1999-05.ini", 1999 * 12 + 4}, {"Save-12345-12.ini", 12345LL * 12 + 11},
+      {"Save-1999-00.ini", std::nullopt},  {"Save-1999-13.ini", std::nullopt},
+      {"Save-199-05.ini", std::nullopt},   {"Save-1999-5.ini", std::nullopt},
+      {"Save-1999-05.txt", std::nullopt},  {"save-1999-05.ini", std::nullopt},
+      {"Save--999-05.ini", std::nullopt},  {"Save-+999-05.ini", std::nullopt},
+      {"Save-1999_05.ini", std::nullopt},  {"Save-1999-05.ini.tmp", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IniStorage::backup_date("Save.ini", c.name), c.date) << c.name;
+  EXPECT_EQ(IniStorage::backup_name("Save.ini", 1999, 5), "Save-1999-05.ini");
 }
 
 // One game at a time writes into a folder: a second one plays on without saving there, and says
@@ -215,6 +256,122 @@ TEST(IniStorage, ASecondGameInTheFolderWritesNothing) {
   IniStorage later(d);
   EXPECT_TRUE(later.claim_folder());
   EXPECT_FALSE(later.refused());
+  fs::remove_all(d);
+}
+
+// A lock that cannot be taken is no lock: a game that played on without it could not tell another
+// game from itself, and two would take turns writing one save. So it does not save there, and says
+// why; nothing at the lock's name is followed, waited on or removed.
+TEST(IniStorage, ALockThatCannotBeTakenMeansNoSave) {
+  const fs::path elsewhere = fresh_dir("lock-elsewhere");
+  { std::ofstream(elsewhere / "a file") << "the player's"; }
+  const struct {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+    const char* says;
+    bool as_root_only;
+  } cases[] = {
+      {"a folder", [](const fs::path& l) { fs::create_directory(l); }, "is a folder", false},
+      {"a link to a file", [&](const fs::path& l) { fs::create_symlink(elsewhere / "a file", l); },
+       "is a link", false},
+      {"a link to nothing", [&](const fs::path& l) { fs::create_symlink(elsewhere / "nothing", l); },
+       "is a link", false},
+      {"a FIFO", [](const fs::path& l) { ASSERT_EQ(::mkfifo(l.c_str(), 0644), 0); }, "is not a plain file",
+       false},
+      {"another user's file",
+       [](const fs::path& l) {
+         std::ofstream(l) << "";
+         ASSERT_EQ(::chown(l.c_str(), 65534, 65534), 0);
+         fs::permissions(l, fs::perms::all);  // even one anybody may write
+       },
+       "belongs to another user", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.as_root_only && ::geteuid() != 0) {
+      std::cout << "skipped: " << c.what << " (only root can give a file away)\n";
+      continue;
+    }
+    const fs::path d = fresh_dir("lock-case");
+    const fs::path lock = d / IniStorage::kLockFile;
+    c.make(lock);
+    const auto status = fs::symlink_status(lock).type();
+    IniStorage s(d);
+    EXPECT_FALSE(s.claim_folder());
+    EXPECT_FALSE(s.claimed());
+    EXPECT_TRUE(s.refused());
+    EXPECT_NE(s.refusal().find(c.says), std::string::npos) << s.refusal();
+    EXPECT_NE(s.refusal().find("does not save"), std::string::npos) << s.refusal();
+    s.open_new("Save.ini");
+    s.write_real("A", "b", 1);
+    EXPECT_FALSE(s.close());
+    EXPECT_EQ(s.last_error(), s.refusal());
+    EXPECT_FALSE(fs::exists(d / "Save.ini")) << "nothing is written";
+    EXPECT_EQ(fs::symlink_status(lock).type(), status) << "left as it was";
+    fs::remove_all(d);
+  }
+  EXPECT_EQ(slurp(elsewhere / "a file"), "the player's");
+  EXPECT_FALSE(fs::exists(elsewhere / "nothing")) << "no lock made through the link";
+  fs::remove_all(elsewhere);
+}
+
+// The lock file a game made goes with the game (a run that saved nothing leaves nothing); one that
+// was there before stays.
+TEST(IniStorage, TheClaimLeavesTheFolderAsItFoundIt) {
+  const fs::path d = fresh_dir("lock-made");
+  {
+    IniStorage s(d);
+    ASSERT_TRUE(s.claim_folder());
+    EXPECT_TRUE(fs::is_regular_file(d / IniStorage::kLockFile));
+  }
+  EXPECT_TRUE(fs::is_empty(d));
+  { std::ofstream(d / IniStorage::kLockFile) << ""; }
+  {
+    IniStorage s(d);
+    ASSERT_TRUE(s.claim_folder());
+  }
+  EXPECT_TRUE(fs::exists(d / IniStorage::kLockFile));
+  fs::remove_all(d);
+}
+
+// The new files of saves cut short by a kill are cleared by the next game to claim the folder:
+// those of the game's own pattern whose process is gone. A live process's file, a link, and any
+// other name stay.
+TEST(IniStorage, TheClaimClearsWhatSavesCutShortLeft) {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ASSERT_GT(child, 0);
+  ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+  const std::string dead = std::to_string(child), live = std::to_string(::getpid());
+  const fs::path d = fresh_dir("leftovers");
+  const std::vector<std::string> gone = {".Save.ini." + dead + "-0123456789abcdef-3.tmp",
+                                         ".Save.ini." + dead + "-copy.tmp", ".Save.ini.copy-" + dead + ".tmp",
+                                         ".callfloor.ini." + dead + "-w1a2b3c4d.tmp"};
+  const std::vector<std::string> stay = {".Save.ini." + live + "-0123456789abcdef-0.tmp",
+                                         ".Save.ini.1-0123456789abcdef-0.tmp",
+                                         ".Save.ini." + dead + ".tmp",
+                                         ".Save.ini." + dead + "-UPPER.tmp",
+                                         "Save.ini." + dead + "-0123456789abcdef-0.tmp",
+                                         "notes.tmp",
+                                         "Save.ini"};
+  for (const auto& f : gone) std::ofstream(d / f) << "cut short";
+  for (const auto& f : stay) std::ofstream(d / f) << "kept";
+  const std::string link = ".Save.ini." + dead + "-0123456789abcdef-9.tmp";
+  fs::create_symlink(d / "Save.ini", d / link);
+  {
+    IniStorage refused(d);
+    const int held = ::open((d / IniStorage::kLockFile).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    EXPECT_FALSE(refused.claim_folder());
+    ::close(held);
+    for (const auto& f : gone) EXPECT_TRUE(fs::exists(d / f)) << "a game without the claim clears nothing";
+    fs::remove(d / IniStorage::kLockFile);
+  }
+  IniStorage s(d);
+  ASSERT_TRUE(s.claim_folder()) << s.refusal();
+  for (const auto& f : gone) EXPECT_FALSE(fs::exists(d / f)) << f;
+  for (const auto& f : stay) EXPECT_EQ(slurp(d / f), "kept") << f;
+  EXPECT_TRUE(fs::is_symlink(d / link));
   fs::remove_all(d);
 }
 

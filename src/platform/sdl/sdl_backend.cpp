@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -108,6 +109,16 @@ int fail(const std::string& what) {
 bool failed(const std::string& what) {
   fail(what);
   return false;
+}
+
+// Without a display SDL falls back to a driver that shows nothing: a game nobody can see or close
+// would run for ever and keep its saves folder from the player's next game.
+std::optional<std::string> started_video_shows_nothing() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (!driver || !video_driver_shows_nothing(driver, asked ? asked : "")) return std::nullopt;
+  return std::string("there is no display to open the window on (SDL's video driver \"") + driver +
+         "\" shows nothing): set DISPLAY or WAYLAND_DISPLAY, or play headless with --headless";
 }
 
 using Clock = std::chrono::steady_clock;
@@ -478,6 +489,11 @@ bool WindowSession::open(int rw, int rh) {
   // The first click on a window that is not focused still counts as a press.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return failed("cannot start the video");
+  if (const std::optional<std::string> why = started_video_shows_nothing()) {
+    std::cerr << "callfloor: " << *why << "\n";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return false;
+  }
 
   SDL_Rect usable{0, 0, rw, rh};
   const int fits =
@@ -503,6 +519,35 @@ bool WindowSession::open(int rw, int rh) {
   }
   if (!is_speed(impl_->options.comforts.speed)) impl_->options.comforts.speed = 1;
   impl_->open_ms = ms_since(video_start);
+  return true;
+}
+
+std::optional<std::string> why_no_window() {
+  SDL_SetMainReady();
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    return std::string("cannot start the video: ") + SDL_GetError();
+  std::optional<std::string> why = started_video_shows_nothing();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  return why;
+}
+
+bool video_driver_shows_nothing(std::string_view driver, std::string_view asked) {
+  const auto same = [](std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+             return std::tolower(static_cast<unsigned char>(x)) ==
+                    std::tolower(static_cast<unsigned char>(y));
+           });
+  };
+  constexpr std::string_view kShowNothing[] = {"offscreen", "dummy", "evdev"};
+  if (std::none_of(std::begin(kShowNothing), std::end(kShowNothing),
+                   [&](std::string_view d) { return same(d, driver); }))
+    return false;
+  // SDL_VIDEODRIVER may name a list of drivers to try, by commas.
+  for (std::size_t at = 0; at <= asked.size();) {
+    const std::size_t comma = std::min(asked.find(',', at), asked.size());
+    if (same(asked.substr(at, comma - at), driver)) return false;
+    at = comma + 1;
+  }
   return true;
 }
 

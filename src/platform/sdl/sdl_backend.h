@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/audio.h"
 #include "platform/comfort_port.h"
@@ -148,6 +150,14 @@ class WindowSession final : public ComfortPort {
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
+
+// Whether a video driver SDL settled on shows nothing a player could see (its offscreen and dummy
+// drivers, taken when there is no display), while SDL_VIDEODRIVER (`asked`, a comma-separated
+// list, empty when unset) did not ask for it by name: the window refuses to open on it.
+bool video_driver_shows_nothing(std::string_view driver, std::string_view asked);
+// Whether a window could be opened here, asked before the game makes anything for it: nothing when
+// it can, else why not (the video cannot start, or there is no display). Leaves the video as it was.
+std::optional<std::string> why_no_window();
 
 // Runs the world in a window at 60 frames per second until the run ends (the window closed or
 // the game ended it). Returns the process exit code.
