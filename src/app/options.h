@@ -51,7 +51,7 @@ inline constexpr std::array<std::string_view, 2> kScriptAbout{
 inline constexpr std::array<TermRow, 13> kKeyRows{{
     {"left mouse button", "everything in the game: hire, take campaigns, train, move"},
     {"mouse wheel",       "turn the pages of the screen on top, as its arrows do"},
-    {"right mouse button", "close the screen on top, as its cross does"},
+    {"right mouse button, Enter", "close the screen on top, as its cross or its OK does"},
     {"Escape, Backspace", "open the title screen"},
     {"1",                 "every agent says what is on their mind"},
     {"Space, P",          "pause and resume (time stands; the menus still answer)"},

@@ -15,6 +15,7 @@ class camp_ok final : public Widget {
   void on_create() override;
   void on_alarm(int n) override;
   void on_press() override;
+  bool closes_owner() const override { return true; }  // the right button and Enter press it
 };
 
 // Places the OK button at the foot of its screen's panel, owned by the screen.

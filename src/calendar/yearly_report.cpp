@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "calendar/camp_ok.h"
 #include "calendar/campaign.h"
@@ -22,6 +23,9 @@ constexpr double kFigureRight = 60;  // "$" and the figure, right of the label
 constexpr double kLabelInset = 20;   // the labels, right of the panel's left edge
 constexpr double kLinesLower = 6;    // the lines sit a little low, clear of the panel's heading
 constexpr double kReportTimerFull = 12;
+constexpr int kLines = 6;
+constexpr int kWagesLine = 2, kTotalLine = 5;
+constexpr double kFigureWidth = 60;  // what a tooltip takes for the figure's width, past its "$"
 
 std::string whole(double v) { return std::to_string(static_cast<long long>(v)); }
 
@@ -74,6 +78,17 @@ void yearly_report::on_press() {
   showMisc = figure(g, yr_report::misc);
   showTotal = totalEnd;
   place_cross();
+}
+
+bool yearly_report::close_by_hand() {
+  if (beginReport != 1) return false;
+  on_press();  // the figures complete and the cross stands
+  red_cross* cross = nullptr;
+  game().world.each<red_cross>([&](red_cross& c) {
+    if (!cross && c.owner == id) cross = &c;
+  });
+  if (cross) cross->on_press();
+  return cross != nullptr;
 }
 
 void yearly_report::on_destroy() {
@@ -132,18 +147,39 @@ void yearly_report::draw(Canvas& canvas) const {
       {"Misc:", showMisc, colour::red},
       {"Total:", showTotal, totalEnd >= 0 ? colour::desc_black : colour::red},
   }};
+  static_assert(lines.size() == kLines);
   canvas.set_font(g.fnt("fnt_mario"));
   canvas.set_halign(HAlign::left);
   canvas.set_valign(VAlign::middle);
-  const double lx = x - drawn_width(*this) / 2 + kLabelInset;
-  const double top = y + kLinesLower - kLineSpacing * (static_cast<double>(lines.size()) - 1) / 2;
+  const double lx = label_x();
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const double ly = top + static_cast<double>(i) * kLineSpacing;
+    const double ly = line_y(static_cast<int>(i));
     desc_black(canvas);
     canvas.draw_text(lx, ly, lines[i].label);
     canvas.set_color(lines[i].colour);
     canvas.draw_text(lx + kFigureRight, ly, "$" + whole(lines[i].shown));
   }
+}
+
+double yearly_report::line_y(int i) const {
+  return y + kLinesLower - kLineSpacing * (kLines - 1) / 2.0 + i * kLineSpacing;
+}
+
+double yearly_report::label_x() const { return x - drawn_width(*this) / 2 + kLabelInset; }
+
+bool yearly_report::explain(double px, double py, TipText& out) const {
+  if (beginReport != 1 || px < label_x() || px > label_x() + kFigureRight + kFigureWidth) return false;
+  const auto on_line = [&](int i) { return std::abs(py - line_y(i)) <= kLineSpacing / 2; };
+  if (on_line(kWagesLine)) {
+    // The rules charge no wages: the figure is what the staff would cost, for the year's view.
+    out << "Wages: half the INT, PIT and#CLO of your agents. Counted in#the total, never paid from money";
+    return true;
+  }
+  if (on_line(kTotalLine)) {
+    out << "Total: income less the costs#The wages are in it, though#never paid from your money";
+    return true;
+  }
+  return false;
 }
 
 void yearly_report::dump_fields(FieldSink& out) const {

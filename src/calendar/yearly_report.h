@@ -2,6 +2,7 @@
 // The yearly report: once a year it sums up the company's income and costs, counts the figures
 // up one after another, and when it is closed the year's figures start again from zero.
 
+#include "ui/pointer.h"
 #include "ui/widgets.h"
 
 namespace cf {
@@ -11,7 +12,7 @@ inline constexpr double BASE_WAGE = 50;  // wages per 100 points of skill, a yea
 // The year's wages: half the summed introduction, pitch and close skills of everyone employed.
 double wages_all(const Game& g);
 
-class yearly_report final : public Screen {
+class yearly_report final : public Screen, public Explains {
  public:
   static constexpr TypeInfo kType{"yearly_report"};
   static constexpr int kWaitFrames = 60;  // before the figures show
@@ -36,9 +37,16 @@ class yearly_report final : public Screen {
   void draw_step() override;
   void draw(Canvas& canvas) const override;
   void dump_fields(FieldSink& out) const override;
+  // The wages and the total say what they are: the wages are counted, never paid.
+  bool explain(double px, double py, TipText& out) const override;
+  // The right button and Enter: once the figures show, they complete and the report closes.
+  bool close_by_hand() override;
 
  private:
   void count_up();
+  // The middle of line i of the six (income to total), and where its label starts.
+  double line_y(int i) const;
+  double label_x() const;
   void place_cross();
 };
 

@@ -13,6 +13,7 @@
 #include "model/ledger.h"
 #include "model/staff.h"
 #include "platform/canvas.h"
+#include "ui/pointer.h"
 #include "ui/widgets.h"
 
 namespace cf {
@@ -112,8 +113,13 @@ void control::on_alarm(int n) {
 }
 
 void control::on_key(int code) {
-  if (code != kKeyEscape && code != kKeyBackspace) return;
   Game& g = game();
+  // Enter closes the screen on top as the right button does: a cross, an outcome's OK.
+  if (code == kKeyEnter) {
+    if (!title_screen_open(g)) close_top_screen(g);
+    return;
+  }
+  if (code != kKeyEscape && code != kKeyBackspace) return;
   if (title_screen_open(g)) return;
   open_title_screen(g);
   g.g.g_continue = 1;

@@ -50,16 +50,24 @@ class hiring final : public Screen, public Pager, public Explains {
   bool explain(double px, double py, TipText& out) const override;  // the applicant's bars
 };
 
+// Why HIRE cannot take the applicant of this roster row (-1: an empty entry) now, or nullptr
+// when it can: the applicant hired already, the office full, the fee beyond the money.
+const char* hire_refusal(const Game& g, int row);
+
 // The HIRE button between the interview screen's arrows.
-class button final : public Widget {
+class button final : public Widget, public Explains {
  public:
   static constexpr TypeInfo kType{"button"};
-  // Frame 1 while the applicant in view can be paid for; frame 0 is its disabled look.
+  // Frame 1 while the applicant in view can be hired; frame 0 is its disabled look.
   bool looks_enabled() const override { return static_cast<int>(image_index) == 1; }
   button() : Widget(kType) { image_speed = 0; }
   void on_create() override;
   void on_press() override;
   void draw_step() override;
+  bool explain(double px, double py, TipText& out) const override;  // why it cannot hire
+
+ private:
+  int applicant() const;  // the roster row in view, or -1
 };
 
 }  // namespace cf

@@ -83,29 +83,43 @@ void staff_train::dump_fields(FieldSink& out) const {
 }
 
 // TRAIN.
+const char* train_refusal(const Game& g, int slot) {
+  if (slot < 0) return nullptr;
+  if (g.g.g_stage <= 0) return "No plan yet: win a BONUS job#to unlock the first";
+  if (energy_of(g, slot) < 1) return "Too tired to train";
+  if (g.money() < kCheapestPlan) return "Too little money for any plan";
+  return nullptr;
+}
+
 void button_train::on_create() { sprite_index = game().spr("spr_button_options_on"); }
 
 bool button_train::looks_enabled() const { return sprite_index == game().spr("spr_button_options_on"); }
 
+int button_train::slot() const {
+  const auto* screen = dynamic_cast<const staff_train*>(owner_instance());
+  return screen ? screen->slot_shown() : -1;
+}
+
 void button_train::begin_step() {
   Game& g = game();
-  const auto* screen = dynamic_cast<const staff_train*>(owner_instance());
-  const int slot = screen ? screen->slot_shown() : -1;
-  const bool can = slot >= 0 && g.money() >= kCheapestPlan && energy_of(g, slot) >= 1;
-  sprite_index = g.spr(can ? "spr_button_options_on" : "spr_button_options_off");
+  const int s = slot();
+  sprite_index = g.spr(s >= 0 && !train_refusal(g, s) ? "spr_button_options_on" : "spr_button_options_off");
   image_index = kFrame;
 }
 
 // The press asks less than the look: with too little money the training screen still opens,
-// where every plan then shows as not affordable.
+// where every plan then shows its price out of reach.
 void button_train::on_press() {
   Game& g = game();
   snd_button(g);
-  const auto* screen = dynamic_cast<const staff_train*>(owner_instance());
-  const int slot = screen ? screen->slot_shown() : -1;
-  if (slot < 0 || g.g.g_stage <= 0 || energy_of(g, slot) <= 0) return;
-  open_train_screen(g, slot);
+  const int s = slot();
+  if (s < 0 || g.g.g_stage <= 0 || energy_of(g, s) <= 0) return;
+  open_train_screen(g, s);
   destroy_objects(g, owner);
+}
+
+bool button_train::explain(double px, double py, TipText& out) const {
+  return explain_refusal(*this, px, py, train_refusal(game(), slot()), out);
 }
 
 // FIRE.

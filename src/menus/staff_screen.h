@@ -37,8 +37,12 @@ class staff_train final : public Screen, public Pager, public Explains {
   bool explain(double px, double py, TipText& out) const override;  // the agent's bars
 };
 
+// Why TRAIN shows its disabled look for the agent in this staff slot, or nullptr when it does
+// not: no plan unlocked before the first story win, no energy left, too little money for any plan.
+const char* train_refusal(const Game& g, int slot);
+
 // TRAIN: frame 4 of the menu entries' pictures.
-class button_train final : public Widget {
+class button_train final : public Widget, public Explains {
  public:
   static constexpr TypeInfo kType{"button_train"};
   static constexpr int kFrame = 4;
@@ -50,6 +54,10 @@ class button_train final : public Widget {
   void on_create() override;
   void begin_step() override;
   void on_press() override;
+  bool explain(double px, double py, TipText& out) const override;  // why it looks disabled
+
+ private:
+  int slot() const;  // the staff slot shown, or -1
 };
 
 class button_fire final : public Widget {

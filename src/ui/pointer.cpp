@@ -45,6 +45,13 @@ bool pointer_on(const Instance& self) {
   return point_open_for(self, p.x, p.y);
 }
 
+bool explain_refusal(const Instance& self, double px, double py, const char* why, TipText& out) {
+  BBox box;
+  if (!why || !self.bbox(box) || !box.contains(px, py)) return false;
+  out << why;
+  return true;
+}
+
 Tooltip tooltip_now(const Game& g) {
   Tooltip tip;
   const Pointer& p = g.world.pointer();
@@ -126,7 +133,11 @@ void close_top_screen(Game& g) {
       break;
     }
   }
-  if (cross) cross->on_press();
+  if (cross) {
+    cross->on_press();
+    return;
+  }
+  if (auto* screen = dynamic_cast<Screen*>(g.world.find(top_id))) screen->close_by_hand();
 }
 
 void install_pointer_hooks(Game& g) {

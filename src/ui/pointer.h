@@ -23,6 +23,10 @@ class Explains {
   virtual bool explain(double px, double py, TipText& out) const = 0;
 };
 
+// A button's tooltip that says why it cannot be pressed: `why` when the point lies in its box and
+// there is a reason (nullptr: none).
+bool explain_refusal(const Instance& self, double px, double py, const char* why, TipText& out);
+
 // Whether a press at the point would reach this instance now: the point is at or above the input
 // layer held, and no screen stands in front of the instance (a screen's own widgets stand in front
 // of it). The pointer's point when none is given, and then it must also lie in the instance's box.
@@ -40,7 +44,8 @@ Tooltip tooltip_now(const Game& g);
 void draw_tooltip(const Game& g, Canvas& canvas);
 
 // The wheel: each step presses the top screen's arrow that way (+1 the right arrow), where it has
-// one. The right button: presses the top screen's close cross, where it has one.
+// one. The right button (and Enter): presses the top screen's close control (its cross, an
+// outcome's OK), where it has one, or closes a screen that closes by hand.
 void turn_top_pages(Game& g, int steps);
 void close_top_screen(Game& g);
 

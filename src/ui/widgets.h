@@ -34,6 +34,9 @@ class Screen : public GameInstance {
   // only its own widgets, another screen's close leaves its widgets alone, and it lets the pause
   // go only when no other screen is left to hold it.
   virtual bool overlay() const { return false; }
+  // The right button or Enter over a screen on top with no close control of its own standing:
+  // whether it closed. Most screens wait for their cross.
+  virtual bool close_by_hand() { return false; }
 };
 
 // A widget owned by a screen.

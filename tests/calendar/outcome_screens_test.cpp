@@ -285,6 +285,34 @@ TEST(FailureScreen, OneAtATime) {
   EXPECT_TRUE(o.clock().running());
 }
 
+// The right button and Enter press OK, as they press every screen's close control: the success
+// screen pays its bonus as OK does, and neither does anything before OK stands.
+TEST(OutcomeScreens, TheRightButtonAndEnterPressOk) {
+  for (const bool success : {true, false})
+    for (const bool enter : {false, true}) {
+      Outcome o;
+      Game& g = o.g();
+      const std::string what = std::string(success ? "success" : "failure") + (enter ? ", Enter" : ", right");
+      if (success) {
+        o.win(0);
+      } else {
+        o.clock().take(9);
+        o.clock().a_tempCamp[1] = 5;
+        o.t.run(1);
+      }
+      ASSERT_TRUE(outcome_screen_open(g)) << what;
+      const auto close = [&] { o.t.close_by_hand(enter); };
+      close();
+      EXPECT_TRUE(outcome_screen_open(g)) << what << ": before OK stands";
+      ASSERT_TRUE(o.t.run_until([&] { return o.one<camp_ok>() != nullptr; }, 200)) << what;
+      const double money = g.money();
+      close();
+      EXPECT_FALSE(outcome_screen_open(g)) << what;
+      EXPECT_EQ(o.one<camp_ok>(), nullptr) << what;
+      EXPECT_EQ(g.money(), money + (success ? g.ga_camp.num(0, camp::bonus) : 0)) << what;
+    }
+}
+
 TEST(OutcomeScreens, EveryCallInProgressEndsWhenAScreenOpens) {
   for (bool success : {true, false}) {
     Outcome o;

@@ -12,6 +12,7 @@
 #include "model/staff.h"
 #include "support/test_game.h"
 #include "ui/palette.h"
+#include "ui/pointer.h"
 
 namespace cf {
 namespace {
@@ -238,6 +239,45 @@ TEST(YearlyReport, ClosingStartsTheYearAgain) {
   EXPECT_EQ(k.g().g.g_pause, 0);
   for (int i = 0; i < 5; ++i) EXPECT_EQ(k.g().ga_yr_report.num(i), 0) << i;
   EXPECT_EQ(c->reportTimer, 12);
+}
+
+// The wages are counted in the total but never taken from the money: the line says so where the
+// player looks, and so does the total that the bank does not match.
+TEST(YearlyReport, TheWagesAndTheTotalSayTheWagesAreNeverPaid) {
+  Report k({900, 100, 0, 30, 40});
+  employ(k.g(), 0, 20, 30, 40);
+  const auto said_at = [&](const std::string& label) {
+    for (const DrawTextCmd& d : k.texts())
+      if (d.text == label) {
+        k.t.world().set_pointer(Pointer{true, d.x + 2, d.y, Pointer::kRestTicks});
+        return std::string(tooltip_now(k.g()).text.view());
+      }
+    ADD_FAILURE() << label << " is not drawn";
+    return std::string();
+  };
+  k.t.run(1);
+  const std::string wages = said_at("Wages:");
+  EXPECT_NE(wages.find("never paid"), std::string::npos) << wages;
+  EXPECT_NE(wages.find("INT, PIT and#CLO"), std::string::npos) << wages;
+  EXPECT_NE(said_at("Total:").find("never paid"), std::string::npos);
+  EXPECT_EQ(said_at("Income:"), "") << "the other lines say what their label says";
+}
+
+// The right button and Enter close the report as they close every screen, once its figures show:
+// the figures complete and the year starts again.
+TEST(YearlyReport, TheRightButtonAndEnterCloseItOnceTheFiguresShow) {
+  for (const bool enter : {false, true}) {
+    Report k({900, 100, 0, 30, 40}, false);
+    const auto close = [&] { k.t.close_by_hand(enter); };
+    close();
+    EXPECT_TRUE(k.t.world().exists<yearly_report>()) << "before the figures show it waits, Enter " << enter;
+    k.t.run(yearly_report::kWaitFrames);
+    close();
+    EXPECT_FALSE(k.t.world().exists<yearly_report>()) << "Enter " << enter;
+    EXPECT_FALSE(k.cross());
+    EXPECT_EQ(k.g().ga_yr_report.num(yr_report::income), 0);
+    EXPECT_EQ(the_campaign(k.g())->reportTimer, 12);
+  }
 }
 
 TEST(YearlyReport, TheClockOpensItAtTheTurnOfTheYear) {

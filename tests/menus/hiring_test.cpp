@@ -13,6 +13,7 @@
 #include "model/roster.h"
 #include "model/staff.h"
 #include "ui/palette.h"
+#include "ui/pointer.h"
 
 namespace cf {
 namespace {
@@ -227,6 +228,33 @@ TEST(Interviews, HireRefusesAFeeAboveTheMoneyAndAFullOffice) {
     EXPECT_EQ(status(g, 0), roster::status_listed);
     EXPECT_EQ(t.times_played("snd_stamp"), 0);
   }
+}
+
+// HIRE looks live only when a press would hire: not for an applicant hired already, nor once the
+// office has filled during the interview; then it says why when the pointer rests on it.
+TEST(Interviews, HireLooksDisabledAndSaysWhyWhereAPressWouldDoNothing) {
+  Interviews t;
+  Game& g = t.game();
+  g.ga_player.set(player::staff_count, g.g.maxStaff - 1);
+  hiring& h = t.open({0, 1}, 1000);
+  const auto why = [&] {
+    t.run(1);
+    t.world().set_pointer(Pointer{true, t.hire().x, t.hire().y, Pointer::kRestTicks});
+    return std::string(tooltip_now(g).text.view());
+  };
+  EXPECT_TRUE(t.hire().looks_enabled());
+  EXPECT_EQ(why(), "");
+  t.click(t.hire());
+  ASSERT_EQ(status(g, 0), roster::status_hired);
+  EXPECT_EQ(why(), "Hired already");
+  EXPECT_FALSE(t.hire().looks_enabled());
+  t.view(h, 1);
+  EXPECT_EQ(why(), "The office is full: a bigger#office has more desks");
+  EXPECT_FALSE(t.hire().looks_enabled()) << "the office filled while the interview was up";
+  g.ga_player.set(player::staff_count, 0);
+  t.set_money(t.fee(1) - 1);
+  EXPECT_EQ(why(), "The fee is more than your money");
+  EXPECT_FALSE(t.hire().looks_enabled());
 }
 
 TEST(Interviews, ClosingFreesTheRowsNotHiredAndBringsTheAgentsIn) {

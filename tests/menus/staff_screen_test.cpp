@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "calendar/campaign.h"
 #include "floor/bubble.h"
 #include "menus/fire_confirm.h"
 #include "menus/management_fixture.h"
 #include "menus/menu.h"
 #include "menus/train_screen.h"
+#include "ui/pointer.h"
 
 namespace cf {
 namespace {
@@ -69,12 +72,17 @@ TEST(StaffScreen, TheCardAsksForTrainingUnlessTheAgentHasNoEnergyLeft) {
 }
 
 TEST(StaffScreen, TrainOpensTheTrainingScreenOnlyPastTheFirstStoryAndWithEnergyLeft) {
+  // A disabled TRAIN says why when the pointer rests on it; before the first story win it does
+  // nothing, so it must not look live.
   struct Case {
     double stage, energy, money;
     bool opens, looks_on;
+    std::string why;
   };
-  for (const Case& c : {Case{0, 5, 1000, false, true}, Case{1, 0, 1000, false, false},
-                        Case{1, 5, 10, true, false}, Case{1, 5, 50, true, true}}) {
+  for (const Case& c :
+       {Case{0, 5, 1000, false, false, "No plan yet: win a BONUS job#to unlock the first"},
+        Case{1, 0, 1000, false, false, "Too tired to train"},
+        Case{1, 5, 10, true, false, "Too little money for any plan"}, Case{1, 5, 50, true, true, ""}}) {
     Staff t;
     t.hire({0, 1});
     t.game().g.g_stage = c.stage;
@@ -85,6 +93,9 @@ TEST(StaffScreen, TrainOpensTheTrainingScreenOnlyPastTheFirstStoryAndWithEnergyL
     t.run(1);
     EXPECT_EQ(t.only<button_train>().looks_enabled(), c.looks_on)
         << c.stage << " " << c.energy << " " << c.money;
+    const button_train& b = t.only<button_train>();
+    t.world().set_pointer(Pointer{true, b.x, b.y, Pointer::kRestTicks});
+    EXPECT_EQ(std::string(tooltip_now(t.game()).text.view()), c.why);
     t.click(t.only<button_train>());
     ASSERT_EQ(t.world().count<train_screen>(), c.opens ? 1 : 0);
     if (!c.opens) {

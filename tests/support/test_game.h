@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/game.h"
+#include "model/keys.h"
 #include "platform/ads.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/ini_storage.h"
@@ -38,6 +39,14 @@ class TestGame {
   // A press at room pixel (x, y) in the next frame, or a key.
   void press(double x, double y) { world().queue_press(x, y); }
   void key(int code) { world().queue_key(code); }
+  // The screen on top asked to close, by Enter or by the right button, and a frame run.
+  void close_by_hand(bool enter) {
+    if (enter)
+      key(kKeyEnter);
+    else
+      world().queue_right_press(10, 10);
+    run(1);
+  }
   // Runs f inside the step of the next frame, as a press handler or a screen would.
   void run_in_step(std::function<void()> f);
   // Sounds started since the game began, by name.
