@@ -82,6 +82,25 @@ check "no sound device (SDL_AUDIODRIVER=nosuchdevice)" "$work/plain" 0 "no sound
   env SDL_AUDIODRIVER=nosuchdevice SDL_VIDEODRIVER=dummy "$game" --timings
 check "no video (SDL_VIDEODRIVER=nosuchdisplay)" "$work/plain" 1 "cannot start the video" \
   env SDL_VIDEODRIVER=nosuchdisplay "$game" --timings
+check "no display (DISPLAY and WAYLAND_DISPLAY unset)" "$work/plain" 1 "no display" \
+  env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR HOME="$work/plain" timeout 10 "$game"
+
+# A lock that cannot be taken: no game saves there, and each says so.
+for lock in folder link nobody; do
+  mkdir -p "$work/lock-$lock" && cp "$work/kept.ini" "$work/lock-$lock/Save.ini"
+  case $lock in
+    folder) mkdir "$work/lock-$lock/.callfloor.lock" ;;
+    link) ln -s "$work/kept.ini" "$work/lock-$lock/.callfloor.lock" ;;
+    nobody)
+      : >"$work/lock-$lock/.callfloor.lock" && chmod 666 "$work/lock-$lock/.callfloor.lock"
+      chown 65534 "$work/lock-$lock/.callfloor.lock" 2>/dev/null ||
+        { echo "  a lock of another user's: skipped, not root"; continue; } ;;
+  esac
+  what="a $lock"; [[ $lock == nobody ]] && what="another user's file"
+  check "a lock that is $what" "$work/lock-$lock" 4 "does not save" \
+    "$game" --headless --frames 1300 --seed 5 --script "$script"
+done
+
 if command -v xvfb-run >/dev/null 2>&1; then
   check "a 160x120 display, the window at scale 16" "$work/plain" 0 "first frame" \
     xvfb-run -a -s "-screen 0 160x120x24" "$game" --scale 16 --timings
@@ -131,7 +150,7 @@ code=$?
 (cd / && env -u XDG_DATA_HOME HOME="$work/emptyhome" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$game" \
   --timings >/dev/null 2>&1)
 files="$(cd "$work/emptyhome" && find . -type f | sort | tr '\n' ' ')"
-want="./.config/callfloor/callfloor.ini ./.local/share/callfloor/.callfloor.lock ./.local/share/callfloor/Save.ini \
+want="./.config/callfloor/callfloor.ini ./.local/share/callfloor/Save.ini \
 ./.local/share/callfloor/backups/Save-1999-05.ini ./.local/share/callfloor/backups/Save-1999-06.ini "
 if [[ $code -eq 0 && "$files" == "$want" && "$(ls -A /)" == "$before" ]] &&
   "$game" --save-dir "$work/emptyhome/.local/share/callfloor" --check-save >/dev/null 2>&1; then

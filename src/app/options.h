@@ -68,17 +68,21 @@ inline constexpr std::array<TermRow, 7> kFileRows{{
     {"$XDG_DATA_HOME/callfloor/Save.ini",
      "the saved game (~/.local/share/callfloor/Save.ini where XDG_DATA_HOME is not set; with --headless "
      "the working folder; --save-dir DIR for either): written whole at every month change and when the "
-     "player quits. A Save.ini an earlier build left in the working folder is copied here once; without "
+     "player quits. A Save.ini an earlier build left in the working folder is copied here once, if it "
+     "loads (the game says why not otherwise); without "
      "HOME or XDG_DATA_HOME the game saves in the working folder and says so"},
     {".Save.ini.*.tmp",
      "a save being written, beside Save.ini under a name of its own; it takes Save.ini's place only once "
-     "it is whole, so a save cut short leaves the last one as it was"},
+     "it is whole, so a save cut short leaves the last one as it was; the next game to take the folder "
+     "removes those whose game is no longer running"},
     {"backups/Save-YYYY-MM.ini",
      "in a window's game, the save each month replaces, kept in backups/ beside Save.ini under its game "
-     "date; the last twelve (callfloor --load FILE plays on from one)"},
+     "date; the twelve latest by that date (callfloor --load FILE plays on from one). Other files there "
+     "are never removed"},
     {".callfloor.lock",
-     "beside Save.ini, held by the game that plays from the folder; a second game started there plays "
-     "on but does not save"},
+     "beside Save.ini, held by the game that plays from the folder, and removed when it ends; a second "
+     "game started there plays on but does not save, and neither does a game that cannot take the lock "
+     "(a folder, a link or another user's file at its name)"},
     {"$XDG_CONFIG_HOME/callfloor/callfloor.ini",
      "the window's scale, fullscreen, volumes and speed (~/.config/callfloor/callfloor.ini where "
      "XDG_CONFIG_HOME is not set)"},
