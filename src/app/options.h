@@ -52,7 +52,7 @@ inline constexpr std::array<TermRow, 13> kKeyRows{{
     {"left mouse button", "everything in the game: hire, take campaigns, train, move"},
     {"mouse wheel",       "turn the pages of the screen on top, as its arrows do"},
     {"right mouse button, Enter", "close the screen on top, as its cross or its OK does"},
-    {"Escape, Backspace", "open the title screen"},
+    {"Escape, Backspace", "open the title screen; on its menu, quit as its QUIT does"},
     {"1",                 "every agent says what is on their mind"},
     {"Space, P",          "pause and resume (time stands; the menus still answer)"},
     {"F1, F2, F3",        "run at 1x, 2x or 4x"},
@@ -61,16 +61,21 @@ inline constexpr std::array<TermRow, 13> kKeyRows{{
     {"F7, F8",            "effects volume down, up"},
     {"M",                 "mute everything, or sound again"},
     {"F12",               "a screenshot of the room at the current scale, as a PNG in the pictures folder"},
-    {"Ctrl+Q",            "quit, keeping the game as it stands (closing the window does the same)"},
+    {"Ctrl+Q",            "quit, keeping the game in play as it stands (closing the window, and QUIT, Escape or "
+                          "Backspace on the title, do the same); a save that fails keeps the window open: quit "
+                          "again to leave without it"},
 }};
 
-inline constexpr std::array<TermRow, 7> kFileRows{{
+inline constexpr std::array<TermRow, 8> kFileRows{{
     {"$XDG_DATA_HOME/callfloor/Save.ini",
      "the saved game (~/.local/share/callfloor/Save.ini where XDG_DATA_HOME is not set; with --headless "
      "the working folder; --save-dir DIR for either): written whole at every month change and when the "
      "player quits. A Save.ini an earlier build left in the working folder is copied here once, if it "
      "loads (the game says why not otherwise); without "
      "HOME or XDG_DATA_HOME the game saves in the working folder and says so"},
+    {"Save.old-DATE_TIME.ini, Save.refused-DATE_TIME.ini",
+     "beside Save.ini: the saved company a new one was started over, or a Save.ini that LOAD refused, "
+     "kept under a name of its own by the first save that replaces it (NEW GAME's question says so)"},
     {".Save.ini.*.tmp",
      "a save being written, beside Save.ini under a name of its own; it takes Save.ini's place only once "
      "it is whole, so a save cut short leaves the last one as it was; the next game to take the folder "

@@ -32,10 +32,12 @@ void back_to_the_title(Game& g, new_company_question& q) {
 }  // namespace
 
 void press_new_game(Game& g) {
-  // What LOAD would load: a file there that loads whole. One that cannot is nothing to lose here.
-  if (save_exists(g) && !why_not_loadable(g)) {
+  // A file there, whether LOAD would load it or refuses it, is the player's: the question says
+  // where it goes.
+  if (save_exists(g)) {
     destroy_title_slots(g);
-    g.world.create<new_company_question>(kRoomCentreX, kRoomCentreY);
+    g.world.create<new_company_question>(kRoomCentreX, kRoomCentreY).over_refused =
+        why_not_loadable(g).has_value();
     return;
   }
   start_new_company(g);
@@ -48,6 +50,10 @@ void clear_floor(Game& g) {
 }
 
 void start_new_company(Game& g) {
+  // A save there that loads is now another company's, kept aside at the new one's first save; one
+  // that LOAD refuses is judged again then (and kept aside as refused).
+  if (save_exists(g))
+    g.save_on_disk = why_not_loadable(g) ? Game::SaveOnDisk::unknown : Game::SaveOnDisk::another_company;
   clear_floor(g);
   g.assembly.new_game(g);
   g.world.goto_room(kFirstOffice);
@@ -74,8 +80,9 @@ void new_company_question::on_key(int code) {
 }
 
 void new_company_question::draw(Canvas& canvas) const {
-  draw_question_panel(game(), *this, canvas, kNewCompanyQuestion, kQuestionDy, kQuestionLineSpacing,
-                      kQuestionWrap);
+  draw_question_panel(game(), *this, canvas,
+                      over_refused ? kNewCompanyOverRefusedQuestion : kNewCompanyQuestion, kQuestionDy,
+                      kQuestionLineSpacing, kQuestionWrap);
 }
 
 int new_company_question::input_layer() const { return kTitleInputLayer; }

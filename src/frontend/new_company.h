@@ -1,14 +1,19 @@
 #pragma once
-// NEW GAME over a saved company asks first: "Start a new company? ..." YES starts it, NO (or
-// Escape) goes back to the title. Without a save it starts at once. The question is asked exactly
-// when the title's LOAD would load something, so a replay in a copy of the same folder asks too.
+// NEW GAME over a save file asks first: "Start a new company? ..." YES starts it, NO (or Escape)
+// goes back to the title. Without a save it starts at once. The question says where the file goes:
+// kept aside under a name of its own once the new company is first saved, whether LOAD would load
+// it or refuses it. It is asked exactly when a save file is there, so a replay in a copy of the same
+// folder asks too.
 
 #include "ui/widgets.h"
 
 namespace cf {
 
 inline constexpr const char* kNewCompanyQuestion =
-    "Start a new company? Your saved company is replaced at the next month's save.";
+    "Start a new company? Your saved company is kept as Save.old-DATE.ini once the new one is saved.";
+inline constexpr const char* kNewCompanyOverRefusedQuestion =
+    "Start a new company? The saved game cannot be loaded: it is kept as Save.refused-DATE.ini once the "
+    "new one is saved.";
 
 // The title's NEW GAME: the question when a loadable save stands, else a new company at once.
 void press_new_game(Game& g);
@@ -31,6 +36,7 @@ class new_company_question final : public Screen {
   void on_key(int code) override;
   void draw(Canvas& canvas) const override;
   int input_layer() const override;
+  bool over_refused = false;  // the save file there is one LOAD refuses
   // It stands over the title screen, which goes on holding the game after it.
   bool overlay() const override { return true; }
 };

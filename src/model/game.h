@@ -91,6 +91,12 @@ class Game {
   // says so over the room): the next way out leaves without the save. A save that works forgets it.
   bool told_quit_unsaved = false;
   std::function<void()> on_quit_unsaved;
+  // What the save file on disk holds, as far as this game knows: not known yet (a file there is
+  // judged when a save would replace it), the company in play (this game saved or loaded it, or it
+  // is kept aside already), or the company a new one was started over. A save never replaces a file
+  // of another company or one LOAD refuses: it is first kept beside it, under a name of its own.
+  enum class SaveOnDisk { unknown, ours, another_company };
+  SaveOnDisk save_on_disk = SaveOnDisk::unknown;
 
   // The controller's lists: the characters of the roster and the clients of the catalogue.
   std::vector<CharacterEntry> a_ppl;

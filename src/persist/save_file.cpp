@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <ctime>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -146,8 +147,52 @@ std::optional<BackupDate> backup_date(IniStorage& ini) {
   return d;
 }
 
+namespace {
+
+// "YYYY-MM-DD_HHMMSS" of the local clock, as the names of files kept aside have it.
+std::string local_date_time() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d_%H%M%S", &local);
+  return text;
+}
+
+// Before a save replaces a file that is not the company in play's, the file is kept aside; the
+// reason when that could not be done (the save must then not replace it).
+std::optional<std::string> keep_what_is_not_ours(Game& g, IniStorage& ini) {
+  // A game that may not write into the folder touches nothing in it.
+  if (g.save_on_disk == Game::SaveOnDisk::ours || ini.refused() || !ini.exists(kSaveFile))
+    return std::nullopt;
+  const char* stem = nullptr;
+  if (g.save_on_disk == Game::SaveOnDisk::another_company)
+    stem = kOldSaveStem;
+  else if (why_not_loadable(g))
+    stem = kRefusedSaveStem;
+  else
+    return std::nullopt;  // a save that loads, of this company as far as anyone knows
+  if (const std::optional<std::string> kept = ini.keep_aside(kSaveFile, stem + local_date_time(), ".ini")) {
+    std::cerr << "callfloor: the saved game that was there is kept as " << *kept << "\n";
+    // Kept: the save may replace it now, and a save that fails after this keeps it a second time.
+    g.save_on_disk = Game::SaveOnDisk::ours;
+    return std::nullopt;
+  }
+  return "the saved game there could not be kept aside: " + ini.last_error();
+}
+
+// A save that failed is said in one line on standard error, and to the program around the game.
+bool save_failed(Game& g, const std::string& why) {
+  std::cerr << "callfloor: the game could not be saved, the last save is kept: " << why << "\n";
+  if (g.on_save_failed) g.on_save_failed(why);
+  return false;
+}
+
+}  // namespace
+
 bool savegame(Game& g) {
   IniStorage& ini = g.world.storage();
+  if (const std::optional<std::string> why = keep_what_is_not_ours(g, ini)) return save_failed(g, *why);
   const std::optional<BackupDate> backup = g.options.keep_backups ? backup_date(ini) : std::nullopt;
   // The new file holds only this save's keys: it starts empty and replaces the old one whole.
   ini.open_new(kSaveFile);
@@ -156,13 +201,9 @@ bool savegame(Game& g) {
   // a load has their money and their count as the year's income already has them.
   const PendingSales pending = pending_sales(g);
   save::write(g, ini, save::Pending{pending.money, pending.sales});
-  if (!ini.close()) {
-    std::cerr << "callfloor: the game could not be saved, the last save is kept: " << ini.last_error()
-              << "\n";
-    if (g.on_save_failed) g.on_save_failed(ini.last_error());
-    return false;
-  }
+  if (!ini.close()) return save_failed(g, ini.last_error());
   g.told_quit_unsaved = false;
+  g.save_on_disk = Game::SaveOnDisk::ours;
   return true;
 }
 
@@ -187,6 +228,7 @@ bool loadgame(Game& g, IniStorage& ini, std::string_view name) {
   refresh_from_the_roster(g);
   // The desks are assigned and the agents walk in at the next frame.
   ask_for_desks(g, 1);
+  if (&ini == &g.world.storage() && name == kSaveFile) g.save_on_disk = Game::SaveOnDisk::ours;
   return true;
 }
 

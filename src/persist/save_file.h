@@ -28,6 +28,12 @@ bool loadgame(Game& g, IniStorage& from, std::string_view file);
 
 bool save_exists(const Game& g);
 
+// A save file that a save would replace and that is not the company in play's is first kept beside
+// it as "Save.old-DATE_TIME.ini" (the company a new one was started over) or
+// "Save.refused-DATE_TIME.ini" (a file LOAD refuses), never over another file.
+inline constexpr const char* kOldSaveStem = "Save.old-";
+inline constexpr const char* kRefusedSaveStem = "Save.refused-";
+
 // Why the saved file cannot be loaded whole, or nothing: it cannot be read, a key every save writes
 // is missing, a value is not one the game writes, or values are impossible together (more agents
 // than the office allows, one agent in two slots or not marked hired, energy or mood beyond their

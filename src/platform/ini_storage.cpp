@@ -300,6 +300,32 @@ bool IniStorage::remove(std::string_view file) {
   return std::filesystem::remove(resolve(file), ec);
 }
 
+std::optional<std::string> IniStorage::keep_aside(std::string_view file, std::string_view stem,
+                                                  std::string_view ext) {
+  namespace fs = std::filesystem;
+  last_error_.clear();
+  const fs::path from = resolve(file);
+  constexpr int kNames = 1000;
+  for (int n = 1; n <= kNames; ++n) {
+    const std::string name = std::string(stem) + (n > 1 ? "-" + std::to_string(n) : "") + std::string(ext);
+    const fs::path to = dir_ / name;
+    // A second name, which a link is never given over another file's; the file keeps its own until
+    // a save replaces it whole.
+    if (::link(from.c_str(), to.c_str()) == 0) return name;
+    if (errno == EEXIST) continue;
+    // Where links cannot be made, a copy, which is never made over another file either.
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(to, ec))) continue;
+    if (fs::copy_file(from, to, fs::copy_options::none, ec)) return name;
+    if (ec == std::errc::file_exists) continue;
+    last_error_ = "cannot keep " + from.string() + " as " + name + " (" + ec.message() + ")";
+    fs::remove(to, ec);  // a copy cut short
+    return std::nullopt;
+  }
+  last_error_ = "no free name beside " + from.string();
+  return std::nullopt;
+}
+
 void IniStorage::open_new(std::string_view file) {
   impl_ = std::make_unique<Impl>();
   impl_->fresh.emplace();

@@ -24,6 +24,10 @@ class IniStorage {
   bool exists(std::string_view file) const;  // a plain file (or a link to one) has the name
   bool taken(std::string_view file) const;   // anything at all has it: a plain file, a link, a FIFO
   bool remove(std::string_view file);
+  // Keeps a file of the folder under a second name of its own there (a link, else a copy), never one
+  // another file has: `stem` and `ext`, with "-2", "-3"... between them when that is taken. The
+  // name given, or nothing, with the reason in last_error().
+  std::optional<std::string> keep_aside(std::string_view file, std::string_view stem, std::string_view ext);
   // Opens a file for reading and writing; a missing or unreadable file opens empty.
   // Returns false when the file exists but could not be read (or is far too big to be ours).
   bool open(std::string_view file);

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -46,23 +49,85 @@ void saved_company_under_the_title(FrontGame& t) {
   ASSERT_TRUE(title_screen_open(g));
 }
 
-TEST(NewCompany, AsksExactlyWhenLoadWouldLoadSomething) {
+// The files kept aside beside the save, by name, with what they hold.
+std::map<std::string, std::string> kept_aside(const FrontGame& t) {
+  std::map<std::string, std::string> out;
+  for (const auto& e : std::filesystem::directory_iterator(t.dir())) {
+    const std::string name = e.path().filename().string();
+    if (name.rfind(kOldSaveStem, 0) == 0 || name.rfind(kRefusedSaveStem, 0) == 0) {
+      std::ifstream f(e.path(), std::ios::binary);
+      out[name].assign(std::istreambuf_iterator<char>(f), {});
+    }
+  }
+  return out;
+}
+
+TEST(NewCompany, AsksWheneverASaveIsThereAndSaysWhereItGoes) {
   struct Case {
     const char* what;
     const char* file;  // nullptr: none; "": the game's own save
-    bool asks;
+    const char* question;
   };
-  for (const Case& c : {Case{"no save", nullptr, false}, Case{"a file cut short", "[Office]\n", false},
-                        Case{"the game's own save", "", true}}) {
+  for (const Case& c : {Case{"no save", nullptr, nullptr},
+                        Case{"a file LOAD refuses", "[Office]\n", kNewCompanyOverRefusedQuestion},
+                        Case{"the game's own save", "", kNewCompanyQuestion}}) {
     SCOPED_TRACE(c.what);
     FrontGame t;
     Game& g = t.game();
     if (c.file && *c.file) std::ofstream(t.dir() / kSaveFile, std::ios::binary) << c.file;
     if (c.file && !*c.file) saved_company_under_the_title(t);
     t.click_slot(title_slot::new_game);
-    EXPECT_EQ(t.world().exists<new_company_question>(), c.asks);
-    EXPECT_EQ(title_screen_open(g), c.asks) << "without a question the new company starts at once";
+    EXPECT_EQ(t.world().exists<new_company_question>(), c.question != nullptr);
+    EXPECT_EQ(title_screen_open(g), c.question != nullptr)
+        << "without a question the new company starts at once";
     EXPECT_FALSE(t.world().ended());
+    if (!c.question) continue;
+    t.run(1);
+    EXPECT_NE(t.text_drawn(c.question), nullptr);
+  }
+}
+
+// YES over a save: the file stays until the new company is first saved, which keeps it aside under
+// a name of its own, as the question says; a second new company keeps the first one's file beside
+// it, never over it.
+TEST(NewCompany, TheFileANewCompanyStartsOverIsKeptAsideAtItsFirstSave) {
+  for (const bool refused : {false, true}) {
+    SCOPED_TRACE(refused ? "a file LOAD refuses" : "a saved company");
+    FrontGame t;
+    Game& g = t.game();
+    if (refused)
+      std::ofstream(t.dir() / kSaveFile, std::ios::binary) << "[Office]\nroomname = \"rm_00\"\n";
+    else
+      saved_company_under_the_title(t);
+    const std::string first = file_of(t);
+    t.click_slot(title_slot::new_game);
+    t.click(*answer(t, true));
+    t.run(2);
+    EXPECT_EQ(file_of(t), first) << "nothing is replaced before the new company's save";
+    EXPECT_TRUE(kept_aside(t).empty());
+    ASSERT_TRUE(savegame(g));
+    const std::map<std::string, std::string> kept = kept_aside(t);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept.begin()->first.rfind(refused ? kRefusedSaveStem : kOldSaveStem, 0), 0u)
+        << kept.begin()->first;
+    EXPECT_EQ(kept.begin()->second, first);
+    EXPECT_EQ(why_not_loadable(g), std::nullopt) << "the new company's save";
+    ASSERT_TRUE(savegame(g));
+    EXPECT_EQ(kept_aside(t), kept) << "the new company's own saves replace its file as before";
+
+    // Another new company over this one's save, in the same second.
+    const std::string second = file_of(t);
+    t.key(kKeyEscape);
+    t.run(1);
+    t.click_slot(title_slot::new_game);
+    t.click(*answer(t, true));
+    t.run(2);
+    ASSERT_TRUE(savegame(g));
+    std::map<std::string, std::string> both = kept_aside(t);
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_EQ(both[kept.begin()->first], first);
+    both.erase(kept.begin()->first);
+    EXPECT_EQ(both.begin()->second, second);
   }
 }
 
@@ -96,7 +161,7 @@ TEST(NewCompany, NoOrEscapeKeepsEverythingAndYesStartsTheNewCompany) {
     EXPECT_TRUE(t.world().exists(agent));
     EXPECT_EQ(file_of(t), saved);
 
-    // Asked again, yes: the new company, and the saved one stays on disk until the month's save.
+    // Asked again, yes: the new company, and the saved one stays on disk until the new one's save.
     t.click_slot(title_slot::new_game);
     t.click(*answer(t, true));
     EXPECT_FALSE(title_screen_open(g));

@@ -271,6 +271,29 @@ TEST(Save, QuittingOverTheTitleAnOutcomeOrTheReportKeepsTheLastSave) {
   }
 }
 
+// A file LOAD refuses is never replaced by a save: it is first kept beside it under a name of its
+// own, byte for byte; one that loads is replaced as before.
+TEST(Save, AFileLoadRefusesIsKeptAsideBeforeASaveReplacesIt) {
+  for (const bool loads : {false, true}) {
+    SCOPED_TRACE(loads ? "a file that loads" : "a file LOAD refuses");
+    test::TestGame earlier;
+    earlier.run(2);
+    ASSERT_TRUE(savegame(earlier.game()));
+    const std::string there = loads ? slurp(earlier.dir() / kSaveFile) : "[Office]\nroomname = \"rm_09\"\n";
+    Played p;  // a game in play (started with --load, say) over that file
+    std::ofstream(p.file(), std::ios::binary) << there;
+    ASSERT_TRUE(savegame(p.t.game()));
+    std::vector<std::string> aside;
+    for (const auto& e : fs::directory_iterator(p.t.dir()))
+      if (e.path().filename().string().rfind(kRefusedSaveStem, 0) == 0) aside.push_back(e.path().string());
+    EXPECT_EQ(aside.size(), loads ? 0u : 1u);
+    if (!aside.empty()) {
+      EXPECT_EQ(slurp(aside[0]), there);
+    }
+    EXPECT_EQ(why_not_loadable(p.t.game()), std::nullopt) << "the game's own save is in its place";
+  }
+}
+
 TEST(Save, AVacantSlotComesBackVacant) {
   Played p;
   empty_slot(p.t.game().ga_staff, p.t.game().ga_worker, 2);

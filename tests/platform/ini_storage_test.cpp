@@ -412,5 +412,26 @@ TEST(IniStorage, TheAfterReplaceHookSeesEachWrittenFileInPlaceAndNoFailedOne) {
   fs::remove_all(d);
 }
 
+// A file kept aside takes a second name nothing has: never another file's, a link's or a folder's.
+TEST(IniStorage, AFileKeptAsideTakesANameOfItsOwn) {
+  const fs::path d = fresh_dir("aside");
+  std::ofstream(d / "Save.ini") << "first";
+  std::ofstream(d / "Kept.ini") << "someone's";
+  fs::create_directory(d / "Kept-2.ini");
+  fs::create_symlink(d / "nowhere", d / "Kept-3.ini");
+  IniStorage ini(d);
+  EXPECT_EQ(ini.keep_aside("Save.ini", "Kept", ".ini"), std::optional<std::string>("Kept-4.ini"));
+  EXPECT_EQ(slurp(d / "Save.ini"), "first") << "until a save replaces it whole";
+  EXPECT_EQ(slurp(d / "Kept-4.ini"), "first");
+  EXPECT_EQ(ini.keep_aside("Save.ini", "Kept", ".ini"), std::optional<std::string>("Kept-5.ini"));
+  fs::remove(d / "Save.ini");
+  EXPECT_EQ(slurp(d / "Kept.ini"), "someone's");
+  EXPECT_TRUE(fs::is_directory(d / "Kept-2.ini"));
+  EXPECT_TRUE(fs::is_symlink(d / "Kept-3.ini"));
+  EXPECT_EQ(ini.keep_aside("Save.ini", "Kept", ".ini"), std::nullopt) << "nothing to keep";
+  EXPECT_FALSE(ini.last_error().empty());
+  fs::remove_all(d);
+}
+
 }  // namespace
 }  // namespace cf
