@@ -12,6 +12,7 @@
 #include "model/company.h"
 #include "model/game.h"
 #include "model/staff.h"
+#include "persist/save_file.h"
 #include "ui/widgets.h"
 
 namespace cf {
@@ -169,6 +170,12 @@ std::optional<Violation> InvariantChecker::check(const Game& g) {
   keep(lasting(orphans(g), orphan_, "no widget left over by a closed screen"));
   keep(lasting(title_way_out(g), title_, "the title screen offers a way on"));
   keep(staff_and_agents(g));
+  // Whatever the game writes, it loads again: a save it refuses would lose the player's company.
+  if (g.saves_written != saves_read_) {
+    saves_read_ = g.saves_written;
+    if (const std::optional<std::string> why = why_not_loadable(g, g.world.storage(), kSaveFile))
+      keep(Violation{"the game's own save loads", *why});
+  }
   if (const int n = g.world.instance_count(); n > kMaxInstances)
     keep(Violation{"instance count bounded", std::to_string(n) + " live instances"});
   return first;

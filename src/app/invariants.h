@@ -2,7 +2,8 @@
 // The game's invariants, checked after every frame of a headless run. Some of them may be broken
 // for the one frame in which something changed (an agent's energy goes below 0 when its call ends,
 // and the agent puts it right in the next frame; a screen opened from the menu takes the pause from
-// its next frame), so those are reported only when the breach is still there a frame later.
+// its next frame), so those are reported only when the breach is still there a frame later. Each
+// save the game writes is read back as the title's LOAD would judge it.
 
 #include <optional>
 #include <string>
@@ -27,6 +28,7 @@ class InvariantChecker {
  private:
   // What broke in the last check, for the rules that allow one frame.
   std::string energy_mood_, pause_, money_, orphan_, title_;
+  long long saves_read_ = 0;  // the game's saves read back so far
 };
 
 }  // namespace cf

@@ -12,7 +12,7 @@ namespace {
 // sale), the sales target and the complaint limit.
 struct Modifier {
   double base, per_stage;
-  double at(int s) const { return base + per_stage * s; }
+  constexpr double at(int s) const { return base + per_stage * s; }
 };
 struct Modifiers {
   Modifier deadline, money, sales, fails;
@@ -25,6 +25,18 @@ constexpr std::array<Modifiers, 3> kSideModifiers{{
     {{1, -0.05}, {1, 4}, {1, 0.5}, {1, -0.05}},
     {{0.75, -0.05}, {2, 4}, {1.5, 0.5}, {0.75, -0.05}},
 }};
+
+// The bounds the header gives hold for every stage of every kind of row.
+constexpr bool within_the_bounds(const Modifiers& m) {
+  for (int s = 0; s <= 8; ++s) {
+    if (a_camp_base_stats[0] * m.deadline.at(s) > camp::kMostDeadline) return false;
+    if (a_camp_base_stats[3] * m.sales.at(s) > camp::kMostTarget) return false;
+    if (a_camp_base_stats[4] * m.fails.at(s) > camp::kMostComplaintLimit) return false;
+  }
+  return true;
+}
+static_assert(within_the_bounds(kStoryModifiers) && within_the_bounds(kSideModifiers[0]) &&
+              within_the_bounds(kSideModifiers[1]) && within_the_bounds(kSideModifiers[2]));
 
 void set_numbers(Table& t, int row, const Modifiers& m, int s, double days_in_a_month) {
   const double deadline = round_half_even(a_camp_base_stats[0] * m.deadline.at(s));

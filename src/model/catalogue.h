@@ -31,6 +31,11 @@ inline constexpr int complaint_limit = 25;
 inline constexpr int available_again = 26;  // a value of total_days_passed
 inline constexpr int first_mix = 30;        // chance of customer type 30, ... 37
 inline constexpr int last_mix = 37;
+// The largest deadline (frames), sales target and complaint limit of any row (catalogue.cpp checks
+// them against its modifiers).
+inline constexpr int kMostDeadline = 15000;
+inline constexpr int kMostTarget = 55;
+inline constexpr int kMostComplaintLimit = 5;
 }  // namespace camp
 
 // The five base values: deadline, bonus, money per sale, sales target, complaint limit.

@@ -97,6 +97,9 @@ class Game {
   // of another company or one LOAD refuses: it is first kept beside it, under a name of its own.
   enum class SaveOnDisk { unknown, ours, another_company };
   SaveOnDisk save_on_disk = SaveOnDisk::unknown;
+  // Saves written whole since the run began: a watcher of the game (the invariants) reads each new
+  // one back.
+  long long saves_written = 0;
 
   // The controller's lists: the characters of the roster and the clients of the catalogue.
   std::vector<CharacterEntry> a_ppl;

@@ -29,9 +29,56 @@ static_assert(kPeople.size() == roster::kRows);
 // The remark gate of the first four rows; every other row's equals its energy.
 constexpr std::array<int, 4> kRemarkGates{10, 7, 9, 11};
 
-constexpr int kMoodMax = 10;
-constexpr int kStartMood = 5;
-constexpr int kStepDelay = 30;  // frames, for each of the three steps
+using roster::kMoodMax;
+using roster::kStartMood;
+using roster::kStepDelay;
+
+// The extremes the header gives are the table's.
+template <typename F>
+constexpr double least(F f) {
+  double v = f(kAbilities[0]);
+  for (const Abilities& a : kAbilities) v = f(a) < v ? f(a) : v;
+  return v;
+}
+template <typename F>
+constexpr double most(F f) {
+  double v = f(kAbilities[0]);
+  for (const Abilities& a : kAbilities) v = f(a) > v ? f(a) : v;
+  return v;
+}
+constexpr double least_skill(const Abilities& a) {
+  const int m = a.wor < a.intro ? a.wor : a.intro, n = a.pitch < a.close ? a.pitch : a.close;
+  return m < n ? m : n;
+}
+constexpr double most_skill(const Abilities& a) {
+  const int m = a.wor > a.intro ? a.wor : a.intro, n = a.pitch > a.close ? a.pitch : a.close;
+  return m > n ? m : n;
+}
+constexpr double energy_of(const Abilities& a) { return a.nrg; }
+constexpr double speech_of(const Abilities& a) { return a.speech; }
+static_assert(least(least_skill) == roster::kLeastSkill && most(most_skill) == roster::kMostSkill);
+static_assert(least(energy_of) == roster::kLeastEnergy && most(energy_of) == roster::kMostEnergy);
+static_assert(least(speech_of) == roster::kLeastSpeech && most(speech_of) == roster::kMostSpeech);
+// Every other row's gate is its energy.
+static_assert(least(energy_of) >= roster::kLeastRemarkGate && most(energy_of) <= roster::kMostRemarkGate);
+static_assert([] {
+  for (int gate : kRemarkGates)
+    if (gate < roster::kLeastRemarkGate || gate > roster::kMostRemarkGate) return false;
+  return true;
+}());
+static_assert([] {
+  double lo = kAbilities[0].wor + kAbilities[0].intro + kAbilities[0].pitch + kAbilities[0].close +
+              kAbilities[0].nrg,
+         hi = lo;
+  for (int row = 0; row < roster::kRows; ++row) {
+    const Abilities& a = kAbilities[static_cast<std::size_t>(row)];
+    const int level = row / roster::kRowsPerLevel;
+    const double sum = a.wor + a.intro + a.pitch + a.close + a.nrg, fee = level > 0 ? sum * 5 * level : sum;
+    lo = fee < lo ? fee : lo;
+    hi = fee > hi ? fee : hi;
+  }
+  return lo == roster::kLeastFee && hi == roster::kMostFee;
+}());
 
 // Where each pose goes in the agent record.
 constexpr std::array<int, 8> kPoseColumns{staff::spr_walk_in, staff::spr_walk_out, staff::spr_seated,
@@ -43,6 +90,10 @@ constexpr std::array<int, 8> kPoseColumns{staff::spr_walk_in, staff::spr_walk_ou
 double roster_fee(double wor, double intro, double pitch, double close, double nrg, int level) {
   const double sum = wor + intro + pitch + close + nrg;
   return level > 0 ? sum * 5 * level : sum;
+}
+
+int roster_energy_max(int row) {
+  return row >= 0 && row < roster::kRows ? kAbilities[static_cast<std::size_t>(row)].nrg : 0;
 }
 
 std::vector<CharacterEntry> build_character_list(const SpriteRegistry& sprites) {

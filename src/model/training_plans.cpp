@@ -23,6 +23,19 @@ constexpr std::array<Plan, training::kPlans> kPlans{{
     {"Sprinting", 8, 10, 0, 0, 0, 2, 3000},
     {"Paid Trainer", 3, 0, 9, 9, 9, 0, 3000},
 }};
+// No plan gives back the energy it costs, so a training never lifts an agent's energy above where
+// it was, and so never above its maximum.
+static_assert([] {
+  for (const Plan& p : kPlans)
+    if (p.nrg >= p.energy_cost) return false;
+  return true;
+}());
+static_assert([] {
+  for (const Plan& p : kPlans)
+    for (const int gain : {p.wor, p.intro, p.pitch, p.close})
+      if (gain > training::kMostGainPerEnergy * p.energy_cost) return false;
+  return true;
+}());
 }  // namespace
 
 Table make_training_table() {

@@ -61,42 +61,102 @@ void refresh_from_the_roster(Game& g) {
 
 // A staff slot's number from the file, whichever field of the table holds its column.
 std::optional<double> slot_number(const save::ParsedSave& file, int slot, int column) {
-  const save::Field& f = column < staff::bio ? save::kStaffRecord : save::kStaffRest;
-  const std::optional<Cell>& v = file.value(f, slot, column);
+  const std::optional<Cell>& v = file.value(save::staff_field(column), slot, column);
   return v && !v->is_text() ? std::optional<double>(v->num()) : std::nullopt;
 }
 
+std::string staff_key(int slot, int column) { return save::key_of(save::staff_field(column), slot, column); }
+
+// A vacant slot holds what a firing or a new game leaves in it, nothing of an agent's.
+std::optional<std::string> vacant_slot(const save::ParsedSave& file, int s) {
+  for (const save::Field* f : save::kStaffBlock) {
+    if (f->check.vacant != save::Vacant::marker) continue;
+    for (int c = f->place.first; c <= f->place.last; ++c)
+      if (const std::optional<double> v = slot_number(file, s, c); v && *v != save::kVacantCell)
+        return staff_key(s, c) + " holds an agent's value in an empty slot";
+  }
+  const std::optional<Cell>& bio = file.value(save::kStaffBio, s);
+  if (bio && !bio->text().empty())
+    return staff_key(s, staff::bio) + " holds an agent's value in an empty slot";
+  const std::optional<double> from = slot_number(file, s, staff::roster_row);
+  if (from && *from >= 0) return staff_key(s, staff::roster_row) + " names an agent in an empty slot";
+  return std::nullopt;
+}
+
+// A filled slot holds an agent's record: no cell of it as a vacant slot has it, and the energy and
+// the mood within their maxima.
+std::optional<std::string> filled_slot(const save::ParsedSave& file, int s, const Globals& g) {
+  for (const save::Field* f : save::kStaffBlock) {
+    if (f->check.vacant == save::Vacant::no_slot) continue;
+    for (int c = f->place.first; c <= f->place.last; ++c)
+      if (const std::optional<double> v = slot_number(file, s, c); v && !save::in_range(f->check, *v, g))
+        return staff_key(s, c) + " is empty in a filled slot";
+  }
+  for (const auto& [value, top] :
+       {std::pair{staff::energy, staff::energy_max}, std::pair{staff::mood, staff::mood_max}}) {
+    const std::optional<double> v = slot_number(file, s, value), max = slot_number(file, s, top);
+    if (v && max && *v > *max) return staff_key(s, value) + " is above its maximum";
+  }
+  return std::nullopt;
+}
+
+// Whether the file's campaign runs: by campRunning, or in a file from before it by the row alone.
+bool campaign_runs(const save::ParsedSave& file) {
+  if (const std::optional<Cell>& running = file.value(save::kCampRunning)) return running->num() == 1;
+  const std::optional<Cell>& row = file.value(save::kCamp);
+  return row && row->num() != camp::kRows - 1;
+}
+
 // Values each in their range but impossible together: a game never writes them, and a game loaded
-// from them would go wrong (eight copies of one agent, the station's room at the shed's rent).
-std::optional<std::string> impossible_together(const save::ParsedSave& file) {
+// from them would go wrong (eight copies of one agent, an agent hired into no slot and never drawn
+// again, the station's room at the shed's rent, a deadline gauge over a deadline of 0). Each says
+// the key it found wrong.
+std::optional<std::string> impossible_together(const save::ParsedSave& file, const Globals& g) {
   const std::optional<Cell>& room = file.value(save::kRoomName);
   const std::optional<Cell>& row = file.value(save::kPlayerOffice);
   const std::optional<Cell>& most = file.value(save::kMaxStaff);
   if (!room || !row || !most) return "its office is not whole";
   const int office = static_cast<int>(row->num());
-  if (office_of_room(room->text()) != office) return "its room is not the office it rents";
+  if (office_of_room(room->text()) != office) return "roomname is not the office in player3";
   const int desks = office_info(office).desks;
-  if (most->num() > desks) return "it allows more agents than its office has desks";
+  if (most->num() > desks) return "global.maxStaff is more than its office's desks";
   int filled = 0;
-  std::array<bool, roster::kRows> in_a_slot{};
+  std::array<int, roster::kRows> slot_of;
+  slot_of.fill(-1);
   for (int s = 0; s < staff::kSlots; ++s) {
     const std::optional<Cell>& name = file.value(save::kStaffName, s);
-    if (!name || name->text().empty()) continue;
-    ++filled;
-    const std::optional<Cell>& from = file.value(save::kStaffRosterRow, s);
-    const int r = from ? static_cast<int>(from->num()) : -1;
-    if (r < 0 || r >= roster::kRows) return "an agent of slot " + std::to_string(s) + " has no roster row";
-    if (in_a_slot[static_cast<std::size_t>(r)]) return "one agent stands in two slots";
-    in_a_slot[static_cast<std::size_t>(r)] = true;
-    const std::optional<Cell>& hired = file.value(save::kHired, r);
-    if (!hired || hired->num() != roster::status_hired) return "an agent in a slot is not marked hired";
-    for (const auto& [value, top] :
-         {std::pair{staff::energy, staff::energy_max}, std::pair{staff::mood, staff::mood_max}}) {
-      const std::optional<double> v = slot_number(file, s, value), max = slot_number(file, s, top);
-      if (!v || !max || *v < 0 || *v > *max) return "an agent's energy or mood is out of its range";
+    if (!name || name->text().empty()) {
+      if (std::optional<std::string> why = vacant_slot(file, s)) return why;
+      continue;
     }
+    ++filled;
+    if (std::optional<std::string> why = filled_slot(file, s, g)) return why;
+    const std::optional<double> from = slot_number(file, s, staff::roster_row);
+    const int r = from ? static_cast<int>(*from) : -1;
+    const std::string source = staff_key(s, staff::roster_row);
+    if (r < 0 || r >= roster::kRows) return source + " names no roster row in a filled slot";
+    if (slot_of[static_cast<std::size_t>(r)] >= 0) return source + " names the agent of another slot";
+    slot_of[static_cast<std::size_t>(r)] = s;
+    const std::optional<Cell>& hired = file.value(save::kHired, r);
+    if (!hired || hired->num() != roster::status_hired)
+      return save::key_of(save::kHired, r, save::kHired.place.first) + " is not hired, yet " + source +
+             " names it";
   }
-  if (filled > most->num()) return "it has more agents than its office allows";
+  for (int r = 0; r < roster::kRows; ++r) {
+    const std::optional<Cell>& hired = file.value(save::kHired, r);
+    if (hired && hired->num() == roster::status_hired && slot_of[static_cast<std::size_t>(r)] < 0)
+      return save::key_of(save::kHired, r, save::kHired.place.first) + " is hired but in no staff slot";
+    const std::optional<Cell>& energy = file.value(save::kRosterEnergy, r);
+    if (energy && energy->num() > roster_energy_max(r))
+      return save::key_of(save::kRosterEnergy, r, staff::energy) + " is above its maximum";
+  }
+  if (filled > most->num()) return "global.maxStaff is fewer than its agents";
+  if (campaign_runs(file)) {
+    const std::optional<Cell>& left = file.value(save::kCampTimer);
+    const std::optional<Cell>& deadline = file.value(save::kCampTimerDivide);
+    if (deadline && deadline->num() < 1) return "campTimerDivide is 0 while a campaign runs";
+    if (left && deadline && left->num() > deadline->num()) return "campTimer is above campTimerDivide";
+  }
   return std::nullopt;
 }
 
@@ -106,7 +166,7 @@ std::optional<std::string> why_not_loadable(Game& g) {
   return why_not_loadable(g, g.world.storage(), kSaveFile);
 }
 
-std::optional<std::string> why_not_loadable(Game& g, IniStorage& ini, std::string_view file) {
+std::optional<std::string> why_not_loadable(const Game& g, IniStorage& ini, std::string_view file) {
   if (!ini.exists(file))
     return ini.taken(file) ? "the saved game is not a plain file" : "there is no saved game";
   if (!ini.open(file)) {
@@ -114,9 +174,9 @@ std::optional<std::string> why_not_loadable(Game& g, IniStorage& ini, std::strin
     return "the saved game cannot be read";
   }
   std::optional<std::string> why = save::first_refused(ini, g.g);
-  if (!why) why = impossible_together(save::parse(ini, g));
+  if (!why) why = impossible_together(save::parse(ini, g), g.g);
   ini.close();
-  if (why) *why = "the saved game cannot be loaded: " + *why;
+  if (why) *why = "the saved game is damaged: " + *why;
   return why;
 }
 
@@ -204,6 +264,7 @@ bool savegame(Game& g) {
   if (!ini.close()) return save_failed(g, ini.last_error());
   g.told_quit_unsaved = false;
   g.save_on_disk = Game::SaveOnDisk::ours;
+  ++g.saves_written;
   return true;
 }
 

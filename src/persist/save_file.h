@@ -36,10 +36,13 @@ inline constexpr const char* kRefusedSaveStem = "Save.refused-";
 
 // Why the saved file cannot be loaded whole, or nothing: it cannot be read, a key every save writes
 // is missing, a value is not one the game writes, or values are impossible together (more agents
-// than the office allows, one agent in two slots or not marked hired, energy or mood beyond their
-// maximum, the room of one office with the rent of another). The title's load and --check-save
-// both ask it. Changes nothing.
+// than the office allows, one agent in two slots, an agent in a slot not marked hired or a row
+// marked hired in no slot, a filled slot holding a vacant slot's cell or a vacant one an agent's,
+// energy or mood beyond their maximum, the room of one office with the rent of another, a running
+// campaign without a deadline). A damaged file is told in the player's words with the key found
+// wrong: "the saved game is damaged: staff02 is not a value the game writes". The title's load,
+// --load and --check-save all ask it. Changes nothing.
 std::optional<std::string> why_not_loadable(Game& g);
-std::optional<std::string> why_not_loadable(Game& g, IniStorage& from, std::string_view file);
+std::optional<std::string> why_not_loadable(const Game& g, IniStorage& from, std::string_view file);
 
 }  // namespace cf

@@ -110,7 +110,7 @@ constexpr std::size_t kKeys = [] {
   return n;
 }();
 
-static_assert(kCampFigures.place.last < static_cast<int>(std::tuple_size_v<decltype(campaign::a_tempCamp)>));
+static_assert(kCampLimit.place.last < static_cast<int>(std::tuple_size_v<decltype(campaign::a_tempCamp)>));
 
 // A key's text, made in one buffer reused from key to key.
 class KeyText {
@@ -300,7 +300,9 @@ std::optional<Cell> checked(const IniStorage& ini, const Field& f, std::string_v
   // A missing key, a value that is not a number and one that is not finite all give the default:
   // one look-up where read_number makes two (a load reads some 1,500 numbers).
   const double v = ini.read_real(f.section, key, std::numeric_limits<double>::quiet_NaN());
-  if (!std::isfinite(v) || v < c.lo.of(g) || v > c.hi.of(g)) return std::nullopt;
+  if (!std::isfinite(v)) return std::nullopt;
+  if (c.vacant_value(v)) return Cell(v);
+  if (v < c.lo.of(g) || v > c.hi.of(g)) return std::nullopt;
   if (c.kind != Kind::number && std::trunc(v) != v) return std::nullopt;
   if (c.kind == Kind::slot_source && v < 0 && v != -1 && v != kNoInstance) return std::nullopt;
   return Cell(v);
@@ -362,6 +364,19 @@ void write(const Game& g, IniStorage& ini, const Pending& pending) {
       });
 }
 
+std::string key_of(const Field& f, int row, int column) {
+  KeyText key;
+  return std::string(key.make(f.stem, f.key, row, column));
+}
+
+const Field& staff_field(int column) {
+  for (const Field* f : kStaffBlock)
+    if (column >= f->place.first && column <= f->place.last) return *f;
+  return kStaffDesk;
+}
+
+bool in_range(const Check& c, double v, const Globals& g) { return v >= c.lo.of(g) && v <= c.hi.of(g); }
+
 std::optional<std::string> first_refused(const IniStorage& ini, const Globals& g) {
   KeyText key;
   std::optional<std::string> why;
@@ -369,13 +384,12 @@ std::optional<std::string> first_refused(const IniStorage& ini, const Globals& g
       [&](const Field& f, int r, int c) {
         if (why || f.on_load == OnLoad::not_read) return;
         const std::string_view name = key.make(f.stem, f.key, r, c);
-        const std::string where = std::string(f.section) + " " + std::string(name);
         if (!ini.has_key(f.section, name)) {
           if (f.presence == Presence::always || f.presence == Presence::with_the_clock)
-            why = "it has no " + where;
+            why = std::string(name) + " is missing";
           return;
         }
-        if (!checked(ini, f, name, g)) why = where + " is not a value the game writes";
+        if (!checked(ini, f, name, g)) why = std::string(name) + " is not a value the game writes";
       },
       [] {});
   return why;

@@ -49,12 +49,15 @@ inline constexpr const char* kWorkers = "obj_worker";
 inline constexpr const char* kCalls = "obj_cx";
 inline constexpr const char* kSettings = "Settings";
 
-// The reader takes every value the writer can write. A number the game keeps may grow without
-// bound (the money of a long rich game), and the file holds any finite number as it reads back;
-// a whole number counts on while adding 1 still changes it, up to 2^53.
-inline constexpr double kAnyNumber = std::numeric_limits<double>::max();
-inline constexpr double kMostWhole = 9007199254740992.0;  // 2^53
-inline constexpr std::size_t kMaxText = 64;               // names and biographies are far shorter
+// The reader takes every value the writer can write, and nothing else: each number has the range
+// the game's own rules keep it to. What only grows with time (the money of a long rich game, the
+// counters, the year) is bounded where a whole number stops counting: adding 1 changes it up to
+// 2^53, and every sum and conversion the game makes of such a number stays well defined.
+inline constexpr double kMostWhole = 9007199254740992.0;            // 2^53
+inline constexpr double kMostMoney = kMostWhole;                    // either way: rent may take it below 0
+inline constexpr double kMostId = std::numeric_limits<int>::max();  // of a sprite or an instance
+inline constexpr double kFirstYear = 1999;   // play starts in April 1999 and the year only counts on
+inline constexpr std::size_t kMaxText = 64;  // names and biographies are far shorter
 
 // How the key is made from its stem.
 enum class KeyForm : std::uint8_t {
@@ -83,22 +86,39 @@ enum class Kind : std::uint8_t {
   slot_source,  // the roster row a slot was filled from, -1 (emptied) or kNoInstance (never filled)
 };
 
-// What a file's value must be to be taken.
+// What a staff slot's cell holds while the slot is vacant, besides the values of an agent's record.
+enum class Vacant : std::uint8_t {
+  no_slot,  // not a cell of an agent's record
+  marker,   // -1: hiring fills the cell, firing and a new game set it to -1
+  kept,     // -1, 0 (a slot never filled) or what the last hire left: no firing or new game resets it
+};
+inline constexpr double kVacantCell = -1;
+
+// What a file's value must be to be taken. For a cell of an agent's record the range is an
+// agent's; a vacant slot's values pass too, and the load's check across fields tells which the
+// slot must hold.
 struct Check {
   Kind kind = Kind::number;
-  Bound lo = -kAnyNumber;
-  Bound hi = kAnyNumber;
+  Bound lo = 0;
+  Bound hi = 0;
+  Vacant vacant = Vacant::no_slot;
 
-  static constexpr Check number(Bound lo = -kAnyNumber, Bound hi = kAnyNumber) {
-    return {Kind::number, lo, hi};
-  }
+  static constexpr Check number(Bound lo, Bound hi) { return {Kind::number, lo, hi}; }
   static constexpr Check whole(Bound lo, Bound hi) { return {Kind::whole, lo, hi}; }
   static constexpr Check flag() { return {Kind::flag, 0, 1}; }
   static constexpr Check text() { return {Kind::text}; }
   static constexpr Check room() { return {Kind::room}; }
   static constexpr Check clock_state() { return {Kind::clock_state}; }
   static constexpr Check slot_source() { return {Kind::slot_source, kNoInstance, roster::kRows - 1}; }
+  // A cell of an agent's record: an agent's range, or what a vacant slot holds.
+  static constexpr Check record(Kind kind, Bound lo, Bound hi, Vacant vacant = Vacant::marker) {
+    return {kind, lo, hi, vacant};
+  }
   bool is_text() const { return kind == Kind::text || kind == Kind::room || kind == Kind::clock_state; }
+  // Whether v is what a vacant slot may hold here (and not an agent's value).
+  constexpr bool vacant_value(double v) const {
+    return (vacant != Vacant::no_slot && v == kVacantCell) || (vacant == Vacant::kept && v == 0);
+  }
 };
 
 // Where the value lives in the game.
@@ -171,30 +191,89 @@ struct Field {
 inline constexpr Field kRoomName{kOffice, "roomname", KeyForm::stem,
     Place::the_room(), Check::room()};
 
-// [Arrays]: the roster, row by row: its status, then its five skills.
+// [Arrays]: the roster, row by row: its status, then its four skills and its energy. A row holds
+// what it was built with or what a fired agent took back: trained skills, and the energy left,
+// which is -1 when the agent was fired in the frame its last energy went (its call ended with it).
 inline constexpr Field kHired{kArrays, "hired", KeyForm::stem_row,
     Place::cell(&Game::ga_worker, staff::status), Check::whole(roster::status_free, roster::status_listed)};
 inline constexpr Field kSkills{kArrays, "ga_worker", KeyForm::stem_row_column,
-    Place::cell(&Game::ga_worker, staff::work_rate, staff::energy), Check::number()};
+    Place::cell(&Game::ga_worker, staff::work_rate, staff::close),
+    Check::whole(roster::kLeastSkill, training::kMostTrainedSkill)};
+inline constexpr Field kRosterEnergy{kArrays, "ga_worker", KeyForm::stem_row_column,
+    Place::cell(&Game::ga_worker, staff::energy), Check::whole(-1, roster::kMostEnergy)};
 
-// The staff slots, slot by slot, every column: the name and the biography are texts.
+// The staff slots, slot by slot, every column: the name and the biography are texts. A filled
+// slot holds its roster row's record, changed since by play: the skills by training, the energy
+// and the mood by calls and rest (an agent's energy is -1 for the frame its call ends as its last
+// energy goes); the sprites and the fee are the roster row's again after a load.
 inline constexpr Field kStaffName{kArrays, "staff", KeyForm::stem_row_column,
     Place::cell(&Game::ga_staff, staff::name), Check::text()};
-inline constexpr Field kStaffRecord{kArrays, "staff", KeyForm::stem_row_column,
-    Place::cell(&Game::ga_staff, staff::name + 1, staff::bio - 1), Check::number()};
+inline constexpr Field kStaffCharacter{kArrays, "staff", KeyForm::stem_row_column,
+    Place::cell(&Game::ga_staff, 1), Check::record(Kind::whole, 0, roster::kRows - 1)};
+inline constexpr Field kStaffSkills{kArrays, "staff", KeyForm::stem_row_column,
+    Place::cell(&Game::ga_staff, staff::work_rate, staff::close),
+    Check::record(Kind::whole, roster::kLeastSkill, training::kMostTrainedSkill)};
+inline constexpr Field kStaffEnergy{kArrays, "staff", KeyForm::stem_row_column,
+    Place::cell(&Game::ga_staff, staff::energy), Check::record(Kind::whole, -1, roster::kMostEnergy)};
+inline constexpr Field kStaffMoodMax{kArrays, "staff", KeyForm::stem_row_column,
+    Place::cell(&Game::ga_staff, staff::mood_max), Check::record(Kind::whole, roster::kMoodMax, roster::kMoodMax)};
+inline constexpr Field kStaffFee{kArrays, "staff", KeyForm::stem_row_column,
+    Place::cell(&Game::ga_staff, staff::fee), Check::record(Kind::whole, roster::kLeastFee, roster::kMostFee)};
+inline constexpr Field kStaffWalking{kArrays, "staff", KeyForm::stem_row_column,
+    Place::cell(&Game::ga_staff, staff::spr_walk_in, staff::spr_walk_out),
+    Check::record(Kind::whole, -1, kMostId)};
+inline constexpr Field kStaffUnread{kArrays, "staff", KeyForm::stem_row_column,
+    Place::cell(&Game::ga_staff, 11, 12), Check::record(Kind::whole, 0, 0)};
+inline constexpr Field kStaffSeated{kArrays, "staff", KeyForm::stem_row_column,
+    Place::cell(&Game::ga_staff, staff::spr_seated), Check::record(Kind::whole, -1, kMostId)};
+// The status the row had on the interview list when it was hired.
+inline constexpr Field kStaffStatus{kArrays, "staff", KeyForm::stem_row_column,
+    Place::cell(&Game::ga_staff, staff::status),
+    Check::record(Kind::whole, roster::status_free, roster::status_listed)};
+inline constexpr Field kStaffLevel{kArrays, "staff", KeyForm::stem_row_column,
+    Place::cell(&Game::ga_staff, staff::level), Check::record(Kind::whole, 0, roster::kLevels - 1)};
+inline constexpr Field kStaffRemarkGate{kArrays, "staff", KeyForm::stem_row_column,
+    Place::cell(&Game::ga_staff, staff::remark_gate),
+    Check::record(Kind::whole, roster::kLeastRemarkGate, roster::kMostRemarkGate)};
+inline constexpr Field kStaffMood{kArrays, "staff", KeyForm::stem_row_column,
+    Place::cell(&Game::ga_staff, staff::mood), Check::record(Kind::whole, 0, roster::kMoodMax)};
+inline constexpr Field kStaffColour{kArrays, "staff", KeyForm::stem_row_column,
+    Place::cell(&Game::ga_staff, 18), Check::record(Kind::whole, 0, roster::kLevels - 1)};
+inline constexpr Field kStaffSpeech{kArrays, "staff", KeyForm::stem_row_column,
+    Place::cell(&Game::ga_staff, staff::speech_speed),
+    Check::record(Kind::number, roster::kLeastSpeech, roster::kMostSpeech)};
+inline constexpr Field kStaffVoice{kArrays, "staff", KeyForm::stem_row_column,
+    Place::cell(&Game::ga_staff, 20), Check::record(Kind::whole, 0, roster::kVoices - 1)};
+inline constexpr Field kStaffDelays{kArrays, "staff", KeyForm::stem_row_column,
+    Place::cell(&Game::ga_staff, staff::intro_delay, staff::close_delay),
+    Check::record(Kind::whole, roster::kStepDelay, roster::kStepDelay)};
+inline constexpr Field kStaffSale{kArrays, "staff", KeyForm::stem_row_column,
+    Place::cell(&Game::ga_staff, staff::spr_sale), Check::record(Kind::whole, -1, kMostId)};
 inline constexpr Field kStaffBio{kArrays, "staff", KeyForm::stem_row_column,
     Place::cell(&Game::ga_staff, staff::bio), Check::text()};
-inline constexpr Field kStaffRest{kArrays, "staff", KeyForm::stem_row_column,
-    Place::cell(&Game::ga_staff, staff::bio + 1, staff::roster_row - 1), Check::number()};
+inline constexpr Field kStaffPoses{kArrays, "staff", KeyForm::stem_row_column,
+    Place::cell(&Game::ga_staff, staff::spr_sad, staff::spr_trained), Check::record(Kind::whole, -1, kMostId)};
+inline constexpr Field kStaffUnreadToo{kArrays, "staff", KeyForm::stem_row_column,
+    Place::cell(&Game::ga_staff, 30, 31), Check::record(Kind::whole, 0, 0)};
+// Twice the row's skills as it was built, and its energy maximum: a vacant slot keeps them.
+inline constexpr Field kStaffDoubled{kArrays, "staff", KeyForm::stem_row_column,
+    Place::cell(&Game::ga_staff, 32, 35),
+    Check::record(Kind::whole, 2 * roster::kLeastSkill, 2 * roster::kMostSkill, Vacant::kept)};
+inline constexpr Field kStaffEnergyMax{kArrays, "staff", KeyForm::stem_row_column,
+    Place::cell(&Game::ga_staff, staff::energy_max),
+    Check::record(Kind::whole, roster::kLeastEnergy, roster::kMostEnergy, Vacant::kept)};
+inline constexpr Field kStaffNothing{kArrays, "staff", KeyForm::stem_row_column,
+    Place::cell(&Game::ga_staff, staff::kRecordColumns, staff::roster_row - 1), Check::whole(0, 0)};
 inline constexpr Field kStaffRosterRow{kArrays, "staff", KeyForm::stem_row_column,
     Place::cell(&Game::ga_staff, staff::roster_row), Check::slot_source()};
 // A desk of another run is never followed: the desks are assigned afresh after a load.
 inline constexpr Field kStaffDesk{kArrays, "staff", KeyForm::stem_row_column,
-    Place::cell(&Game::ga_staff, staff::desk), Check::number(), Presence::always, OnLoad::not_read};
+    Place::cell(&Game::ga_staff, staff::desk), Check::whole(-1, kMostId), Presence::always,
+    OnLoad::not_read};
 
-// The catalogue, row by row: its counter, and whether it is offered.
+// The catalogue, row by row: its counter (no rule moves it from 0), and whether it is offered.
 inline constexpr Field kCampCounter{kArrays, "camp11", KeyForm::stem_row,
-    Place::cell(&Game::ga_camp, camp::counter), Check::number()};
+    Place::cell(&Game::ga_camp, camp::counter), Check::whole(0, 0)};
 inline constexpr Field kCampAvailable{kArrays, "camp15", KeyForm::stem_row,
     Place::cell(&Game::ga_camp, camp::available), Check::flag()};
 
@@ -205,33 +284,34 @@ inline constexpr Field kOfficeAvailable{kArrays, "office", KeyForm::stem_row,
 
 // The company record. Its staff count is what the slots say: the load counts them afresh.
 inline constexpr Field kMoney{kArrays, "player", KeyForm::stem_column,
-    Place::cell(&Game::ga_player, player::money), Check::number()};
+    Place::cell(&Game::ga_player, player::money), Check::number(-kMostMoney, kMostMoney)};
 inline constexpr Field kStaffCount{kArrays, "player", KeyForm::stem_column,
     Place::cell(&Game::ga_player, player::staff_count), Check::whole(0, staff::kSlots), Presence::always,
     OnLoad::not_read};
 inline constexpr Field kReputation{kArrays, "player", KeyForm::stem_column,
-    Place::cell(&Game::ga_player, player::reputation), Check::number()};
+    Place::cell(&Game::ga_player, player::reputation), Check::whole(-kMostWhole, kMostWhole)};
 inline constexpr Field kPlayerOffice{kArrays, "player", KeyForm::stem_column,
     Place::cell(&Game::ga_player, player::office), Check::whole(0, office::kRows - 1)};
 
-// Added at the end of the section: the year's figures for the report, and when each side campaign
-// is offered again.
+// Added at the end of the section: the year's figures for the report (sums of what came in and
+// went out, never below 0), and when each side campaign is offered again (a value of
+// total_days_passed, 300 on from the end of its last run).
 inline constexpr Field kYearFigures{kArrays, "yr_report", KeyForm::stem_column,
-    Place::cell(&Game::ga_yr_report, yr_report::income, yr_report::misc), Check::number(), Presence::added_later,
-    OnLoad::from_zero};
+    Place::cell(&Game::ga_yr_report, yr_report::income, yr_report::misc), Check::number(0, kMostMoney),
+    Presence::added_later, OnLoad::from_zero};
 inline constexpr Field kAvailableAgain{kArrays, "camp26_", KeyForm::stem_row,
-    Place::cell(&Game::ga_camp, camp::available_again), Check::number(0), Presence::added_later,
+    Place::cell(&Game::ga_camp, camp::available_again), Check::whole(0, kMostWhole), Presence::added_later,
     OnLoad::from_zero};
 
 // [Global Vars]
 inline constexpr Field kFails{kGlobalVars, "g_fail", KeyForm::stem,
-    Place::global_var(&Globals::g_fail), Check::number(0)};
+    Place::global_var(&Globals::g_fail), Check::whole(0, kMostWhole)};
 inline constexpr Field kCritFails{kGlobalVars, "g_critFail", KeyForm::stem,
-    Place::global_var(&Globals::g_critFail), Check::number(0)};
+    Place::global_var(&Globals::g_critFail), Check::whole(0, kMostWhole)};
 inline constexpr Field kSuccesses{kGlobalVars, "g_success", KeyForm::stem,
-    Place::global_var(&Globals::g_success), Check::number(0)};
+    Place::global_var(&Globals::g_success), Check::whole(0, kMostWhole)};
 inline constexpr Field kCritSuccesses{kGlobalVars, "g_critSuccess", KeyForm::stem,
-    Place::global_var(&Globals::g_critSuccess), Check::number(0)};
+    Place::global_var(&Globals::g_critSuccess), Check::whole(0, kMostWhole)};
 
 // [obj_control]
 inline constexpr Field kPause{kControl, "g_pause", KeyForm::stem,
@@ -244,10 +324,12 @@ inline constexpr Field kMaxStaff{kControl, "global.maxStaff", KeyForm::stem,
 // [obj_campaign]: the clock and the running campaign, written while the game has its clock.
 inline constexpr Field kCamp{kCampaign, "camp", KeyForm::stem,
     Place::on_clock(&campaign::camp), Check::whole(0, camp::kRows - 1), Presence::with_the_clock};
+// The frames left of the running campaign's deadline, and the deadline it started with (0 before
+// the first campaign of a run; a running campaign's is at least 1).
 inline constexpr Field kCampTimer{kCampaign, "campTimer", KeyForm::stem,
-    Place::on_clock(&campaign::campTimer), Check::number(), Presence::with_the_clock};
+    Place::on_clock(&campaign::campTimer), Check::whole(0, camp::kMostDeadline), Presence::with_the_clock};
 inline constexpr Field kCampTimerDivide{kCampaign, "campTimerDivide", KeyForm::stem,
-    Place::on_clock(&campaign::campTimerDivide), Check::number(), Presence::with_the_clock};
+    Place::on_clock(&campaign::campTimerDivide), Check::whole(0, camp::kMostDeadline), Presence::with_the_clock};
 inline constexpr Field kDay{kCampaign, "day", KeyForm::stem,
     Place::on_clock(&campaign::day), Check::whole(1, Bound(-1, &Globals::g_daysInAMonth)),
     Presence::with_the_clock};
@@ -257,11 +339,17 @@ inline constexpr Field kWeek{kCampaign, "week", KeyForm::stem,
 inline constexpr Field kMonth{kCampaign, "month", KeyForm::stem,
     Place::on_clock(&campaign::month), Check::whole(1, 13), Presence::with_the_clock};
 inline constexpr Field kYear{kCampaign, "year", KeyForm::stem,
-    Place::on_clock(&campaign::year), Check::whole(1, kMostWhole), Presence::with_the_clock};
+    Place::on_clock(&campaign::year), Check::whole(kFirstYear, kMostWhole), Presence::with_the_clock};
 inline constexpr Field kClockState{kCampaign, "state", KeyForm::stem,
     Place::on_clock(&campaign::state), Check::clock_state(), Presence::with_the_clock};
+// The running campaign's sales and complaints so far, then its target and complaint limit.
 inline constexpr Field kCampFigures{kCampaign, "a_temp", KeyForm::stem_column,
-    Place::on_clock(&campaign::a_tempCamp, 0, 3), Check::number(0), Presence::with_the_clock};
+    Place::on_clock(&campaign::a_tempCamp, 0, 1), Check::whole(0, kMostWhole), Presence::with_the_clock};
+inline constexpr Field kCampTarget{kCampaign, "a_temp", KeyForm::stem_column,
+    Place::on_clock(&campaign::a_tempCamp, 2, 2), Check::whole(0, camp::kMostTarget), Presence::with_the_clock};
+inline constexpr Field kCampLimit{kCampaign, "a_temp", KeyForm::stem_column,
+    Place::on_clock(&campaign::a_tempCamp, 3, 3), Check::whole(0, camp::kMostComplaintLimit),
+    Presence::with_the_clock};
 inline constexpr Field kReportTimer{kCampaign, "reportTimer", KeyForm::stem,
     Place::on_clock(&campaign::reportTimer), Check::whole(-1, 12), Presence::with_the_clock};
 // Tells a running last row apart from no campaign; a file without it is read as it was before.
@@ -290,9 +378,13 @@ struct Block {
 
 // clang-format off
 inline constexpr const Field* kOfficeBlock[] = {&kRoomName};
-inline constexpr const Field* kRosterBlock[] = {&kHired, &kSkills};
-inline constexpr const Field* kStaffBlock[] = {&kStaffName, &kStaffRecord, &kStaffBio, &kStaffRest,
-                                               &kStaffRosterRow, &kStaffDesk};
+inline constexpr const Field* kRosterBlock[] = {&kHired, &kSkills, &kRosterEnergy};
+inline constexpr const Field* kStaffBlock[] = {
+    &kStaffName,   &kStaffCharacter, &kStaffSkills,  &kStaffEnergy,     &kStaffMoodMax,    &kStaffFee,
+    &kStaffWalking, &kStaffUnread,   &kStaffSeated,  &kStaffStatus,     &kStaffLevel,      &kStaffRemarkGate,
+    &kStaffMood,   &kStaffColour,    &kStaffSpeech,  &kStaffVoice,      &kStaffDelays,     &kStaffSale,
+    &kStaffBio,    &kStaffPoses,     &kStaffUnreadToo, &kStaffDoubled,  &kStaffEnergyMax,  &kStaffNothing,
+    &kStaffRosterRow, &kStaffDesk};
 inline constexpr const Field* kCatalogueBlock[] = {&kCampCounter, &kCampAvailable};
 inline constexpr const Field* kPlansBlock[] = {&kPlanUnlocked};
 inline constexpr const Field* kOfficesBlock[] = {&kOfficeAvailable};
@@ -303,6 +395,7 @@ inline constexpr const Field* kGlobalsBlock[] = {
     &kFails, &kCritFails, &kSuccesses, &kCritSuccesses,
     &kPause, &kStage, &kMaxStaff,
     &kCamp, &kCampTimer, &kCampTimerDivide, &kDay, &kWeek, &kMonth, &kYear, &kClockState, &kCampFigures,
+    &kCampTarget, &kCampLimit,
     &kReportTimer, &kCampRunning, &kDaysPassed};
 inline constexpr const Field* kSettingsBlock[] = {&kTutorial, &kMusic};
 
@@ -367,8 +460,15 @@ struct Pending {
   double sales = 0;
 };
 void write(const Game& g, IniStorage& ini, const Pending& pending = {});
-// Why a file cannot be loaded whole, or nothing: a key every save writes is missing (the clock's
-// among them: every game has its clock), or a key it holds does not pass its check.
+// The key of a field's row and column, as the file spells it ("staff36").
+std::string key_of(const Field& f, int row, int column);
+// The field of the staff slots that holds a column.
+const Field& staff_field(int column);
+// Whether v lies within the range of an agent's value (not a vacant slot's).
+bool in_range(const Check& c, double v, const Globals& g);
+// Why a file cannot be loaded whole, or nothing, said by the key: a key every save writes is
+// missing (the clock's among them: every game has its clock), or a key it holds does not pass its
+// check ("staff02 is not a value the game writes").
 std::optional<std::string> first_refused(const IniStorage& ini, const Globals& g);
 
 }  // namespace save

@@ -237,10 +237,10 @@ TEST_F(Cli, LoadStartsInPlayFromAnySaveAndRefusesABadOneMakingNothing) {
     SCOPED_TRACE(args);
     r = run(args + " --save-dir saves", dir_ / "refused");
     EXPECT_EQ(r.code, 1) << r.output;
-    EXPECT_NE(
-        r.output.find(args.find("none") == std::string::npos ? "Arrays player0 is not a value the game writes"
-                                                             : "there is no saved game"),
-        std::string::npos)
+    EXPECT_NE(r.output.find(args.find("none") == std::string::npos
+                                ? "the saved game is damaged: player0 is not a value the game writes"
+                                : "there is no saved game"),
+              std::string::npos)
         << r.output;
     EXPECT_TRUE(names_in(dir_ / "refused").empty()) << "nothing is made";
   }

@@ -192,10 +192,12 @@ TEST(CheckSave, FindsAWholeSaveAndRefusesAnyOtherWithoutTouchingIt) {
   const Check checks[] = {
       {"a whole save", whole, 0, "is whole and loads"},
       {"no save", "", 1, "there is no saved game"},
-      {"cut in its middle", whole.substr(0, whole.size() / 2), 1, "has no"},
-      {"cut before its settings", whole.substr(0, whole.find("[Settings]")), 1, "has no Settings"},
-      {"its last line cut", whole.substr(0, whole.rfind("Music")), 1, "has no Settings Music"},
-      {"junk", std::string(3000, '\x7f'), 1, "has no"},
+      {"cut in its middle", whole.substr(0, whole.size() / 2), 1, "the saved game is damaged: staff"},
+      {"cut before its settings", whole.substr(0, whole.find("[Settings]")), 1,
+       "the saved game is damaged: Tutorial is missing"},
+      {"its last line cut", whole.substr(0, whole.rfind("Music")), 1,
+       "the saved game is damaged: Music is missing"},
+      {"junk", std::string(3000, '\x7f'), 1, "the saved game is damaged: roomname is missing"},
       {"its money not a number",
        [&] {
          std::string s = whole;
@@ -203,7 +205,7 @@ TEST(CheckSave, FindsAWholeSaveAndRefusesAnyOtherWithoutTouchingIt) {
          s.insert(at + 10, "x");
          return s;
        }(),
-       1, "Arrays player0 is not a value the game writes"},
+       1, "the saved game is damaged: player0 is not a value the game writes"},
   };
   for (const Check& c : checks) {
     SCOPED_TRACE(c.what);

@@ -16,6 +16,7 @@
 #include "menus/office_screen.h"
 #include "model/roster.h"
 #include "model/staff.h"
+#include "persist/save_file.h"
 #include "support/test_game.h"
 #include "ui/widgets.h"
 
@@ -149,6 +150,25 @@ TEST(Invariants, EachBreachIsReportedAndOnlyOnceItLastsWhereAFrameIsAllowed) {
     EXPECT_NE(second->invariant.find(c.invariant), std::string::npos) << c.name << ": " << second->invariant;
     EXPECT_FALSE(second->detail.empty()) << c.name;
   }
+}
+
+// Each save the game writes is read back as LOAD judges it, once: one it would refuse is a breach.
+TEST(Invariants, ASaveTheGameWouldRefuseIsABreach) {
+  test::TestGame t;
+  Game& g = t.game();
+  t.run(2);
+  employ_slot0(g);
+  g.ga_worker.set(0, staff::status, roster::status_hired);
+  InvariantChecker checker;
+  ASSERT_TRUE(savegame(g));
+  EXPECT_FALSE(checker.check(g)) << "the game's own save loads";
+  g.ga_staff.set(0, staff::intro_delay, 0);
+  EXPECT_FALSE(checker.check(g)) << "nothing saved since";
+  ASSERT_TRUE(savegame(g));
+  const auto v = checker.check(g);
+  ASSERT_TRUE(v);
+  EXPECT_EQ(v->invariant, "the game's own save loads");
+  EXPECT_EQ(v->detail, "the saved game is damaged: staff021 is not a value the game writes");
 }
 
 TEST(Invariants, ABreachOfOneFrameMendedByTheGameIsNotReported) {

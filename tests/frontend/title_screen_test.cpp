@@ -372,20 +372,20 @@ TEST(TitleScreen, AFileThatCannotBeLoadedWholeIsRefusedAndLeftAsItIs) {
     text.replace(at, from.size(), to);
   };
   const std::vector<Case> cases{
-      {"cut short", [](std::string& text) { text.resize(text.size() / 2); }, "it has no"},
+      {"cut short", [](std::string& text) { text.resize(text.size() / 2); }, "is missing"},
       {"money not a number", [&](std::string& text) { replace(text, "player0 = ", "player0 = x"); },
-       "Arrays player0"},
+       "the saved game is damaged: player0 is not a value the game writes"},
       {"two agents more, from no roster row",
        [&](std::string& text) {
          replace(text, "staff10 = \"\"", "staff10 = \"Extra\"");
          replace(text, "staff20 = \"\"", "staff20 = \"Extra\"");
        },
-       "slot 1 has no roster row"},
+       "the saved game is damaged: staff11 is empty in a filled slot"},
       {"the station's room at the shed's rent",
        [&](std::string& text) { replace(text, "roomname = \"rm_00\"", "roomname = \"rm_03\""); },
-       "room is not the office"},
+       "the saved game is damaged: roomname is not the office in player3"},
       {"no clock", [&](std::string& text) { replace(text, "[obj_campaign]", "[obj_elsewhere]"); },
-       "it has no"},
+       "the saved game is damaged: camp is missing"},
   };
   for (const Case& c : cases) {
     FrontGame t;

@@ -35,7 +35,7 @@ std::vector<Listed> every_field() {
 }
 
 // A key as the file spells it, made here on its own rather than by the table's code.
-std::string key_of(const Field& f, int row, int column) {
+std::string spelled_key(const Field& f, int row, int column) {
   std::string k = f.stem;
   if (f.key == save::KeyForm::stem_row || f.key == save::KeyForm::stem_row_column) k += std::to_string(row);
   if (f.key == save::KeyForm::stem_column || f.key == save::KeyForm::stem_row_column)
@@ -105,7 +105,7 @@ TEST(SaveTable, AWholeFileIsAskedForTheKeysAlwaysWrittenAndNoOthers) {
         (f.presence == save::Presence::always || f.presence == save::Presence::with_the_clock) &&
         f.on_load != save::OnLoad::not_read;
     for (const auto& [row, column] : {std::pair{0, f.place.first}, std::pair{l.rows - 1, f.place.last}})
-      cases.push_back({f.section, key_of(f, row, column), required});
+      cases.push_back({f.section, spelled_key(f, row, column), required});
   }
   cases.push_back({"obj_worker", "Worker Count", false});
   cases.push_back({"obj_worker", "workerX0", false});
@@ -116,7 +116,7 @@ TEST(SaveTable, AWholeFileIsAskedForTheKeysAlwaysWrittenAndNoOthers) {
     const std::optional<std::string> why = why_not_loadable(p.t.game());
     EXPECT_EQ(why.has_value(), d.required) << d.section << " " << d.key << ": " << why.value_or("");
     if (d.required && why) {
-      EXPECT_EQ(*why, "the saved game cannot be loaded: it has no " + d.section + " " + d.key);
+      EXPECT_EQ(*why, "the saved game is damaged: " + d.key + " is missing");
     }
   }
 }
@@ -136,14 +136,77 @@ TEST(SaveTable, ChecksHoldAtTheEdgesOfTheirRanges) {
       {&save::kHired, "-1", false},
       {&save::kHired, "1.5", false},
       {&save::kHired, "lots", false},
-      {&save::kSkills, "-1e12", true},
-      {&save::kSkills, "1e12", true},
-      {&save::kSkills, "1.7976931348623157e308", true},
-      {&save::kSkills, "-1.7976931348623157e308", true},
+      // A skill: the cast's weakest to more than any career of training reaches; whole.
+      {&save::kSkills, "2", true},
+      {&save::kSkills, "1", false},
+      {&save::kSkills, "-5", false},
+      {&save::kSkills, "1000000", true},
+      {&save::kSkills, "1000001", false},
+      {&save::kSkills, "3e9", false},
+      {&save::kSkills, "1e300", false},
+      {&save::kSkills, "-1e300", false},
       {&save::kSkills, "1e309", false},
-      {&save::kSkills, "0.25", true},
+      {&save::kSkills, "20.25", false},
       {&save::kSkills, "nan", false},
       {&save::kSkills, "inf", false},
+      // Energy: -1 for the frame a call takes the last of it, up to the largest maximum.
+      {&save::kRosterEnergy, "-1", true},
+      {&save::kRosterEnergy, "-2", false},
+      {&save::kRosterEnergy, "30", true},
+      {&save::kRosterEnergy, "31", false},
+      {&save::kStaffEnergy, "-1", true},
+      {&save::kStaffEnergy, "-2", false},
+      {&save::kStaffEnergy, "31", false},
+      // A slot's record: an agent's value or a vacant slot's -1.
+      {&save::kStaffSkills, "-1", true},
+      {&save::kStaffSkills, "0", false},
+      {&save::kStaffSkills, "-5", false},
+      {&save::kStaffSkills, "3e9", false},
+      {&save::kStaffDelays, "30", true},
+      {&save::kStaffDelays, "-1", true},
+      {&save::kStaffDelays, "0", false},
+      {&save::kStaffDelays, "29", false},
+      {&save::kStaffDelays, "3e9", false},
+      {&save::kStaffDelays, "-1e300", false},
+      {&save::kStaffMoodMax, "10", true},
+      {&save::kStaffMoodMax, "0", false},
+      {&save::kStaffMood, "10", true},
+      {&save::kStaffMood, "11", false},
+      {&save::kStaffMood, "-2", false},
+      {&save::kStaffSpeech, "0.7", true},
+      {&save::kStaffSpeech, "1.2", true},
+      {&save::kStaffSpeech, "0.5", false},
+      {&save::kStaffSpeech, "1e300", false},
+      {&save::kStaffFee, "4710", true},
+      {&save::kStaffFee, "4711", false},
+      {&save::kStaffLevel, "3", true},
+      {&save::kStaffLevel, "4", false},
+      {&save::kStaffWalking, "2147483647", true},
+      {&save::kStaffWalking, "2147483648", false},
+      {&save::kStaffUnread, "0", true},
+      {&save::kStaffUnread, "1", false},
+      // What a vacant slot keeps of its last agent: -1, 0 or the agent's value.
+      {&save::kStaffDoubled, "0", true},
+      {&save::kStaffDoubled, "-1", true},
+      {&save::kStaffDoubled, "160", true},
+      {&save::kStaffDoubled, "3", false},
+      {&save::kStaffEnergyMax, "0", true},
+      {&save::kStaffEnergyMax, "5", false},
+      {&save::kStaffEnergyMax, "31", false},
+      {&save::kStaffNothing, "0", true},
+      {&save::kStaffNothing, "-1", false},
+      {&save::kCampCounter, "0", true},
+      {&save::kCampCounter, "1", false},
+      {&save::kMoney, "-9007199254740992", true},
+      {&save::kMoney, "9007199254740992", true},
+      {&save::kMoney, "1e16", false},
+      {&save::kMoney, "-1e16", false},
+      {&save::kMoney, "1e308", false},
+      {&save::kMoney, "-1e308", false},
+      {&save::kMoney, "1234.5", true},
+      {&save::kReputation, "-5", true},
+      {&save::kReputation, "0.5", false},
+      {&save::kReputation, "1e300", false},
       {&save::kStaffRosterRow, "-4", true},
       {&save::kStaffRosterRow, "-5", false},
       {&save::kStaffRosterRow, "-3", false},
@@ -162,14 +225,25 @@ TEST(SaveTable, ChecksHoldAtTheEdgesOfTheirRanges) {
       {&save::kPlayerOffice, "3", true},
       {&save::kPlayerOffice, "4", false},
       {&save::kPlayerOffice, "-1", false},
-      {&save::kYearFigures, "-7", true},
+      {&save::kYearFigures, "-7", false},
+      {&save::kYearFigures, "9007199254740992", true},
+      {&save::kYearFigures, "1e300", false},
       {&save::kAvailableAgain, "0", true},
-      {&save::kAvailableAgain, "12.5", true},
+      {&save::kAvailableAgain, "12.5", false},
       {&save::kAvailableAgain, "-0.5", false},
       {&save::kAvailableAgain, "1e12", true},
-      {&save::kAvailableAgain, "1e300", true},
+      {&save::kAvailableAgain, "1e300", false},
       {&save::kFails, "0", true},
       {&save::kFails, "-1", false},
+      {&save::kFails, "1.5", false},
+      {&save::kCritSuccesses, "1e300", false},
+      {&save::kCampTimer, "0", true},
+      {&save::kCampTimer, "15000", true},
+      {&save::kCampTimer, "15001", false},
+      {&save::kCampTimer, "-1", false},
+      {&save::kCampTimerDivide, "0", true},
+      {&save::kCampTimerDivide, "15001", false},
+      {&save::kCampTimerDivide, "-1e300", false},
       {&save::kStage, "0", true},
       {&save::kStage, "8", true},
       {&save::kStage, "9", true},
@@ -192,13 +266,20 @@ TEST(SaveTable, ChecksHoldAtTheEdgesOfTheirRanges) {
       {&save::kMonth, "13", true},
       {&save::kMonth, "14", false},
       {&save::kMonth, "0", false},
-      {&save::kYear, "1", true},
+      {&save::kYear, "1", false},
+      {&save::kYear, "1998", false},
+      {&save::kYear, "1999", true},
       {&save::kYear, "1000000", true},
       {&save::kYear, "1000001", true},
       {&save::kYear, "9007199254740992", true},
       {&save::kYear, "9.1e15", false},
       {&save::kCampFigures, "0", true},
       {&save::kCampFigures, "-0.001", false},
+      {&save::kCampFigures, "1e300", false},
+      {&save::kCampTarget, "55", true},
+      {&save::kCampTarget, "56", false},
+      {&save::kCampLimit, "5", true},
+      {&save::kCampLimit, "6", false},
       {&save::kReportTimer, "-1", true},
       {&save::kReportTimer, "-2", false},
       {&save::kReportTimer, "12", true},
@@ -296,14 +377,14 @@ TEST(SaveTable, AValueThatPassesIsTakenOneThatDoesNotLeavesWhatIsHeld) {
       save::put(g, f, row, column, held);  // the room: at the end of the frame below
       std::string text = "[" + std::string(f.section) + "]\n";
       if (v)
-        text += key_of(f, row, column) + " = " +
+        text += spelled_key(f, row, column) + " = " +
                 (v->is_text() ? IniStorage::quote(v->text()) : IniStorage::format_real(v->num())) + "\n";
       write_file(t.dir() / kSaveFile, text);
       EXPECT_TRUE(loadgame(g));
       if (room) t.run(1);
       return save::held(g, f, row, column);
     };
-    const std::string what = std::string(f.section) + " " + key_of(f, row, column);
+    const std::string what = std::string(f.section) + " " + spelled_key(f, row, column);
     if (f.on_load == save::OnLoad::not_read) {
       EXPECT_NE(load(pass), pass) << what;
       continue;
@@ -323,8 +404,9 @@ TEST(SaveTable, AValueThatPassesIsTakenOneThatDoesNotLeavesWhatIsHeld) {
 }
 
 // The reader takes whatever the writer writes: a game driven to the largest value each number can
-// grow to (the money of a long rich game, the year after many years) is saved by the game, loads
-// whole and reads back the same, field by field.
+// grow to (the money of a long rich game, the year after many years, an agent trained for ever)
+// is saved by the game, loads whole and reads back the same, field by field; and it plays on (the
+// sanitizers' build sees every sum and cast the rules make of them).
 TEST(SaveTable, WhatTheWriterWritesAtItsExtremesReadsBack) {
   test::Played p;
   Game& g = p.t.game();
@@ -332,15 +414,15 @@ TEST(SaveTable, WhatTheWriterWritesAtItsExtremesReadsBack) {
     const Field& f = *l.field;
     if (f.check.is_text() || f.on_load == save::OnLoad::not_read) continue;
     const double top = f.check.hi.of(g.g);
-    if (top < save::kMostWhole) continue;  // a range the game's own rules keep to (a row, a flag, a day)
+    if (top < training::kMostTrainedSkill) continue;  // a range the game's own rules keep to (a row, a flag)
     const std::string what = std::string(f.section) + " " + f.stem;
-    for (const double v : {top, f.check.kind == save::Kind::number ? 1e300 : 123456789012345.0}) {
+    // Only an agent's slot holds an agent's values.
+    const auto rows = [&](int r) { return f.place.table != &Game::ga_staff || slot_filled(g.ga_staff, r); };
+    const double low = f.check.lo.of(g.g);
+    for (const double v : {top, low}) {
       for (int r = 0; r < l.rows; ++r)
-        for (int c = f.place.first; c <= f.place.last; ++c) save::put(g, f, r, c, Cell(v));
-      // An agent's energy and mood stay within their maxima, as play keeps them.
-      if (f.place.table == &Game::ga_staff)
-        for (int r = 0; r < l.rows; ++r)
-          for (const int top_column : {staff::energy_max, staff::mood_max}) g.ga_staff.set(r, top_column, v);
+        if (rows(r))
+          for (int c = f.place.first; c <= f.place.last; ++c) save::put(g, f, r, c, Cell(v));
       ASSERT_TRUE(savegame(g)) << what;
       const std::optional<std::string> why = why_not_loadable(g);
       EXPECT_FALSE(why) << what << " = " << v << ": " << why.value_or("");
@@ -348,18 +430,16 @@ TEST(SaveTable, WhatTheWriterWritesAtItsExtremesReadsBack) {
       ASSERT_TRUE(ini.open(kSaveFile));
       const save::ParsedSave file = save::parse(ini, g);
       ini.close();
-      for (int r = 0; r < l.rows; ++r)
+      for (int r = 0; r < l.rows; ++r) {
+        if (!rows(r)) continue;
         for (int c = f.place.first; c <= f.place.last; ++c)
           EXPECT_EQ(file.value(f, r, c), std::optional<Cell>(Cell(v)))
               << what << " row " << r << " column " << c;
+      }
       ASSERT_TRUE(loadgame(g)) << what;
-      p.t.run(3);  // and the game plays on from it (the sanitizers' build sees every cast)
+      p.t.run(3);
     }
   }
-  // The money the other way: a company deep in debt.
-  g.ga_player.set(player::money, -1e300);
-  ASSERT_TRUE(savegame(g));
-  EXPECT_FALSE(why_not_loadable(g));
 }
 
 // Every key the load reads comes back from the file under its own row and column: each cell of
@@ -381,7 +461,7 @@ TEST(SaveTable, AParsedSaveGivesEachKeyItsOwnValue) {
         else if (c.kind == save::Kind::slot_source)
           save::put(g, f, r, col, n % roster::kRows);
         else if (c.kind == save::Kind::number)
-          save::put(g, f, r, col, 1000.0 + n);
+          save::put(g, f, r, col, lo + (hi - lo) * (n % 1000) / 1000.0);
         else if (!c.is_text())
           save::put(g, f, r, col, lo + std::fmod(n, hi - lo + 1));
       }
@@ -399,8 +479,8 @@ TEST(SaveTable, AParsedSaveGivesEachKeyItsOwnValue) {
           EXPECT_FALSE(v) << f.stem;
           continue;
         }
-        ASSERT_TRUE(v) << key_of(f, r, col);
-        EXPECT_EQ(*v, save::held(g, f, r, col)) << key_of(f, r, col);
+        ASSERT_TRUE(v) << spelled_key(f, r, col);
+        EXPECT_EQ(*v, save::held(g, f, r, col)) << spelled_key(f, r, col);
       }
     EXPECT_FALSE(file.value(f, l.rows, f.place.first)) << "a row beyond the block";
     EXPECT_FALSE(file.value(f, 0, f.place.last + 1)) << "a column beyond the field";

@@ -18,6 +18,7 @@
 #include "frontend/title_hooks.h"
 #include "game/new_game.h"
 #include "game/quit.h"
+#include "menus/fire_confirm.h"
 #include "menus/train_event.h"
 #include "model/company.h"
 #include "model/training_plans.h"
@@ -451,27 +452,56 @@ TEST(Load, ValuesImpossibleTogetherRefuseTheWholeFile) {
   struct Case {
     const char* what;
     std::vector<std::pair<std::string, std::string>> lines;  // a key's line, and what it becomes
-    const char* says;
+    std::string says;
   };
   const std::vector<Case> cases{
       {"three agents where two may work",
        {{"roomname = \"rm_01\"", "roomname = \"rm_00\""},
         {"player3 = 1", "player3 = 0"},
         {"global.maxStaff = 4", "global.maxStaff = 2"}},
-       "more agents than its office allows"},
+       "global.maxStaff is fewer than its agents"},
       {"more agents allowed than desks",
        {{"global.maxStaff = 4", "global.maxStaff = 6"}},
-       "more agents than its office has desks"},
-      {"one agent in two slots", {{"staff198 = " + row1, "staff198 = " + row0}}, "two slots"},
-      {"an agent not marked hired", {{"hired" + row0 + " = 1", "hired" + row0 + " = 0"}}, "not marked hired"},
+       "global.maxStaff is more than its office's desks"},
+      {"one agent in two slots",
+       {{"staff198 = " + row1, "staff198 = " + row0}},
+       "staff198 names the agent of another slot"},
+      {"an agent not marked hired",
+       {{"hired" + row0 + " = 1", "hired" + row0 + " = 0"}},
+       "hired" + row0 + " is not hired, yet staff098 names it"},
+      {"a roster row marked hired in no slot",
+       {{"hired0 = 0", "hired0 = 1"}},
+       "hired0 is hired but in no staff slot"},
       {"energy above its maximum",
        {{"staff06 = " + cell(0, staff::energy),
          "staff06 = " + std::to_string(static_cast<int>(staff.num(0, staff::energy_max)) + 1)}},
-       "energy or mood"},
-      {"mood below 0", {{"staff017 = " + cell(0, staff::mood), "staff017 = -1"}}, "energy or mood"},
+       "staff06 is above its maximum"},
+      {"a roster row's energy above its own maximum",
+       {{"ga_worker26 = 6", "ga_worker26 = 7"}},
+       "ga_worker26 is above its maximum"},
+      {"mood below 0",
+       {{"staff017 = " + cell(0, staff::mood), "staff017 = -1"}},
+       "staff017 is empty in a filled slot"},
+      {"a filled slot's delay as a vacant slot's",
+       {{"staff221 = 30", "staff221 = -1"}},
+       "staff221 is empty in a filled slot"},
+      {"a vacant slot with an agent's skill",
+       {{"staff33 = -1", "staff33 = 20"}},
+       "staff33 holds an agent's value in an empty slot"},
+      {"a vacant slot naming a roster row",
+       {{"staff398 = -1", "staff398 = 5"}},
+       "staff398 names an agent in an empty slot"},
+      {"a running campaign's deadline of 0",
+       {{"campTimerDivide = " + std::to_string(static_cast<int>(p.t.clock().campTimerDivide)),
+         "campTimerDivide = 0"}},
+       "campTimerDivide is 0 while a campaign runs"},
+      {"more frames left than the deadline",
+       {{"campTimer = " + std::to_string(static_cast<int>(p.t.clock().campTimer)),
+         "campTimer = " + std::to_string(static_cast<int>(p.t.clock().campTimerDivide) + 1)}},
+       "campTimer is above campTimerDivide"},
       {"the station's room at the office's rent",
        {{"roomname = \"rm_01\"", "roomname = \"rm_03\""}},
-       "room is not"},
+       "roomname is not the office in player3"},
   };
   for (const Case& c : cases) {
     std::string text = whole;
@@ -483,11 +513,77 @@ TEST(Load, ValuesImpossibleTogetherRefuseTheWholeFile) {
     { std::ofstream(p.file(), std::ios::binary | std::ios::trunc) << text; }
     const std::optional<std::string> why = why_not_loadable(p.t.game());
     ASSERT_TRUE(why) << c.what;
-    EXPECT_NE(why->find(c.says), std::string::npos) << c.what << ": " << *why;
+    EXPECT_EQ(*why, "the saved game is damaged: " + c.says) << c.what;
     EXPECT_EQ(slurp(p.file()), text) << c.what;
   }
   { std::ofstream(p.file(), std::ios::binary | std::ios::trunc) << whole; }
   EXPECT_FALSE(why_not_loadable(p.t.game())) << "the game's own file loads";
+}
+
+// The values a damaged file holds where the game writes only its own: each refused, the file
+// named by its key, from the work rate and the steps' delays to the money and the deadline.
+TEST(Load, AValueNoGameWritesIsRefusedByItsKey) {
+  Played p;  // three agents in slots 0 to 2, a campaign under way
+  ASSERT_TRUE(savegame(p.t.game()));
+  const std::string whole = slurp(p.file());
+  const auto line_of = [&](const std::string& key) {
+    const std::size_t at = whole.find("\n" + key + " = ");
+    EXPECT_NE(at, std::string::npos) << key;
+    return std::pair{at + 1, whole.find('\n', at + 1) - (at + 1)};
+  };
+  struct Case {
+    const char* key;
+    const char* value;
+  };
+  const Case cases[] = {
+      {"staff02", "-5"},     {"staff02", "3000000000"}, {"staff02", "1e300"},
+      {"staff02", "-1e300"}, {"staff03", "0.5"},        {"staff05", "-3"},
+      {"staff021", "0"},     {"staff022", "-5"},        {"staff023", "3e9"},
+      {"staff123", "1e300"}, {"staff06", "-2"},         {"staff17", "11"},
+      {"staff036", "31"},    {"staff019", "1e300"},     {"staff050", "7"},
+      {"ga_worker06", "-2"}, {"ga_worker02", "-5"},     {"ga_worker313", "1e300"},
+      {"player0", "1e308"},  {"player0", "-1e308"},     {"player2", "1e300"},
+      {"yr_report0", "-1"},  {"camp110", "1"},          {"g_success", "-1"},
+      {"g_fail", "1e300"},   {"campTimer", "-1"},       {"campTimerDivide", "1e300"},
+      {"a_temp0", "-3"},     {"a_temp2", "1e9"},        {"year", "1"},
+  };
+  for (const Case& c : cases) {
+    const auto [at, length] = line_of(c.key);
+    std::string text = whole;
+    text.replace(at, length, std::string(c.key) + " = " + c.value);
+    { std::ofstream(p.file(), std::ios::binary | std::ios::trunc) << text; }
+    const std::optional<std::string> why = why_not_loadable(p.t.game());
+    EXPECT_EQ(why.value_or("loads"),
+              "the saved game is damaged: " + std::string(c.key) + " is not a value the game writes")
+        << c.key << " = " << c.value;
+  }
+}
+
+// An agent whose last energy goes as its call ends holds -1 for that frame, and keeps it in its
+// roster row when the player fires it then (the game held by the player, so it never went home):
+// the game writes both, so both load.
+TEST(Load, TheEnergyACallTakesLastLoads) {
+  Played p;
+  Game& g = p.t.game();
+  ASSERT_TRUE(p.t.run_until(
+      [&] { return p.t.agent(0) && g.world.exists(static_cast<int>(p.t.agent(0)->agentCall)); }, 600));
+  p.t.set_staff(0, staff::energy, 0);  // as a training that cost the last of it leaves it
+  p.t.run(1);                          // off home, and the call ends as it goes
+  ASSERT_EQ(p.t.staff(0, staff::energy), -1);
+  ASSERT_TRUE(savegame(g));
+  EXPECT_FALSE(why_not_loadable(g)) << why_not_loadable(g).value_or("");
+
+  ASSERT_TRUE(p.t.run_until(
+      [&] { return p.t.agent(1) && g.world.exists(static_cast<int>(p.t.agent(1)->agentCall)); }, 600));
+  g.player_holds = true;
+  g.g.g_pause = 1;
+  p.t.run(1);
+  p.t.set_staff(1, staff::energy, 0);
+  const int row = static_cast<int>(p.t.staff(1, staff::roster_row));
+  p.t.run_in_step([&] { fire_agent(g, 1); });
+  ASSERT_EQ(g.ga_worker.num(row, staff::energy), -1);
+  ASSERT_TRUE(savegame(g));
+  EXPECT_FALSE(why_not_loadable(g)) << why_not_loadable(g).value_or("");
 }
 
 TEST(Load, WithoutASaveNothingChanges) {
