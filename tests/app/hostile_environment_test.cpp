@@ -285,8 +285,8 @@ TEST(SaveHome, AnOldSaveThatWouldNotLoadIsNotCopiedAndTheGameSaysWhy) {
     const char* says;
     bool not_as_root;
   } cases[] = {
-      {"junk", "printf 'not a save' >Save.ini", "the saved game cannot be loaded", false},
-      {"cut short", "head -c 2000 kept.ini >Save.ini", "the saved game cannot be loaded", false},
+      {"junk", "printf 'not a save' >Save.ini", "the saved game is damaged: roomname is missing", false},
+      {"cut short", "head -c 2000 kept.ini >Save.ini", "the saved game is damaged: ", false},
       {"a link to a save", "ln -s kept.ini Save.ini", "it is a link", false},
       {"a FIFO", "mkfifo Save.ini", "is not a plain file", false},
       {"unreadable", "cp kept.ini Save.ini && chmod 000 Save.ini", "cannot be opened", true},
