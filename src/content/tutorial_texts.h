@@ -62,10 +62,10 @@ inline constexpr std::array<TutorialPage, 13> kTutorialPages{{
      "fresh a while later. Keep an eye on it!"},
     // 9: the job screen
     {"TAKING A JOB",
-     "Press MENU, then JOBS, to see the work clients offer. The figures on a job read, from "
-     "left to right:##- the bonus for finishing it#- the time before it fails#- the value of "
-     "each sale#- whether it unlocks a training plan#- the sales you need#- the complaints "
-     "you can take before it fails"},
+     "Press MENU, then JOBS, to see the work clients offer. A job's figures stand in two "
+     "columns.##On the left, from the top:#- the bonus for finishing it#- the money for each "
+     "sale#- the sales you need##On the right:#- the months before it fails#- BONUS if it "
+     "unlocks a plan#- the complaints that end it"},
     // 10: the staff screen
     {"YOUR STAFF",
      "Press MENU, then TRAIN, to see your staff.##Winning story jobs unlocks training plans. "

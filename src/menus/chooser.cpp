@@ -1,9 +1,11 @@
 #include "menus/chooser.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "calendar/campaign.h"
 #include "menus/screens.h"
+#include "model/calendar_time.h"
 #include "model/catalogue.h"
 #include "model/game.h"
 #include "platform/canvas.h"
@@ -95,7 +97,7 @@ void choose_campaign::draw(Canvas& canvas) const {
   draw_self(canvas);
 
   const double w = drawn_width(*this), h = drawn_height(*this);
-  const double top = y - h / 2, bottom = y + h / 2;
+  const double top = y - h / 2;
   canvas.set_halign(HAlign::center);
   canvas.set_valign(VAlign::top);
   canvas.set_font(g.fnt("fnt_luigi"));
@@ -108,9 +110,9 @@ void choose_campaign::draw(Canvas& canvas) const {
 
   // The numbers: bonus and months, money per sale and kind, target and complaint limit.
   canvas.set_valign(VAlign::middle);
-  const double left = x - kValuesColumnDx, right = x + kValuesColumnDx;
-  const double line1 = bottom - kValuesBottom;
-  const double line2 = line1 + kValuesLineStep, line3 = line2 + kValuesLineStep;
+  const Values v = values();
+  const double left = v.left, right = v.right;
+  const double line1 = v.lines[0], line2 = v.lines[1], line3 = v.lines[2];
   white(canvas);
   canvas.draw_text(left, line1, "$" + number_text(c.num(r, camp::bonus)));
   canvas.draw_text(right, line1, number_text(c.num(r, camp::months_shown)) + "mth");
@@ -124,6 +126,54 @@ void choose_campaign::draw(Canvas& canvas) const {
   }
   canvas.draw_text(left, line3, number_text(c.num(r, camp::target)));
   canvas.draw_text(right, line3, number_text(c.num(r, camp::complaint_limit)));
+}
+
+choose_campaign::Values choose_campaign::values() const {
+  const double line1 = y + drawn_height(*this) / 2 - kValuesBottom;
+  return Values{x - kValuesColumnDx,
+                x + kValuesColumnDx,
+                {line1, line1 + kValuesLineStep, line1 + 2 * kValuesLineStep}};
+}
+
+bool choose_campaign::explain(double px, double py, TipText& out) const {
+  const int r = row_in_view();
+  if (r < 0) return false;
+  const Values v = values();
+  int line = -1;
+  for (int i = 0; i < static_cast<int>(v.lines.size()); ++i)
+    if (std::abs(py - v.lines[static_cast<std::size_t>(i)]) <= kValuesLineStep / 2) line = i;
+  const bool on_left = std::abs(px - v.left) < kValuesColumnDx;
+  const bool on_right = std::abs(px - v.right) < kValuesColumnDx;
+  if (line < 0 || (!on_left && !on_right)) return false;
+  const Table& c = game().ga_camp;
+  const auto whole = [](double n) { return static_cast<long long>(round_half_even(n)); };
+  switch (line * 2 + (on_left ? 0 : 1)) {
+    case 0:
+      out << "Bonus: $" << whole(c.num(r, camp::bonus)) << ", paid when the#sales target is met in time";
+      break;
+    case 1: {
+      const long long tenths = whole(10 * c.num(r, camp::deadline) / kFramesAWeek);
+      out << "Deadline: " << whole(c.num(r, camp::months_shown)) << " months (" << tenths / 10 << '.'
+          << tenths % 10 << " weeks)#from the day you take it";
+      break;
+    }
+    case 2:
+      out << "Each sale pays $" << whole(c.num(r, camp::per_sale));
+      break;
+    case 3:
+      if (c.num(r, camp::story) == 1)
+        out << "BONUS job: winning it unlocks#a training plan and the next jobs";
+      else
+        out << "NORMAL job: it comes back#a while after it ends";
+      break;
+    case 4:
+      out << "Sales needed: " << whole(c.num(r, camp::target));
+      break;
+    default:
+      out << "At " << whole(c.num(r, camp::complaint_limit)) << " complaints the client#cancels the job";
+      break;
+  }
+  return true;
 }
 
 void choose_campaign::dump_fields(FieldSink& out) const {

@@ -4,9 +4,11 @@
 // numbers, pages through them with the arrows, and its take button hands the one in view to the
 // clock.
 
+#include <array>
 #include <functional>
 #include <vector>
 
+#include "ui/pointer.h"
 #include "ui/widgets.h"
 
 namespace cf {
@@ -23,7 +25,7 @@ int campaign_pick(double g_stage, int candidates);
 // `pick` different candidates in the order drawn: a candidate drawn again is drawn over.
 std::vector<int> draw_offers(const std::vector<int>& candidates, int pick, const RollRange& roll);
 
-class choose_campaign final : public Screen, public Pager {
+class choose_campaign final : public Screen, public Pager, public Explains {
  public:
   static constexpr TypeInfo kType{"choose_campaign"};
   choose_campaign() : Screen(kType) { image_speed = 0; }
@@ -39,6 +41,15 @@ class choose_campaign final : public Screen, public Pager {
   void begin_step() override;
   void draw(Canvas& canvas) const override;
   void dump_fields(FieldSink& out) const override;
+  bool explain(double px, double py, TipText& out) const override;  // the six figures
+
+ private:
+  // Where the six figures stand: the two columns' centres and the three lines' middles.
+  struct Values {
+    double left, right;
+    std::array<double, 3> lines;
+  };
+  Values values() const;
 };
 
 // The take button below the chooser's panel.

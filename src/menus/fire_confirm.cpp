@@ -8,6 +8,7 @@
 #include "model/roster.h"
 #include "model/staff.h"
 #include "platform/canvas.h"
+#include "platform/short_text.h"
 #include "ui/palette.h"
 
 namespace cf {
@@ -60,8 +61,23 @@ void fire_confirm::on_alarm(int n) {
 
 void fire_confirm::begin_step() { hold_pause(); }
 
+// The question names the agent on a line of its own; a name wider than the panel's text is cut
+// short with "..." so that the question never leaves the panel.
 void fire_confirm::draw(Canvas& canvas) const {
-  draw_question_panel(game(), *this, canvas, kFireQuestion, kQuestionDy, kQuestionLineSpacing, kQuestionWrap);
+  const Game& g = game();
+  const int slot = static_cast<int>(viewing);
+  std::string_view name;
+  if (slot >= 0 && slot < g.ga_staff.rows()) name = g.ga_staff.text(slot, staff::name);
+  canvas.set_font(g.fnt("fnt_mario"));
+  std::size_t keep = name.size();
+  while (keep > 0 && canvas.string_width(
+                         (ShortText() << name.substr(0, keep) << (keep < name.size() ? "..." : "")).view()) >
+                         kQuestionWrap)
+    --keep;
+  ShortText question;
+  question << kFireQuestion;
+  if (!name.empty()) question << '#' << name.substr(0, keep) << (keep < name.size() ? "..." : "");
+  draw_question_panel(g, *this, canvas, question.view(), kQuestionDy, kQuestionLineSpacing, kQuestionWrap);
 }
 
 void fire_confirm::dump_fields(FieldSink& out) const { out.field("viewing", viewing); }

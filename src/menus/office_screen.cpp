@@ -9,6 +9,7 @@
 #include "model/game.h"
 #include "model/ledger.h"
 #include "platform/canvas.h"
+#include "platform/short_text.h"
 #include "ui/agent_card.h"
 #include "ui/palette.h"
 
@@ -197,8 +198,16 @@ void office_confirmation::on_alarm(int n) {
   for (confirm* b : make_yes_no<confirm>(game(), *this, kYesNoDx, kYesNoDy)) b->viewing = viewing;
 }
 
+// The question restates the terms: the deposit yes takes now, and the rent every month after.
 void office_confirmation::draw(Canvas& canvas) const {
-  draw_question_panel(game(), *this, canvas, kConfirmMove, kConfirmTextDy, kConfirmLineSpacing, kConfirmWrap);
+  const Game& g = game();
+  const int v = static_cast<int>(viewing);
+  ShortText question;
+  question << kConfirmMove;
+  if (v >= 0 && v < office::kRows)
+    question << "#Deposit $" << static_cast<long long>(g.ga_office.num(v, office::deposit)) << ", rent $"
+             << static_cast<long long>(g.ga_office.num(v, office::rent)) << "/mth";
+  draw_question_panel(g, *this, canvas, question.view(), kConfirmTextDy, kConfirmLineSpacing, kConfirmWrap);
 }
 
 void office_confirmation::dump_fields(FieldSink& out) const { out.field("viewing", viewing); }

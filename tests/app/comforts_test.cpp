@@ -233,6 +233,39 @@ TEST(ComfortScreenshot, NamedByDateAndTimeWithoutOverwritingAShotOfTheSameSecond
   EXPECT_EQ(sdl::screenshot_file_name(t, 2), "callfloor-2026-12-03_07-05-09-2.png");
 }
 
+// F12 says where the picture went: the folder (home as "~") and the file, every line inside the
+// room, a long folder broken at its "/".
+TEST(ComfortScreenshot, TheMessageSaysWhereThePictureWent) {
+  struct Case {
+    std::string path, home, said;
+  };
+  for (const Case& c : {
+           Case{"/home/a/Pictures/callfloor-2026-12-03_07-05-09.png", "/home/a",
+                "SCREENSHOT SAVED IN#~/Pictures#callfloor-2026-12-03_07-05-09.png"},
+           Case{"/home/a/.local/share/callfloor/screenshots/callfloor-2026-12-03_07-05-09-2.png", "/home/a",
+                "SCREENSHOT SAVED "
+                "IN#~/.local/share/callfloor/screenshots#callfloor-2026-12-03_07-05-09-2.png"},
+           Case{"/home/ab/x.png", "/home/a", "SCREENSHOT SAVED IN#/home/ab#x.png"},
+           Case{"/srv/pictures/a-rather-long-folder-name/of-the-player/shots/x.png", "",
+                "SCREENSHOT SAVED IN#/srv/pictures#/a-rather-long-folder-name#/of-the-player/shots#x.png"},
+           Case{"screenshots/x.png", "/home/a", "SCREENSHOT SAVED IN#screenshots#x.png"},
+       })
+    EXPECT_EQ(sdl::screenshot_saved_message(c.path, c.home), c.said);
+
+  test::TestGame g;
+  const int id = g.world().fonts().find("fnt_mario");
+  const Font* font = g.world().fonts().get(id);
+  ASSERT_NE(font, nullptr);
+  const std::string widest = sdl::screenshot_saved_message(
+      "/" + std::string(sdl::kMessageLineChars - 1, 'W') + "/callfloor-2026-12-03_07-05-09-2.png", "");
+  for (const DrawCommand& cmd : sdl::comfort_overlay({false, 1, widest}, font, id, 256, 384)) {
+    const auto* t = std::get_if<DrawTextCmd>(&cmd);
+    if (!t) continue;
+    for (const TextLine& line : layout_text(*font, t->text, t->line_spacing, t->wrap_width).lines)
+      EXPECT_LE(t->x + line.width, 256) << line.text;
+  }
+}
+
 EnvLookup env_of(std::map<std::string, std::string> vars) {
   return [vars](const char* name) -> std::optional<std::string> {
     auto it = vars.find(name);

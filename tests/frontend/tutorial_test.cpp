@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "content/tutorial_texts.h"
 #include "frontend/front_fixture.h"
 #include "frontend/title_hooks.h"
@@ -181,6 +183,18 @@ TEST(Tutorial, ThirteenPagesEachFittingAboveThePageArrows) {
         << p;
     canvas.set_font(g.fnt("fnt_luigi"));
     EXPECT_LE(canvas.string_width(kTutorialPages[static_cast<std::size_t>(p)].heading), b.width - 16) << p;
+  }
+}
+
+// The job page reads the chooser's figures as they stand: down the left column, then the right.
+TEST(Tutorial, TheJobPageDescribesTheFiguresAsTheyAreLaidOut) {
+  const std::string page(kTutorialPages[9].text);
+  std::size_t at = 0;
+  for (const char* said :
+       {"left", "bonus", "each sale", "sales you need", "right", "months", "BONUS", "complaints"}) {
+    const std::size_t found = page.find(said, at);
+    ASSERT_NE(found, std::string::npos) << "\"" << said << "\" in its place: " << page;
+    at = found;
   }
 }
 

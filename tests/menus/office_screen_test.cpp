@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "calendar/campaign.h"
 #include "floor/desk.h"
 #include "floor/popups.h"
@@ -122,6 +124,21 @@ TEST(OfficeScreen, AFigureBeyondTheMoneyStandsOnAPaleChip) {
                           r.y2 >= text->y + h / 2 - 1);
       EXPECT_TRUE(under) << figure << " at money " << c.money;
     }
+  }
+}
+
+// The question restates the terms of the office chosen: the deposit now and the rent after.
+TEST(OfficeScreen, TheQuestionRestatesTheDepositAndTheRent) {
+  for (int office = 1; office < office::kRows; ++office) {
+    Offices t;
+    t.open(office);
+    t.set_money(100000);
+    t.click(t.only<button_office>());
+    t.run(1);
+    const OfficeInfo& o = office_info(office);
+    const std::string terms = "Deposit $" + std::to_string(static_cast<long long>(o.deposit)) + ", rent $" +
+                              std::to_string(static_cast<long long>(o.rent)) + "/mth";
+    EXPECT_TRUE(t.text(std::string(kConfirmMove) + "#" + terms)) << terms;
   }
 }
 

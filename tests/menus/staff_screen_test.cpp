@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "calendar/campaign.h"
@@ -172,6 +173,33 @@ TEST(Firing, FiringTheOnlyAgentDisablesTheMenusTrainEntry) {
   EXPECT_FALSE(train->enabled());
   t.click(*train);
   EXPECT_EQ(t.world().count<staff_train>(), 0);
+}
+
+// "Fire this agent?" names the agent on a line of its own, and a name too long for the panel is
+// cut short rather than drawn past it.
+TEST(Firing, TheQuestionNamesTheAgentWithinThePanel) {
+  for (const std::string& name : {std::string("Priya"), std::string(60, 'W')}) {
+    Staff t;
+    t.hire({0});
+    t.game().ga_staff.set(0, staff::name, name);
+    t.open();
+    t.click(t.only<button_fire>());
+    t.run(1);
+    const fire_confirm& f = t.only<fire_confirm>();
+    std::optional<DrawTextCmd> q;
+    for (const DrawTextCmd& d : t.texts())
+      if (d.text.starts_with(std::string(kFireQuestion) + "#")) q = d;
+    ASSERT_TRUE(q) << "no question names " << name;
+    const std::string shown = q->text.substr(std::string(kFireQuestion).size() + 1);
+    if (name.size() < 20) {
+      EXPECT_EQ(shown, name);
+    } else {
+      EXPECT_TRUE(shown.ends_with("...") && shown.starts_with("WWW")) << shown;
+    }
+    const Font* font = t.world().fonts().get(t.game().fnt("fnt_mario"));
+    ASSERT_NE(font, nullptr);
+    EXPECT_LE(text_width(*font, shown), drawn_width(f) - 16) << shown;
+  }
 }
 
 TEST(Firing, NoReturnsToTheStaffScreenAtItsFirstAgent) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "calendar/campaign.h"
+#include "menus/chooser.h"
 #include "menus/hiring.h"
 #include "menus/hiring_methods.h"
 #include "menus/management_fixture.h"
@@ -11,6 +13,7 @@
 #include "menus/screens.h"
 #include "menus/staff_screen.h"
 #include "menus/train_screen.h"
+#include "model/catalogue.h"
 #include "model/company.h"
 #include "model/training_plans.h"
 #include "ui/agent_card.h"
@@ -54,6 +57,7 @@ const std::vector<std::pair<std::string, std::function<void(Tips&)>>>& screens()
       {"the staff screen", [](Tips& t) { open_staff_train(t.game()); }},
       {"the training screen", [](Tips& t) { open_train_screen(t.game(), 0); }},
       {"the office screen", [](Tips& t) { open_office_browse(t.game()); }},
+      {"the chooser", [](Tips& t) { open_campaign_chooser(t.game()); }},
   };
   return kScreens;
 }
@@ -137,6 +141,38 @@ TEST(Tooltips, SayWhatTheTablesHold) {
   t.click(t.arrow_by(1));
   EXPECT_EQ(t.said(o.x, o.y - drawn_height(o) / 2 + 40),
             "OFFICE: 4 desks, 4 agents#Deposit $2500, then rent $250 a month");
+}
+
+// The chooser's six figures say what they are, each of its own row: a story job and a side job.
+TEST(Tooltips, TheChoosersSixFiguresSayWhatTheyAre) {
+  for (const int row : {0, 9}) {
+    Tips t;
+    open_campaign_chooser(t.game());
+    choose_campaign& c = t.only<choose_campaign>();
+    c.a_temp_camp = {static_cast<double>(row)};  // the one row in view, whatever the draw offered
+    c.pick = c.maxVal = 1;
+    t.run(2);
+    ASSERT_EQ(c.row_in_view(), row);
+    const auto at_text = [&](const std::string& drawn) {
+      std::optional<DrawTextCmd> d = t.text(drawn);
+      if (!d) {
+        ADD_FAILURE() << drawn << " is not drawn";
+        return std::string();
+      }
+      return t.said(d->x, d->y);
+    };
+    if (row == 0) {
+      EXPECT_EQ(at_text("$250"), "Bonus: $250, paid when the#sales target is met in time");
+      EXPECT_EQ(at_text("6mth"), "Deadline: 6 months (25.1 weeks)#from the day you take it");
+      EXPECT_EQ(at_text("$25"), "Each sale pays $25");
+      EXPECT_EQ(at_text("BONUS"), "BONUS job: winning it unlocks#a training plan and the next jobs");
+      EXPECT_EQ(at_text("15"), "Sales needed: 15");
+      EXPECT_EQ(at_text("4"), "At 4 complaints the client#cancels the job");
+    } else {
+      EXPECT_EQ(at_text("13mth"), "Deadline: 13 months (50.2 weeks)#from the day you take it");
+      EXPECT_EQ(at_text("NORMAL"), "NORMAL job: it comes back#a while after it ends");
+    }
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
+#include <cstdlib>
 
 #include <algorithm>
 #include <cctype>
@@ -131,6 +132,7 @@ double ms_since(Clock::time_point t) {
 
 // How long a message such as a volume stays over the room.
 constexpr double kMessageSeconds = 1.5;
+constexpr double kWhereSeconds = 4;  // a screenshot's folder and name take longer to read
 
 struct WindowSession::Impl {
   WindowOptions options;
@@ -318,7 +320,8 @@ struct WindowSession::Impl {
     std::string error;
     if (save_screenshot(world, path.string(), win.letterbox().scale, error)) {
       std::cout << "callfloor: screenshot " << path.string() << "\n" << std::flush;
-      show("SCREENSHOT SAVED");
+      const char* home = std::getenv("HOME");
+      show(screenshot_saved_message(path.string(), home ? home : ""), kWhereSeconds);
     } else {
       std::cerr << "callfloor: " << error << "\n";
       show("SCREENSHOT FAILED");

@@ -129,4 +129,29 @@ std::string screenshot_file_name(const std::tm& when, int repeat) {
   return name + ".png";
 }
 
+std::string screenshot_saved_message(const std::string& path, const std::string& home) {
+  const std::size_t slash = path.find_last_of('/');
+  std::string folder = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (!home.empty() && home != "/" && (folder == home || folder.starts_with(home + "/")))
+    folder = "~" + folder.substr(home.size());
+  std::string out = "SCREENSHOT SAVED IN";
+  std::string line;
+  // The folder's parts, each with the "/" before it, go on one line while they fit.
+  std::size_t at = 0;
+  while (at < folder.size()) {
+    std::size_t next = folder.find('/', at + 1);
+    if (next == std::string::npos) next = folder.size();
+    const std::string part = folder.substr(at, next - at);
+    if (!line.empty() && line.size() + part.size() > kMessageLineChars) {
+      out += "#" + line;
+      line.clear();
+    }
+    line += part;
+    at = next;
+  }
+  if (!line.empty()) out += "#" + line;
+  return out + "#" + name;
+}
+
 }  // namespace cf::sdl

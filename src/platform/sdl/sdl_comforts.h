@@ -87,4 +87,10 @@ std::vector<DrawCommand> comfort_overlay(const OverlayView& view, const Font* fo
 // "callfloor-2026-12-23_05-31-34.png"; a second shot within the same second gets "-2", "-3", ...
 std::string screenshot_file_name(const std::tm& when, int repeat);
 
+// What F12 says once the picture is written: where it went, the home folder as "~", the folder
+// broken at its "/" into lines of at most kMessageLineChars, and the file's name on a line of its
+// own. `home` empty: none.
+inline constexpr std::size_t kMessageLineChars = 38;
+std::string screenshot_saved_message(const std::string& path, const std::string& home);
+
 }  // namespace cf::sdl
