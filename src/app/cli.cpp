@@ -1,6 +1,8 @@
 #include "app/cli.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -88,6 +90,37 @@ std::string usage_error(const CLI::ParseError& e, const CLI::App& app) {
   return what;
 }
 
+// "--name=VALUE", read more strictly than CLI11 reads it: a flag takes no value (CLI11 would read
+// --headless=0 as "not headless"), and an empty value is refused, where CLI11 takes the next
+// argument as the value (so "--save-dir= --frames 1" saved in a folder named "--frames"). Options
+// CLI11 does not know are left to it; nothing after "--" is an option.
+std::optional<std::string> misused_equals(const CLI::App& app, std::span<const std::string> args) {
+  for (const std::string& a : args) {
+    if (a == "--") break;
+    const std::size_t eq = a.find('=');
+    if (!a.starts_with("--") || eq == std::string::npos) continue;
+    const std::string name = a.substr(0, eq);
+    const CLI::Option* opt = app.get_option_no_throw(name);
+    if (!opt) continue;
+    if (opt->get_expected_max() == 0) return name + " takes no value: \"" + a + "\"";
+    if (eq + 1 == a.size())
+      return name + " needs a value: " + opt->get_type_name() + " (\"" + a + "\" gives none)";
+  }
+  return std::nullopt;
+}
+
+// After --help or --version: what was written must have reached its file, or the exit says it did
+// not (a full disk, a closed pipe's reader gone).
+// errno is cleared before the text is written.
+ParseResult written_out(int exit_code, std::ostream& out, std::ostream& err, const char* what) {
+  out.flush();
+  if (out) return {false, exit_code};
+  const int error = errno;
+  err << "callfloor: cannot write " << what << (error != 0 ? std::string(": ") + std::strerror(error) : "")
+      << "\n";
+  return {false, 1};
+}
+
 // Why options that were each read well do not go together, or nothing when they do.
 std::optional<std::string> refusal(const CommandLine& line) {
   if (!line.export_dir.empty()) return std::nullopt;
@@ -140,13 +173,16 @@ ParseResult parse_command_line(const std::vector<std::string>& args, CommandLine
 
   // CLI11 wants the arguments without the program's name, last first.
   std::vector<std::string> rest(args.begin() + (args.empty() ? 0 : 1), args.end());
+  if (const std::optional<std::string> why = misused_equals(app, rest)) return refuse(*why);
   std::reverse(rest.begin(), rest.end());
   try {
     app.parse(rest);
   } catch (const CLI::CallForHelp& e) {
-    return {false, app.exit(e, out, err)};
+    errno = 0;
+    return written_out(app.exit(e, out, err), out, err, "the help");
   } catch (const CLI::CallForVersion& e) {
-    return {false, app.exit(e, out, err)};
+    errno = 0;
+    return written_out(app.exit(e, out, err), out, err, "the version");
   } catch (const CLI::ParseError& e) {
     return refuse(usage_error(e, app));
   }

@@ -101,7 +101,7 @@ inline constexpr std::array<TermRow, 8> kFileRows{{
 inline constexpr std::array<TermRow, 5> kExitRows{{
     {"0", "the game or the run ended as asked; --help, --version; --check-save found the save whole"},
     {"1", "something failed: no video to open a window on, a save that is not whole (--check-save, "
-          "--load), a file that could not be written"},
+          "--load), a file that could not be written, the text of --help or --version that could not be written out"},
     {"2", "a usage error: an option unknown, a value out of its range (more than 10^9 frames, a seed that is not a whole number from 0 to 2^64-1, an empty file name), options that do not go together, "
           "an input script that cannot be read or has a bad line, or a file named on the command line "
           "that cannot be written"},

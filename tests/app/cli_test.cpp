@@ -155,6 +155,19 @@ TEST_F(Cli, EveryUsageErrorExitsTwoWithOneLineAndNothingElseHappens) {
            Case{"--monkey --dump d.json", "--headless"},
            Case{"--check-invariants --dump d.json", "--headless"},
            Case{"--headless --monkey --dump d.json", "--frames"},
+           // "--name=" gives an empty value, never the next argument; a flag takes no value at all.
+           Case{"--save-dir= --headless --frames 1 --dump d.json",
+                "--save-dir needs a value: DIR (\"--save-dir=\" gives none)"},
+           Case{"--headless --frames= --dump d.json", "--frames needs a value: N"},
+           Case{"--scale= 3 --headless --frames 1 --dump d.json", "--scale needs a value: N"},
+           Case{"--ad-id= --headless --frames 1 --dump d.json", "--ad-id needs a value: ID"},
+           Case{"--headless --frames 1 --dump= d.json", "--dump needs a value: FILE"},
+           Case{"--headless=1 --frames 1 --dump d.json", "--headless takes no value: \"--headless=1\""},
+           Case{"--headless --frames 1 --timings=0 --dump d.json", "--timings takes no value"},
+           Case{"--fullscreen=true --headless --frames 1 --dump d.json", "--fullscreen takes no value"},
+           Case{"--help=1", "--help takes no value"},
+           Case{"--version=", "--version takes no value"},
+           Case{"--headless --frames 1 --dump d.json -- --scale=", "unknown option or argument: --scale="},
            // Files named on the command line that cannot be used.
            Case{"--headless --frames 5 --script missing.txt --dump d.json", "cannot read"},
            Case{"--headless --frames 5 --script bad.txt --dump d.json", "line 2"},
@@ -245,6 +258,33 @@ TEST_F(Cli, LoadStartsInPlayFromAnySaveAndRefusesABadOneMakingNothing) {
     EXPECT_TRUE(names_in(dir_ / "refused").empty()) << "nothing is made";
   }
   EXPECT_EQ(slurp(dir_ / "elsewhere" / "bad.ini"), spoilt);
+}
+
+// An option's value may follow "=", as the help does not say but every tool allows.
+TEST_F(Cli, AValueAfterAnEqualsSignIsTheOptionsValue) {
+  const Outcome r = run("--headless --frames=3 --seed=5 --dump=d.json", dir_);
+  ASSERT_EQ(r.code, 0) << r.output;
+  EXPECT_EQ(nlohmann::json::parse(slurp(dir_ / "d.json"))["frame"], 3);
+}
+
+// Text written for the player that cannot reach its file is a failure, not a success: a full disk
+// gives exit 1 and says so on standard error.
+TEST_F(Cli, HelpVersionAndTheManualWrittenToAFullDiskExitOne) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  struct Case {
+    std::string command, message;
+  };
+  for (const Case& c :
+       {Case{"'" CALLFLOOR_BINARY "' --help >/dev/full", "callfloor: cannot write the help"},
+        Case{"'" CALLFLOOR_BINARY "' --version >/dev/full", "callfloor: cannot write the version"},
+        Case{"'" CALLFLOOR_MANUAL_TOOL "' 2000-01-01 /dev/full", "cannot write /dev/full"}}) {
+    SCOPED_TRACE(c.command);
+    const Outcome r = test::shell("cd '" + dir_.string() + "' && { " + c.command + " 2>err.txt; }");
+    const std::string err = slurp(dir_ / "err.txt");
+    EXPECT_EQ(r.code, 1) << err;
+    EXPECT_NE(err.find(c.message), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  }
 }
 
 TEST_F(Cli, HelpGroupsThePlayersOptionsAndVersionNamesTheLicence) {
