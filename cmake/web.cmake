@@ -25,7 +25,7 @@ target_include_directories(callfloor PRIVATE src bench)
 # libraries from the folder web.sh lays out, never the whole of the desktop's /usr/include.
 target_include_directories(callfloor SYSTEM PRIVATE ${web_prefix}/include/SDL2 ${web_prefix}/include
                                                     ${CALLFLOOR_WEB_DEPS}/include)
-target_compile_definitions(callfloor PRIVATE CALLFLOOR_VERSION="${PROJECT_VERSION}")
+target_compile_definitions(callfloor PRIVATE CALLFLOOR_VERSION="${PROJECT_VERSION}" CALLFLOOR_DESKTOP_ID="${CALLFLOOR_ID}")
 target_link_libraries(callfloor PRIVATE callfloor_warnings ${web_prefix}/lib/libSDL2_mixer.a
                                         ${web_prefix}/lib/libSDL2_image.a ${web_prefix}/lib/libSDL2.a)
 target_link_options(callfloor PRIVATE

@@ -2,13 +2,15 @@
 # Makes the Debian package of a Release build (cpack -G DEB) and looks at it as a packager would:
 # its control fields, its files (dpkg-deb -c), and, unpacked into a scratch root (dpkg -x), each
 # file where the metainfo, the desktop entry and the manual page say it is, and nothing else. There
-# the metainfo and the desktop entry are validated, the manual page is read for warnings, and the
-# packaged game starts and plays.
+# the metainfo and the desktop entry are validated, the manual page is read for warnings, the
+# packaged game starts and plays, and its window, on a display of its own (Xvfb), has the class
+# the desktop entry names.
 # Usage: tests/package_check.sh BUILD_DIR
 set -euo pipefail
 build="$(cd "$1" && pwd)"
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+started=()  # processes of ours to end before the scratch folder goes
+trap 'for p in "${started[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$work"' EXIT
 failures=0
 fail() {
   echo "  FAILED: $*"
@@ -110,6 +112,37 @@ done < <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }')
 mkdir "$work/play"
 (cd "$work/play" && "$root/$bindir/$binary" --headless --frames 60 >/dev/null 2>&1) ||
   fail "the packaged game does not play"
+
+# The window: its X11 class is the desktop id, and the entry says so (StartupWMClass), so a desktop
+# matches the running game to its entry's name and icon.
+[[ "$(sed -n 's/^StartupWMClass=//p' "$desktop")" == "$id" ]] || fail "the desktop entry's StartupWMClass is not $id"
+if ! command -v Xvfb >/dev/null || ! command -v xprop >/dev/null; then
+  fail "no Xvfb or xprop to look at the window with (scripts/deps.sh --develop installs them)"
+else
+  # Xvfb picks a free display and writes its number.
+  Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  started+=($!)
+  for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+  display=":$(head -n 1 "$work/display")"
+  # A home of its own, so the game saves nothing of the player's; no sound card needed.
+  mkdir -p "$work/window/home"
+  (cd "$work/window" && exec env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u SDL_VIDEODRIVER HOME="$work/window/home" \
+    DISPLAY="$display" SDL_AUDIODRIVER=dummy "$root/$bindir/$binary" >"$work/window.log" 2>&1) &
+  started+=($!)
+  title="$(sed -n 's/^Name=//p' "$desktop")"
+  class=""
+  for _ in $(seq 100); do
+    class="$(DISPLAY="$display" xprop -name "$title" WM_CLASS 2>/dev/null)" && break
+    class=""
+    sleep 0.1
+  done
+  [[ "$class" == "WM_CLASS(STRING) = \"$id\", \"$id\"" ]] ||
+    fail "the window's class is not $id: ${class:-no window named $title on $display}$(cat "$work/window.log")"
+  for p in "${started[@]}"; do kill "$p" 2>/dev/null || true; done
+  wait "${started[@]}" 2>/dev/null || true
+  started=()
+  echo "the window's class: ${class#*= }"
+fi
 
 if [[ $failures -gt 0 ]]; then
   echo "package_check: $failures failed" >&2

@@ -433,10 +433,11 @@ int run_windowed(const WindowRunOptions& o) {
   wo.screenshot_dir = screenshot_dir(env, o.save_dir).string();
   wo.overlay_font = "fnt_mario";
   wo.icon_sprite = "spr_icon";
+  wo.desktop_id = CALLFLOOR_DESKTOP_ID;
+  sdl::WindowSession window(wo);
   // The art and the sounds build on threads of their own while the window opens here, on the
   // main thread, where SDL wants its video.
   Beside builder([] { shared_assets(); });
-  sdl::WindowSession window(wo);
   const bool opened = window.open(kRoomWidth, kRoomHeight);
   builder.join();
   if (!opened) return 1;

@@ -399,6 +399,13 @@ struct WindowSession::Impl {
 
 WindowSession::WindowSession(WindowOptions options) : impl_(std::make_unique<Impl>()) {
   impl_->options = std::move(options);
+  // SDL names its windows by these two when its video starts: SDL 2.26 reads the Wayland app id
+  // from the environment only, not as a hint, so both are set there (SDL reads a hint not set from
+  // the environment too). A class the player set in the environment is kept. Made before the
+  // video starts and before the game's own threads, since the environment is no place for a race.
+  if (!impl_->options.desktop_id.empty())
+    for (const char* name : {"SDL_VIDEO_X11_WMCLASS", "SDL_VIDEO_WAYLAND_WMCLASS"})
+      SDL_setenv(name, impl_->options.desktop_id.c_str(), 0);
 }
 
 void WindowSession::notice(std::string text, double seconds) { impl_->show(std::move(text), seconds); }

@@ -30,6 +30,10 @@ struct WindowOptions {
   bool screenshot_key = true;        // false: F12 is not the window's (a page has no pictures folder)
   std::string overlay_font;          // the font of the marks over the room, by name in the world's fonts
   std::string icon_sprite;           // the window's icon, by sprite name; empty: none
+  // The id of the desktop entry that starts the game: the window's X11 class and Wayland app id,
+  // by which a desktop matches the window to the entry's name and icon. Empty: SDL's own, the
+  // program's file name. It goes into the environment when the session is made (see there).
+  std::string desktop_id;
 };
 
 // The mixer: at least 32 channels; a one-shot sound's pitch is applied by resampling, with a
