@@ -34,6 +34,7 @@ class cx final : public GameInstance {
   void on_create() override;
   void on_destroy() override;
   void begin_step() override;
+  void on_game_let_go() override { freeze.thaw(*this); }
   void on_alarm(int n) override;
   void draw_step() override;
   void draw(Canvas& canvas) const override;

@@ -65,6 +65,7 @@ class worker final : public GameInstance {
   void on_create() override;
   void on_destroy() override;
   void begin_step() override;
+  void on_game_let_go() override { freeze.thaw(*this); }
   void on_alarm(int n) override;
   void on_key(int code) override;
   void on_press() override;

@@ -1,5 +1,7 @@
 #include "model/game.h"
 
+#include "model/game_instance.h"
+
 namespace cf {
 
 Game::Game(const Assets& a, Audio& audio, IniStorage& storage, AdService& ads, GameOptions opts)
@@ -7,6 +9,14 @@ Game::Game(const Assets& a, Audio& audio, IniStorage& storage, AdService& ads, G
       assets(a),
       options(std::move(opts)) {
   world.set_context(this);
+}
+
+void let_the_game_go(Game& g) {
+  const bool was_held = g.paused();
+  g.g.g_pause = g.player_holds ? 1 : 0;
+  if (!was_held || g.paused()) return;
+  for (Instance* i : g.world.live())
+    if (auto* gi = dynamic_cast<GameInstance*>(i); gi && gi->alive()) gi->on_game_let_go();
 }
 
 int Game::remember(const char* name, bool sprite) const {

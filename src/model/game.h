@@ -164,8 +164,9 @@ inline Game& game_of(const World& w) { return *static_cast<Game*>(w.context()); 
 // the value a save held): whatever holds the game holds it here, whatever lets it go lets it go
 // here. Which screens hold it is the screen stack's to tell (ui/widgets.h: screens_up). While the
 // player holds the game, letting it go leaves it held: only the player's resume lets it run.
+// Letting it go sets back at once what froze its alarms for the pause (model/pause.h).
 inline void hold_the_game(Game& g) { g.g.g_pause = 1; }
-inline void let_the_game_go(Game& g) { g.g.g_pause = g.player_holds ? 1 : 0; }
+void let_the_game_go(Game& g);
 
 // The desk assignment, asked for in n frames (1: at the next frame, in the room then current).
 inline void ask_for_desks(Game& g, int frames) {

@@ -5,6 +5,14 @@
 // that was off stays off). An alarm set during the pause runs normally, and the restore then
 // overwrites it. It runs in the begin step, before the alarms count, so a frozen alarm neither
 // loses a frame nor fires while paused.
+//
+// The pause mostly ends in the middle of a frame (a screen's close cross is pressed in the input),
+// and the rest of that frame already runs: a call's patience counts down in its draw step and may
+// run out there, setting its removal and its agent's pose. So the moment the game is let go, every
+// frozen object is set back at once (thaw), and what its rules set in the rest of the frame stands.
+// The game is let go after its frame's alarms have counted (in the input, a step or a draw step:
+// no begin step lets it go), so a thawed alarm first counts in the next frame, as it did when the
+// next begin step set it back: every frame count of a pause stays as it was.
 
 #include <array>
 #include <string>
@@ -32,13 +40,22 @@ struct AlarmFreeze {
       }
       alarmReset = 1;
     }
-    if (alarmReset == 1 && !paused) {
-      for (int i = 0; i < N; ++i) {
-        self.alarm[static_cast<std::size_t>(i)] = held[static_cast<std::size_t>(i)];
-        if (clear_held_after_restore) held[static_cast<std::size_t>(i)] = -1;
-      }
-      alarmReset = 0;
+    if (!paused) thaw(self);
+  }
+
+  // Sets every frozen alarm back from its held copy; nothing when nothing is frozen.
+  void thaw(Instance& self) {
+    if (alarmReset != 1) return;
+    for (int i = 0; i < N; ++i) {
+      self.alarm[static_cast<std::size_t>(i)] = held[static_cast<std::size_t>(i)];
+      if (clear_held_after_restore) held[static_cast<std::size_t>(i)] = -1;
     }
+    alarmReset = 0;
+  }
+
+  // The alarm's count as it stands: the held copy while frozen, else the alarm itself.
+  int count(const Instance& self, int i) const {
+    return alarmReset == 1 ? held[static_cast<std::size_t>(i)] : self.alarm[static_cast<std::size_t>(i)];
   }
 
   void dump(FieldSink& out) const {

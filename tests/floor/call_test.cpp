@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <vector>
 
 #include "floor/bubble.h"
 #include "floor/popups.h"
 #include "model/company.h"
 #include "support/floor_fixture.h"
+#include "ui/widgets.h"
 
 namespace cf {
 namespace {
@@ -160,6 +163,47 @@ TEST(Call, IsRemovedTwentyFramesAfterItsEndRestartingTheCountdownAndTiringTheAge
   EXPECT_EQ(f.w->timer, 130);
   EXPECT_EQ(f.w->agentCall, kNoInstance);
   EXPECT_EQ(f.t.staff(0, staff::energy), energy - 1);
+}
+
+// The pause ends in the middle of a frame (a close cross pressed, the player's resume), and the
+// rest of that frame runs: a call whose patience was 1 runs out in its draw step. Its removal and
+// its agent's pose, set then, stand, and no step it had pending comes back.
+TEST(Call, OnesPatienceRunningOutInTheFrameTheGameIsLetGoEndsItForGood) {
+  struct Way {
+    const char* name;
+    std::function<void(Game&)> hold, let_go;
+  };
+  const std::vector<Way> ways{
+      {"a screen's close", [](Game& g) { show_info(g, 0); }, [](Game& g) { g.world.destroy_all<info>(); }},
+      {"the player's resume", [](Game& g) { hold_for_the_player(g, true); },
+       [](Game& g) { hold_for_the_player(g, false); }},
+  };
+  for (const Way& way : ways) {
+    OnTheFloor f;
+    Game& g = f.t.game();
+    cx& c = f.call();
+    const int id = c.id;
+    c.cxMood = 2;
+    c.alarm[1] = -1;
+    c.alarm[3] = 50;  // a CLOSE pending, which the hang-up cancels
+    c.timer = 1;
+    way.hold(g);
+    f.t.run(5);
+    ASSERT_EQ(c.freeze.alarmReset, 1) << way.name;
+    f.t.run_in_step([&] { way.let_go(g); });
+    ASSERT_EQ(c.callProgress, "HUNG UP") << way.name;
+    EXPECT_EQ(f.w->state, kSad) << way.name;
+    f.t.run(19);
+    ASSERT_TRUE(f.t.world().exists(id)) << way.name;
+    EXPECT_EQ(c.callProgress, "HUNG UP") << way.name << ": no CLOSE after the hang-up";
+    f.t.run(1);
+    EXPECT_FALSE(f.t.world().exists(id)) << way.name << ": removed 20 frames after its end";
+    EXPECT_EQ(f.w->agentCall, kNoInstance) << way.name;
+    f.t.run(39);
+    EXPECT_EQ(f.w->state, kSad) << way.name;
+    f.t.run(1);
+    EXPECT_EQ(f.w->state, kWorking) << way.name << ": back to work 60 frames after the hang-up";
+  }
 }
 
 TEST(Call, AnAgentWithAuraDoesNotTireAndSellsExtra) {
