@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calendar/campaign.h"
+#include "floor/call.h"
 #include "floor/worker.h"
 #include "frontend/title_screen.h"
 #include "game/control.h"
@@ -158,6 +159,39 @@ std::optional<Violation> lasting(const Breach& now, std::string& last, const cha
 
 }  // namespace
 
+// Counted in running frames: while the pause freezes them, by their held copies.
+std::optional<Violation> floor_timers(const Game& g) {
+  std::optional<Violation> found;
+  g.world.each<cx>([&](const cx& c) {
+    if (found || c.endCall != 1) return;
+    const int removal = c.freeze.count(c, 0);
+    if (removal < 1 || removal > cx::kRemoveAfter) {
+      found = Violation{
+          "an ended call is removed within its 20 frames",
+          describe(c) + " ended (" + c.callProgress + ") and is removed in " + std::to_string(removal)};
+      return;
+    }
+    if (c.callProgress != "SALE" && c.callProgress != "HUNG UP" && c.callProgress != "COMPLAINT") return;
+    for (int step = 1; step <= 3; ++step)
+      if (c.freeze.count(c, step) != -1) {
+        found = Violation{
+            "no step after a call's outcome",
+            describe(c) + " is " + c.callProgress + " with step " + std::to_string(step) + " still to come"};
+        return;
+      }
+  });
+  if (found) return found;
+  g.world.each<worker>([&](const worker& w) {
+    if (found || (w.state != kSad && w.state != kSale)) return;
+    const int pose = w.freeze.count(w, 3);
+    if (pose < 1 || pose > worker::kPoseFrames)
+      found = Violation{"an agent's pose ends within its 60 frames",
+                        describe(w) + " is " + std::string(agent_state_name(w.state)) +
+                            " and its pose ends in " + std::to_string(pose)};
+  });
+  return found;
+}
+
 std::optional<Violation> InvariantChecker::check(const Game& g) {
   // Every rule runs each time, so that the one-frame memories stay current.
   std::optional<Violation> first;
@@ -170,6 +204,7 @@ std::optional<Violation> InvariantChecker::check(const Game& g) {
   keep(lasting(orphans(g), orphan_, "no widget left over by a closed screen"));
   keep(lasting(title_way_out(g), title_, "the title screen offers a way on"));
   keep(staff_and_agents(g));
+  keep(floor_timers(g));
   // Whatever the game writes, it loads again: a save it refuses would lose the player's company.
   if (g.saves_written != saves_read_) {
     saves_read_ = g.saves_written;

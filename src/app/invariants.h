@@ -17,6 +17,11 @@ struct Violation {
   std::string detail;     // what was seen
 };
 
+// The floor's timers: an ended call is removed within its 20 frames and plays no step after its
+// outcome; an agent's SALE or SAD pose ends within its 60 frames. The first breach, or nothing.
+// The bot's careers check it after every frame too.
+std::optional<Violation> floor_timers(const Game& g);
+
 class InvariantChecker {
  public:
   // More live instances than this and something is piling up.

@@ -10,6 +10,7 @@
 #include <ostream>
 #include <thread>
 
+#include "app/invariants.h"
 #include "autoplay/bot.h"
 #include "autoplay/chart.h"
 #include "content/assets.h"
@@ -96,6 +97,12 @@ GameRecord play_game(std::uint64_t seed, Strategy strategy, int years, const std
     game.world.frame(false);
     audio.forget_played();
     bot.after_frame(game);
+    if (const auto v = floor_timers(game)) {
+      if (record.timer_breaches++ == 0) {
+        record.first_timer_breach_frame = game.world.frame_count();
+        record.first_timer_breach = v->invariant + ": " + v->detail;
+      }
+    }
   }
   if (static_cast<int>(record.years.size()) < years) record.stalled = true;
 
@@ -128,6 +135,23 @@ std::vector<GameRecord> play_games(std::uint64_t seed, Strategy strategy, int ye
   return out;
 }
 
+namespace {
+
+// A call or a pose that outlived its time is a game that locks up: each such game is named with
+// its first breach. How many there were.
+int say_locked_games(const std::vector<GameRecord>& games, std::ostream& err) {
+  int locked = 0;
+  for (const GameRecord& r : games)
+    if (r.timer_breaches > 0) {
+      ++locked;
+      err << "callfloor: game " << r.seed << ", frame " << r.first_timer_breach_frame << ": "
+          << r.first_timer_breach << "\n";
+    }
+  return locked;
+}
+
+}  // namespace
+
 int run_autoplay(const AutoplayOptions& o, std::ostream& out, std::ostream& err) {
   if (o.years < 1 || o.games < 1) {
     err << "callfloor: --autoplay needs a number of years and of games, 1 or more\n";
@@ -152,6 +176,7 @@ int run_autoplay(const AutoplayOptions& o, std::ostream& out, std::ostream& err)
         play_game(o.seed, o.strategy, o.years, o.out.empty() ? "" : stem.string() + ".png", &chart_error);
     print_year_table(out, r);
     out << "took " << static_cast<long long>(r.seconds * 1000) << " ms\n";
+    if (say_locked_games({r}, err) > 0) return 1;
     if (o.out.empty()) return 0;
     if (!chart_error.empty()) {
       err << "callfloor: " << chart_error << "\n";
@@ -168,6 +193,7 @@ int run_autoplay(const AutoplayOptions& o, std::ostream& out, std::ostream& err)
       o.threads > 0 ? o.threads : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
   const std::vector<GameRecord> games = play_games(o.seed, o.strategy, o.years, o.games, threads);
   print_summary(out, games, seconds_since(started), std::min(threads, o.games));
+  if (say_locked_games(games, err) > 0) return 1;
   if (o.out.empty()) return 0;
   const fs::path dir(o.out);
   const std::string stem = std::string(strategy_name(o.strategy)) + "-games";

@@ -198,7 +198,9 @@ void print_summary(std::ostream& out, const std::vector<GameRecord>& games, doub
   std::vector<double> money, station;
   int stalled = 0;
   long long breaches = 0;
+  int locked = 0;
   for (const GameRecord& r : games) {
+    if (r.timer_breaches > 0) ++locked;
     money.push_back(r.final_money);
     if (r.station_year > 0) station.push_back(r.station_year);
     if (r.stalled) ++stalled;
@@ -212,6 +214,10 @@ void print_summary(std::ostream& out, const std::vector<GameRecord>& games, doub
   out << "\n";
   out << "money floor: "
       << (breaches == 0 ? "held in every game" : std::to_string(breaches) + " frames below it") << "\n";
+  out << "calls and poses: "
+      << (locked == 0 ? "every one ended in its time in every game"
+                      : std::to_string(locked) + " games with one that outlived its time")
+      << "\n";
   if (stalled > 0) out << "stuck on a screen at least once: " << stalled << " games\n";
 }
 

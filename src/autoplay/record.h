@@ -44,6 +44,11 @@ struct GameRecord {
   // screen with a close cross is open).
   long long floor_breaches = 0;
   double lowest_money_alone = std::numeric_limits<double>::infinity();
+  // The floor's timers (an ended call removed within its 20 frames, a pose over within its 60),
+  // checked after every frame: how many frames broke them, and the first breach.
+  long long timer_breaches = 0;
+  long long first_timer_breach_frame = 0;
+  std::string first_timer_breach;
   long long frames = 0;
   bool stalled = false;  // the bot found itself stuck on a screen
   double final_money = 0;

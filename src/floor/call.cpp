@@ -100,7 +100,7 @@ void cx::sale_check() {
   if (cxMood < kBuys) return;
   Game& g = game();
   worker* w = the_agent();
-  alarm[kIntroAlarm] = alarm[kPitchAlarm] = alarm[kCloseAlarm] = -1;
+  cancel_steps();
   const double extra = w && w->aura == 1 ? bonus_sales(static_cast<int>(g.g.g_stage), g.rng()) : 0;
   callProgress = "SALE";
   g.g.g_success += 1 + extra;
@@ -112,13 +112,17 @@ void cx::sale_check() {
   make_sale_popup(g, w->x, w->y - kPopupAbove, w->depth - 1, 1 + extra, value);
   const int slot = w->slot();
   if (g.ga_staff.num(slot, staff::remark_gate) > 1) {
-    w->alarm[1] = worker::kRemarkDelay;
+    w->freeze.set(*w, worker::kRemarkAlarm, worker::kRemarkDelay);
     w->speak = 1;
   }
   w->state = kSale;
   g.ga_staff.set(slot, staff::mood, g.ga_staff.num(slot, staff::mood) + 1);
-  w->alarm[3] = worker::kPoseFrames;
+  w->freeze.set(*w, worker::kPoseAlarm, worker::kPoseFrames);
   book_sale(g, value + extra * value);
+}
+
+void cx::cancel_steps() {
+  for (int step : {kIntroAlarm, kPitchAlarm, kCloseAlarm}) freeze.set(*this, step, -1);
 }
 
 void cx::begin_step() {
@@ -129,27 +133,29 @@ void cx::begin_step() {
 
 void cx::end_of_call() {
   Game& g = game();
-  alarm[kRemoveAlarm] = kRemoveAfter;
+  // A mood driven to 0 or below ends the call even while the game is held: its timers then start
+  // from the end of the pause.
+  freeze.set(*this, kRemoveAlarm, kRemoveAfter);
   endCall = 1;
   worker* w = the_agent();
   if (cxMood > 0 && cxMood < kBuys) {
     // The customer hangs up.
-    alarm[kIntroAlarm] = alarm[kPitchAlarm] = alarm[kCloseAlarm] = -1;
+    cancel_steps();
     g.g.g_fail += 1;
     callProgress = "HUNG UP";
     if (!w) return;
     const int slot = w->slot();
     w->state = kSad;
-    w->alarm[3] = worker::kPoseFrames;
+    w->freeze.set(*w, worker::kPoseAlarm, worker::kPoseFrames);
     if (g.ga_staff.num(slot, staff::remark_gate) > 1) {
-      w->alarm[1] = worker::kRemarkDelay;
+      w->freeze.set(*w, worker::kRemarkAlarm, worker::kRemarkDelay);
       w->speak = 0;
     }
     const double mood = g.ga_staff.num(slot, staff::mood);
     if (mood > 0) g.ga_staff.set(slot, staff::mood, mood - 1);
   } else if (cxMood <= 0) {
     // The customer complains.
-    alarm[kIntroAlarm] = alarm[kPitchAlarm] = alarm[kCloseAlarm] = -1;
+    cancel_steps();
     g.g.g_critFail += 1;
     callProgress = "COMPLAINT";
     if (campaign* k = the_campaign(g)) k->a_tempCamp[1] += 1;
@@ -159,8 +165,8 @@ void cx::end_of_call() {
     w->state = kSad;
     const double mood = g.ga_staff.num(slot, staff::mood);
     g.ga_staff.set(slot, staff::mood, mood > 1 ? mood - 2 : 0);
-    w->alarm[3] = worker::kPoseFrames;
-    w->alarm[5] = worker::kRemarkDelay;
+    w->freeze.set(*w, worker::kPoseAlarm, worker::kPoseFrames);
+    w->freeze.set(*w, worker::kComplaintAlarm, worker::kRemarkDelay);
   }
 }
 

@@ -52,6 +52,7 @@ class cx final : public GameInstance {
   worker* the_agent() const;
   void resolve(CallStep step, double skill, int roll);
   void end_of_call();
+  void cancel_steps();  // INTRO, PITCH and CLOSE
 };
 
 }  // namespace cf

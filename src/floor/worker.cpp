@@ -18,8 +18,6 @@
 namespace cf {
 
 namespace {
-constexpr int kWalkInAlarm = 0, kRemarkAlarm = 1, kLeaveAlarm = 2, kPoseAlarm = 3, kAuraAlarm = 4,
-              kComplaintAlarm = 5;
 constexpr double kAuraMood = 10;     // a mood this high brings the aura
 constexpr double kAuraEndMood = 5;   // and its end sets the mood back to this
 constexpr double kAuraWeeks = 3;     // the aura lasts three weeks of frames
@@ -135,7 +133,9 @@ void worker::begin_step() {
 
   if (aura == 0 && cell(staff::mood) >= kAuraMood) {
     aura = 1;
-    alarm[kAuraAlarm] = static_cast<int>(kAuraWeeks * g.g.g_daysInAMonth);
+    // An aura that begins while the game is held (a training filled the mood) lasts its three
+    // weeks of running frames from the end of the pause.
+    freeze.set(*this, kAuraAlarm, static_cast<int>(kAuraWeeks * g.g.g_daysInAMonth));
   }
   if (cell(staff::mood) < kAuraMood) aura = 0;
 }

@@ -40,6 +40,10 @@ class worker final : public GameInstance {
   static constexpr double kSadAnimation = 0.05;
   static constexpr int kPoseFrames = 60;  // the SALE and SAD poses
   static constexpr int kRemarkDelay = 20;
+  // Its alarms: 0 walk in through the door, 1 after-call remark, 2 leave for home, 3 end of the
+  // SALE or SAD pose, 4 end of the aura, 5 complaint remark.
+  static constexpr int kWalkInAlarm = 0, kRemarkAlarm = 1, kLeaveAlarm = 2, kPoseAlarm = 3, kAuraAlarm = 4,
+                       kComplaintAlarm = 5;
   worker();
 
   double num = 0;

@@ -53,6 +53,14 @@ struct AlarmFreeze {
     alarmReset = 0;
   }
 
+  // Sets an alarm by the object's own rules: while it is frozen, the held copy, so that what the
+  // rule started counts in running frames from the end of the pause and the restore keeps it (a
+  // call that ends in a complaint while the game is held is removed 20 running frames later, and
+  // its agent's pose ends 60 running frames later).
+  void set(Instance& self, int i, int n) {
+    (alarmReset == 1 ? held[static_cast<std::size_t>(i)] : self.alarm[static_cast<std::size_t>(i)]) = n;
+  }
+
   // The alarm's count as it stands: the held copy while frozen, else the alarm itself.
   int count(const Instance& self, int i) const {
     return alarmReset == 1 ? held[static_cast<std::size_t>(i)] : self.alarm[static_cast<std::size_t>(i)];

@@ -9,6 +9,7 @@
 
 #include "app/invariants.h"
 #include "calendar/campaign.h"
+#include "floor/call.h"
 #include "floor/desk.h"
 #include "floor/worker.h"
 #include "frontend/title_hooks.h"
@@ -121,6 +122,32 @@ TEST(Invariants, EachBreachIsReportedAndOnlyOnceItLastsWhereAFrameIsAllowed) {
          g.world.create<worker>(0, 0).num = 0;
        },
        "one agent per slot", false},
+      {"an ended call that is never removed",
+       [](Game& g) {
+         employ_slot0(g);
+         cx& c = g.world.create<cx>(0, 0);
+         c.agent = g.world.create<worker>(0, 0).id;
+         c.endCall = 1;
+         c.callProgress = "HUNG UP";
+       },
+       "removed within its 20 frames", false},
+      {"a hung-up call with its CLOSE still to come, frozen for the pause",
+       [](Game& g) {
+         cx& c = g.world.create<cx>(0, 0);
+         c.endCall = 1;
+         c.callProgress = "HUNG UP";
+         c.freeze.alarmReset = 1;
+         c.freeze.held = {12, -1, -1, 30};
+       },
+       "no step after a call's outcome", false},
+      {"an agent sad with no end to its pose",
+       [](Game& g) {
+         employ_slot0(g);
+         worker& w = g.world.create<worker>(0, 0);
+         w.num = 0;
+         w.state = kSad;
+       },
+       "pose ends within its 60 frames", false},
       {"instances piling up",
        [](Game& g) {
          for (int i = 0; i <= InvariantChecker::kMaxInstances; ++i) g.world.create<desk>(0, 0);

@@ -206,6 +206,32 @@ TEST(Call, OnesPatienceRunningOutInTheFrameTheGameIsLetGoEndsItForGood) {
   }
 }
 
+// A CLOSE drives the mood to 0 in the frame a screen opens: the call ends in a complaint while
+// the game is held. It is removed 20 running frames later and its agent's pose lasts 60, however
+// short the pause.
+TEST(Call, OneThatEndsInAComplaintWhileTheGameIsHeldIsRemovedInItsRunningFrames) {
+  OnTheFloor f;
+  Game& g = f.t.game();
+  cx& c = f.call();
+  const int id = c.id;
+  c.alarm[1] = -1;
+  show_info(g, 0);
+  f.t.run(2);
+  c.cxMood = 0;
+  f.t.run(1);
+  ASSERT_EQ(c.callProgress, "COMPLAINT");
+  f.t.run(5);
+  f.t.run_in_step([&] { g.world.destroy_all<info>(); });  // the alarms have counted in this frame
+  f.t.run(19);
+  ASSERT_TRUE(f.t.world().exists(id));
+  f.t.run(1);
+  EXPECT_FALSE(f.t.world().exists(id)) << "removed 20 running frames after its end";
+  f.t.run(39);
+  EXPECT_EQ(f.w->state, kSad);
+  f.t.run(1);
+  EXPECT_EQ(f.w->state, kWorking) << "back to work 60 running frames after the complaint";
+}
+
 TEST(Call, AnAgentWithAuraDoesNotTireAndSellsExtra) {
   OnTheFloor f;
   Game& g = f.t.game();

@@ -6,6 +6,7 @@
 #include "floor/office_layout.h"
 #include "floor/popups.h"
 #include "support/floor_fixture.h"
+#include "ui/widgets.h"
 
 namespace cf {
 namespace {
@@ -195,6 +196,27 @@ TEST(Worker, AuraLastsNineHundredFramesThenTheMoodIsFive) {
   EXPECT_EQ(w->aura, 1);
   t.run(1);
   EXPECT_EQ(w->aura, 0);
+  EXPECT_EQ(t.staff(0, staff::mood), 5);
+}
+
+// A training fills the mood while its screen holds the game: the aura starts then, and its three
+// weeks are counted from the end of the pause, not lost to it.
+TEST(Worker, AnAuraBegunWhileTheGameIsHeldLastsNineHundredRunningFrames) {
+  test::FloorGame t;
+  t.hire({5});
+  ASSERT_TRUE(t.seat_everyone());
+  worker* w = t.agent(0);
+  Game& g = t.game();
+  show_info(g, 0);
+  t.run(3);
+  t.set_staff(0, staff::mood, 10);
+  t.run(50);
+  EXPECT_EQ(w->aura, 1);
+  t.run_in_step([&] { g.world.destroy_all<info>(); });  // the alarms have counted in this frame
+  t.run(899);
+  EXPECT_EQ(w->aura, 1);
+  t.run(1);
+  EXPECT_EQ(w->aura, 0) << "the aura's end came 900 running frames after it began";
   EXPECT_EQ(t.staff(0, staff::mood), 5);
 }
 
