@@ -4,6 +4,7 @@
 #include "calendar/yearly_report.h"
 #include "floor/popups.h"
 #include "frontend/title_screen.h"
+#include "menus/hiring.h"
 #include "menus/train_event.h"
 #include "model/game.h"
 #include "persist/save_file.h"
@@ -15,8 +16,11 @@ namespace {
 // Everything the file holds must be booked before it is written.
 void settle_before_the_save(Game& g) {
   settle_popups(g);
-  for (Instance* i : g.world.live())
+  for (Instance* i : g.world.live()) {
     if (auto* training = dynamic_cast<train_event*>(i)) training->settle_gains();
+    // An interview's applicants are kept free: its list goes with the session.
+    if (const auto* interview = dynamic_cast<const hiring*>(i)) interview->free_the_unhired();
+  }
 }
 
 }  // namespace

@@ -82,9 +82,9 @@ void hiring::begin_step() {
   if (applicants_drawn()) hold_pause();
 }
 
-void hiring::on_destroy() {
-  Game& g = game();
-  // The listed applicants not hired go back to the roster; empty entries name no row.
+void hiring::free_the_unhired() const {
+  Game& g = game_of(world());
+  // Empty entries name no row.
   const int n = std::min(
       kMaxApplicants, static_cast<int>(g.ga_hiring_pre.num(static_cast<int>(hr), hiring_pre_col::attempts)));
   for (int i = 0; i < n; ++i) {
@@ -92,6 +92,11 @@ void hiring::on_destroy() {
     if (row < 0 || g.ga_worker.num(row, staff::status) == roster::status_hired) continue;
     g.ga_worker.set(row, staff::status, roster::status_free);
   }
+}
+
+void hiring::on_destroy() {
+  Game& g = game();
+  free_the_unhired();
   Screen::on_destroy();
   bring_agents_in(g);
 }

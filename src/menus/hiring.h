@@ -41,6 +41,11 @@ class hiring final : public Screen, public Pager, public Explains {
   // Whether the applicants have been drawn (one frame after creation).
   bool applicants_drawn() const { return alarm[kDrawAlarm] < 0; }
 
+  // The listed applicants not hired go back to the roster (status free). Its close does it, and
+  // so does the save on quit: a file never keeps an interview's list, which no recruitment would
+  // draw from again.
+  void free_the_unhired() const;
+
   void on_create() override;
   void on_destroy() override;
   void on_alarm(int n) override;

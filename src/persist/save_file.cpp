@@ -283,6 +283,11 @@ bool loadgame(Game& g, IniStorage& ini, std::string_view name) {
   settle_popups(g);
   start_from_the_built_tables(g);
   save::apply(file, g);
+  // No interview is open after a load: an applicant a file holds on one's list (an earlier build
+  // saved it so on a quit during an interview) is free again, or no recruitment would draw them.
+  for (int row = 0; row < roster::kRows; ++row)
+    if (g.ga_worker.num(row, staff::status) == roster::status_listed)
+      g.ga_worker.set(row, staff::status, roster::status_free);
   forget_desks(g);
   recount_staff(g);
   settle_the_clock(file, g);

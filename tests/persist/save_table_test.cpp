@@ -370,6 +370,9 @@ TEST(SaveTable, AValueThatPassesIsTakenOneThatDoesNotLeavesWhatIsHeld) {
     } else {
       held = f.check.lo.of(g.g);
       pass = f.check.hi.of(g.g);
+      // A listed applicant loads free (no interview outlives a load): the highest status kept as it
+      // is, hired, passes.
+      if (&f == &save::kHired) pass = roster::status_hired;
       // Above a range without end is a number the file cannot hold (it reads as infinity).
       fail = Cell(pass.num() >= save::kMostWhole ? pass.num() * 2 : pass.num() + 1);
     }

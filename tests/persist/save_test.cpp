@@ -19,6 +19,7 @@
 #include "game/new_game.h"
 #include "game/quit.h"
 #include "menus/fire_confirm.h"
+#include "menus/hiring.h"
 #include "menus/train_event.h"
 #include "model/company.h"
 #include "model/training_plans.h"
@@ -250,6 +251,38 @@ TEST(Save, QuittingAsATrainingOpensSavesItsGains) {
     EXPECT_EQ(g.ga_staff.num(0, staff::work_rate + s), before[s] + gains[s]) << s;
     EXPECT_EQ(b.game().ga_staff.num(0, staff::work_rate + s), before[s] + gains[s]) << s;
   }
+}
+
+// A quit during an interview keeps its applicants free: its list goes with the session. A file an
+// earlier build wrote so, with applicants on a list, loads with them free.
+TEST(Save, AQuitDuringAnInterviewKeepsItsApplicantsFreeAndALoadFreesListedOnes) {
+  Played p;
+  Game& g = p.t.game();
+  g.ga_player.set(player::money, 5000);
+  open_interviews(g, 7);  // Job Site: six attempts over every level
+  p.t.run(2);
+  std::vector<int> listed;
+  for (int row = 0; row < roster::kRows; ++row)
+    if (g.ga_worker.num(row, staff::status) == roster::status_listed) listed.push_back(row);
+  ASSERT_FALSE(listed.empty()) << "the interview listed applicants";
+  ASSERT_EQ(save_on_quit(g), QuitSave::saved);
+  const std::string text = slurp(p.file());
+  for (int row : listed)
+    EXPECT_NE(text.find("hired" + std::to_string(row) + " = 0"), std::string::npos) << "row " << row;
+
+  // The same file as an earlier build wrote it: the applicants on the list.
+  std::string earlier = text;
+  for (int row : listed) {
+    const std::string key = "hired" + std::to_string(row) + " = ";
+    const auto at = earlier.find(key + "0");
+    ASSERT_NE(at, std::string::npos);
+    earlier.replace(at, key.size() + 1, key + "2");
+  }
+  test::TestGame b;
+  b.run(2);
+  std::ofstream(b.dir() / kSaveFile, std::ios::binary) << earlier;
+  b.run_in_step([&] { ASSERT_TRUE(loadgame(b.game())); });
+  for (int row : listed) EXPECT_EQ(b.game().ga_worker.num(row, staff::status), roster::status_free) << row;
 }
 
 // Over a title screen with no company in play under it (the start-up's), a campaign's outcome or
