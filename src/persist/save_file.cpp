@@ -73,11 +73,10 @@ std::optional<std::string> vacant_slot(const save::ParsedSave& file, int s) {
     if (f->check.vacant != save::Vacant::marker) continue;
     for (int c = f->place.first; c <= f->place.last; ++c)
       if (const std::optional<double> v = slot_number(file, s, c); v && *v != save::kVacantCell)
-        return staff_key(s, c) + " holds an agent's value in an empty slot";
+        return staff_key(s, c) + " is set in an empty slot";
   }
   const std::optional<Cell>& bio = file.value(save::kStaffBio, s);
-  if (bio && !bio->text().empty())
-    return staff_key(s, staff::bio) + " holds an agent's value in an empty slot";
+  if (bio && !bio->text().empty()) return staff_key(s, staff::bio) + " is set in an empty slot";
   const std::optional<double> from = slot_number(file, s, staff::roster_row);
   if (from && *from >= 0) return staff_key(s, staff::roster_row) + " names an agent in an empty slot";
   return std::nullopt;

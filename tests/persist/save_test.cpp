@@ -520,7 +520,7 @@ TEST(Load, ValuesImpossibleTogetherRefuseTheWholeFile) {
        "staff221 is empty in a filled slot"},
       {"a vacant slot with an agent's skill",
        {{"staff33 = -1", "staff33 = 20"}},
-       "staff33 holds an agent's value in an empty slot"},
+       "staff33 is set in an empty slot"},
       {"a vacant slot naming a roster row",
        {{"staff398 = -1", "staff398 = 5"}},
        "staff398 names an agent in an empty slot"},
@@ -590,6 +590,26 @@ TEST(Load, AValueNoGameWritesIsRefusedByItsKey) {
               "the saved game is damaged: " + std::string(c.key) + " is not a value the game writes")
         << c.key << " = " << c.value;
   }
+}
+
+// The loader's fuzzing starts from saves the game wrote, which load, and from the same saves each
+// with one value no game writes, which are refused.
+TEST(Load, TheFuzzSeedsAreTheGamesSavesAndDamagedOnes) {
+  const fs::path corpus = fs::path(CALLFLOOR_FIXTURES) / ".." / ".." / "fuzz" / "corpus" / "save_loader";
+  int refused = 0, loaded = 0;
+  for (const fs::directory_entry& e : fs::directory_iterator(corpus)) {
+    test::FloorGame t;
+    fs::copy_file(e.path(), t.dir() / kSaveFile);
+    const std::optional<std::string> why = why_not_loadable(t.game());
+    const bool damaged = e.path().filename().string().starts_with("refused-");
+    EXPECT_EQ(why.has_value(), damaged) << e.path().filename() << ": " << why.value_or("loads");
+    if (why) {
+      EXPECT_TRUE(why->starts_with("the saved game is damaged: ")) << *why;
+    }
+    ++(damaged ? refused : loaded);
+  }
+  EXPECT_GE(refused, 10);
+  EXPECT_GE(loaded, 3);
 }
 
 // An agent whose last energy goes as its call ends holds -1 for that frame, and keeps it in its
