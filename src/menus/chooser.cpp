@@ -40,7 +40,9 @@ std::vector<int> campaign_candidates(const Table& ga_camp, double g_stage) {
 }
 
 int campaign_pick(double g_stage, int candidates) {
-  return std::max(0, std::min(kBaseOffers + static_cast<int>(g_stage), candidates - 1));
+  if (candidates <= 0) return 0;
+  // One fewer than the candidates leaves a single candidate nothing to offer: it is offered then.
+  return std::max(1, std::min(kBaseOffers + static_cast<int>(g_stage), candidates - 1));
 }
 
 std::vector<int> draw_offers(const std::vector<int>& candidates, int pick, const RollRange& roll) {

@@ -20,7 +20,8 @@ using RollRange = std::function<int(int, int)>;
 // Every row whose stage is at most g_stage and that is available, in row order. Story and side
 // campaigns are treated alike: the story campaign of the stage gets no reserved place.
 std::vector<int> campaign_candidates(const Table& ga_camp, double g_stage);
-// How many are offered: 3 + the stage, but always one fewer than the candidates (never below 0).
+// How many are offered: 3 + the stage, but one fewer than the candidates, and at least one while
+// there is one.
 int campaign_pick(double g_stage, int candidates);
 // `pick` different candidates in the order drawn: a candidate drawn again is drawn over.
 std::vector<int> draw_offers(const std::vector<int>& candidates, int pick, const RollRange& roll);

@@ -78,12 +78,12 @@ TEST(Chooser, ACampaignCoolingDownOrWonIsNoCandidate) {
   EXPECT_EQ(campaign_candidates(g.ga_camp, 1), (std::vector<int>{1, 9, 11, 12, 13, 14}));
 }
 
-TEST(Chooser, PickIsThreePlusTheStageButOneFewerThanTheCandidates) {
+TEST(Chooser, PickIsThreePlusTheStageButOneFewerThanTheCandidatesAndAtLeastOne) {
   struct Case {
     double stage;
     int candidates, pick;
   };
-  for (Case c : {Case{0, 4, 3}, Case{1, 7, 4}, Case{5, 4, 3}, Case{0, 2, 1}, Case{0, 1, 0}, Case{0, 0, 0}})
+  for (Case c : {Case{0, 4, 3}, Case{1, 7, 4}, Case{5, 4, 3}, Case{0, 2, 1}, Case{0, 1, 1}, Case{0, 0, 0}})
     EXPECT_EQ(campaign_pick(c.stage, c.candidates), c.pick) << c.stage << " " << c.candidates;
 }
 
@@ -145,23 +145,21 @@ TEST(Chooser, TakeHandsTheCampaignInViewToTheClockAndOnlyItBecomesUnavailable) {
   EXPECT_EQ(g.g.g_pause, 0);
 }
 
-TEST(Chooser, WithOneCandidateNothingIsOfferedDrawnOrTaken) {
+// The last candidate left (the side campaigns of the stage cooling down) is offered and taken.
+TEST(Chooser, WithOneCandidateItIsOfferedAndTaken) {
   Chooser t;
   Game& g = t.game();
   for (int r : {9, 10, 11}) g.ga_camp.set(r, camp::available, 0);
   choose_campaign& s = t.open();
-  EXPECT_EQ(s.pick, 0);
-  EXPECT_TRUE(s.a_temp_camp.empty());
-  EXPECT_TRUE(t.sprites_drawn("spr_camp_bk").empty());
-  EXPECT_TRUE(t.sprites_drawn("spr_bk_trans").empty());
+  ASSERT_EQ(s.a_temp_camp, (std::vector<double>{0}));
+  EXPECT_EQ(t.sprites_drawn("spr_camp_bk").size(), 1u);
   t.click(t.arrow_with(1));
-  EXPECT_EQ(t.page_sounds(), 0);
-  const int clicks = t.times_played("snd_button_00");
+  EXPECT_EQ(s.viewing, 0) << "the one page turns to itself";
   t.click(t.take());
-  EXPECT_EQ(t.times_played("snd_button_00"), clicks + 1) << "the take button only clicks";
-  EXPECT_FALSE(the_campaign(g)->running());
-  EXPECT_TRUE(t.world().exists<choose_campaign>());
-  EXPECT_EQ(g.ga_camp.num(0, camp::available), 1);
+  EXPECT_TRUE(the_campaign(g)->running());
+  EXPECT_EQ(the_campaign(g)->row(), 0);
+  EXPECT_FALSE(t.world().exists<choose_campaign>());
+  EXPECT_EQ(g.ga_camp.num(0, camp::available), 0);
 }
 
 TEST(Chooser, WithTwoCandidatesOneIsOffered) {
