@@ -426,7 +426,6 @@ int run_windowed(const WindowRunOptions& o) {
   sdl::WindowOptions wo;
   // The command line wins over the settings file.
   wo.scale = o.scale > 0 ? o.scale : settings.scale;
-  wo.scale_remembered = o.scale <= 0 && settings.scale > 0;
   wo.fullscreen = o.fullscreen || settings.fullscreen;
   wo.comforts = settings.comforts;
   wo.mute_unfocused = o.mute_unfocused || settings.mute_unfocused;

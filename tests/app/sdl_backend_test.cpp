@@ -562,19 +562,24 @@ TEST(SdlWindow, NewWindowTakesTheLargestScaleThatFitsTheDesktop) {
     EXPECT_EQ(pick_window_scale(c.w, c.h, 256, 384), c.scale) << c.w << "x" << c.h;
 }
 
-TEST(SdlWindow, ARememberedScaleIsHeldToTheScreenAnAskedOneIsNot) {
-  // A scale remembered from a session on a bigger screen (or a window blown up without a window
-  // manager) is held to what fits; one asked for on the command line is taken as asked.
-  struct Asked {
-    int asked;
-    bool remembered;
-    int fits, scale;
-  };
-  for (const Asked& a : {Asked{0, false, 3, 3}, Asked{0, false, 0, 1}, Asked{16, true, 2, 2},
-                         Asked{2, true, 4, 2}, Asked{16, true, 0, 16}, Asked{5, false, 2, 5}}) {
-    EXPECT_EQ(window_scale(a.asked, a.remembered, a.fits), a.scale)
-        << a.asked << (a.remembered ? " remembered" : " asked") << ", fits " << a.fits;
+TEST(SdlWindow, AChosenScaleIsHeldToWhatTheScreenHolds) {
+  // None chosen: the comfortable one, with room for a frame. One chosen (on the command line, or
+  // kept from a session on a bigger screen): the largest the usable desktop holds, frame or not;
+  // a screen of unknown size takes it as chosen.
+  for (const int usable_h : {1000, 1200, 768, 2160}) {
+    const int most = most_window_scale(1920, usable_h, 256, 384);
+    EXPECT_LE(384 * most, usable_h) << usable_h;
+    EXPECT_GT(384 * (most + 1), usable_h) << usable_h;
   }
+  struct Asked {
+    int asked, most, fits, scale;
+  };
+  for (const Asked& a : {Asked{0, 3, 3, 3}, Asked{0, 0, 0, 1}, Asked{16, 2, 2, 2}, Asked{3, 2, 1, 2},
+                         Asked{16, 0, 0, 16}, Asked{5, 5, 4, 5}, Asked{2, 4, 3, 2}}) {
+    EXPECT_EQ(window_scale(a.asked, a.most, a.fits), a.scale)
+        << a.asked << " asked, most " << a.most << ", fits " << a.fits;
+  }
+  EXPECT_EQ(scale_held_notice(3, 2), "3X DOES NOT FIT THE SCREEN#SHOWN AT 2X");
 }
 
 TEST(SdlWindow, KeysReadAsTheGameCodes) {
@@ -680,6 +685,57 @@ TEST_F(SdlWindowSession, AfterEveryChangeOfSizeTheRoomIsDrawnCentredAtTheLargest
   SDL_RemoveTimer(timer);
   EXPECT_EQ(shown_steps, steps.size())
       << "no picture came after: " << steps[std::min(shown_steps, steps.size() - 1)].what;
+}
+
+// The dummy display is 1024 by 768: it holds the room at 2x at most. A 3x chosen (asked, or kept
+// from a bigger screen) opens at 2x, and 3x stays the choice the quit keeps; a scale chosen on the
+// settings page is the one kept, whatever the window shows.
+TEST_F(SdlWindowSession, AChosenScaleIsKeptAndTheWindowNeverOpensLargerThanTheScreen) {
+  test::TestGame g;
+  WindowOptions options;
+  options.scale = 3;
+  WindowSession session(options);
+  if (!session.open(g.world().room_width(), g.world().room_height()))
+    GTEST_SKIP() << "no dummy video driver: " << SDL_GetError();
+  SDL_Rect usable{};
+  ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+  ASSERT_LT(usable.h, 384 * 3) << "the dummy display holds 3x: the case is not made";
+  EXPECT_EQ(session.comfort_values().scale, usable.h / 384);
+  EXPECT_EQ(session.kept().scale, 3) << "the choice is kept for a screen that holds it";
+  ComfortValues v = session.comfort_values();
+  v.scale = 1;
+  session.change_comforts(v);
+  EXPECT_EQ(session.kept().scale, 1);
+}
+
+// F3, F5 to F8, M and F11 are kept at once, as the settings page's changes are.
+TEST_F(SdlWindowSession, TheComfortKeysAreKeptAtOnce) {
+  test::TestGame g;
+  WindowSession session(WindowOptions{});
+  if (!session.open(g.world().room_width(), g.world().room_height()))
+    GTEST_SKIP() << "no dummy video driver: " << SDL_GetError();
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER), 0);
+  std::vector<WindowSession::Kept> kept;
+  session.set_on_kept([&](const WindowSession::Kept& k) { kept.push_back(k); });
+  int shown = 0;
+  session.set_on_present([&](const WindowSession::Shown&) {
+    if (++shown == 1)
+      for (SDL_Keycode k : {SDLK_F3, SDLK_F5, SDLK_F6, SDLK_F7, SDLK_F8, SDLK_m, SDLK_F11, SDLK_F11})
+        press_key(k);
+    return shown < 10;
+  });
+  const SDL_TimerID timer = SDL_AddTimer(5000, give_up, nullptr);
+  session.run(g.world());
+  SDL_RemoveTimer(timer);
+  ASSERT_EQ(kept.size(), 8u) << "every key's change is written as it is made";
+  EXPECT_EQ(kept[0].comforts.speed, 4);
+  EXPECT_EQ(kept[1].comforts.music_volume, 90);
+  EXPECT_EQ(kept[2].comforts.music_volume, 100);
+  EXPECT_EQ(kept[3].comforts.effects_volume, 90);
+  EXPECT_EQ(kept[4].comforts.effects_volume, 100);
+  EXPECT_TRUE(kept[5].comforts.muted);
+  EXPECT_TRUE(kept[6].fullscreen);
+  EXPECT_FALSE(kept[7].fullscreen);
 }
 
 // Closing the window or Ctrl+Q tells the host first, while the game still runs, so it can keep the

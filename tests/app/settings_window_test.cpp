@@ -99,7 +99,6 @@ TEST_F(SettingsWindow, TheSecondPageChangesTheWindowAndTheFileKeepsItForTheNextS
   EXPECT_TRUE(again.mute_unfocused);
   sdl::WindowOptions restarted;
   restarted.scale = again.scale;
-  restarted.scale_remembered = true;
   restarted.comforts = again.comforts;
   restarted.mute_unfocused = again.mute_unfocused;
   t.game().comforts = &t.game().comfort_store;

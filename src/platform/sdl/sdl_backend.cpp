@@ -158,7 +158,13 @@ struct WindowSession::Impl {
   bool fullscreen_by_hand = false;
   // A window manager has framed the window once: it is there, even while the window has no frame.
   bool managed = false;
-  int windowed_scale = 1;
+  int windowed_scale = 1;  // the scale the window shows, out of fullscreen
+  // The scale the player chose (the settings, --scale, the last session's), kept in the settings
+  // file: it stays the choice where this screen shows a smaller one.
+  int chosen_scale = 1;
+  // Until then, a change of the window's size answers a change the game asked for (a new scale,
+  // the window opened, fullscreen left); after it, one is the player's, dragging the window.
+  Clock::time_point own_resize_until{};
   SDL_Rect windowed{0, 0, 0, 0};  // the window's place and size before it went fullscreen
   std::string message;
   Clock::time_point message_until{};
@@ -225,14 +231,19 @@ struct WindowSession::Impl {
     return p;
   }
 
-  void remember_scale() {
-    if (!fullscreen && win.renderer) windowed_scale = win.letterbox().scale;
+  static constexpr std::chrono::seconds kOwnResize{1};
+
+  // A window the player resized by hand shows the scale that fits it now: that is their choice.
+  void resized(int w, int h) {
+    if (fullscreen || Clock::now() < own_resize_until || w <= 0 || h <= 0) return;
+    windowed_scale = chosen_scale = fit_letterbox(w, h, win.room_width, win.room_height).scale;
   }
 
   // The window made the room's size times the scale; in fullscreen, the size it goes back to.
   void set_scale(int scale) {
     const int w = win.room_width * scale, h = win.room_height * scale;
-    windowed_scale = scale;
+    windowed_scale = chosen_scale = scale;
+    own_resize_until = Clock::now() + kOwnResize;
     if (fullscreen) {
       windowed.w = w;
       windowed.h = h;
@@ -261,7 +272,7 @@ struct WindowSession::Impl {
 
   void set_fullscreen(bool on) {
     if (on == fullscreen) return;
-    remember_scale();
+    own_resize_until = Clock::now() + kOwnResize;
     if (on) {
       SDL_GetWindowPosition(win.window, &windowed.x, &windowed.y);
       SDL_GetWindowSize(win.window, &windowed.w, &windowed.h);
@@ -346,10 +357,12 @@ struct WindowSession::Impl {
       case ComfortAction::speed_4:
         comforts().speed = action == ComfortAction::speed_1 ? 1 : action == ComfortAction::speed_2 ? 2 : 4;
         note(world, "speed " + std::to_string(comforts().speed));
+        keep();
         return true;
       case ComfortAction::fullscreen:
         set_fullscreen(!fullscreen);
         note(world, fullscreen ? "fullscreen on" : "fullscreen off");
+        keep();
         return true;
       case ComfortAction::music_down:
       case ComfortAction::music_up:
@@ -359,6 +372,7 @@ struct WindowSession::Impl {
         apply_volumes();
         show("MUSIC " + std::to_string(comforts().music_volume) + "%");
         note(world, "music " + std::to_string(comforts().music_volume));
+        keep();
         return true;
       case ComfortAction::effects_down:
       case ComfortAction::effects_up:
@@ -368,12 +382,14 @@ struct WindowSession::Impl {
         apply_volumes();
         show("EFFECTS " + std::to_string(comforts().effects_volume) + "%");
         note(world, "effects " + std::to_string(comforts().effects_volume));
+        keep();
         return true;
       case ComfortAction::mute:
         comforts().muted = !comforts().muted;
         apply_volumes();
         show(comforts().muted ? "MUTED" : "SOUND ON");
         note(world, comforts().muted ? "muted" : "sound on");
+        keep();
         return true;
       case ComfortAction::screenshot:
         screenshot(world);
@@ -384,6 +400,11 @@ struct WindowSession::Impl {
         return true;
     }
     return true;
+  }
+
+  // A comfort changed by its key is kept at once, as the settings page keeps its changes.
+  void keep() {
+    if (on_kept) on_kept(Kept{options.comforts, fullscreen, chosen_scale, options.mute_unfocused});
   }
 
   std::vector<DrawCommand> overlay(const World& world) const {
@@ -432,9 +453,7 @@ void WindowSession::set_on_comfort(std::function<void(long long, const std::stri
 }
 
 WindowSession::Kept WindowSession::kept() const {
-  impl_->remember_scale();
-  return Kept{impl_->options.comforts, impl_->fullscreen, impl_->windowed_scale,
-              impl_->options.mute_unfocused};
+  return Kept{impl_->options.comforts, impl_->fullscreen, impl_->chosen_scale, impl_->options.mute_unfocused};
 }
 
 void WindowSession::set_on_kept(std::function<void(const Kept&)> hook) { impl_->on_kept = std::move(hook); }
@@ -472,7 +491,7 @@ void WindowSession::change_comforts(const ComfortValues& v) {
                            (s.fullscreen ? ", fullscreen" : "") +
                            (s.options.mute_unfocused ? ", mute when away" : ""));
   s.redraw = true;
-  if (s.on_kept) s.on_kept(kept());
+  s.keep();
 }
 
 double WindowSession::open_ms() const { return impl_->open_ms; }
@@ -506,9 +525,10 @@ bool WindowSession::open(int rw, int rh) {
   }
 
   SDL_Rect usable{0, 0, rw, rh};
-  const int fits =
-      SDL_GetDisplayUsableBounds(0, &usable) == 0 ? pick_window_scale(usable.w, usable.h, rw, rh) : 0;
-  const int scale = window_scale(options.scale, options.scale_remembered, fits);
+  const bool known = SDL_GetDisplayUsableBounds(0, &usable) == 0;
+  const int fits = known ? pick_window_scale(usable.w, usable.h, rw, rh) : 0;
+  const int most = known ? most_window_scale(usable.w, usable.h, rw, rh) : 0;
+  const int scale = window_scale(options.scale, most, fits);
   // The window opens in a window even when it is to be fullscreen, so it can be told whether a
   // window manager frames it, and has a place and size to go back to.
   win.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -521,8 +541,15 @@ bool WindowSession::open(int rw, int rh) {
   if (!win.renderer) return failed("cannot draw into the window");
   if (!win.ensure_room_texture(rw, rh)) return failed("cannot make the room's picture");
   impl_->windowed_scale = scale;
-  // A scale asked for on the command line may be larger than fits: the settings go up to it too.
-  impl_->fits = std::max({1, fits, scale});
+  impl_->chosen_scale = options.scale > 0 ? options.scale : scale;
+  impl_->own_resize_until = Clock::now() + Impl::kOwnResize;
+  // The settings go up to the largest scale the screen holds, a frame or not.
+  impl_->fits = std::max({1, fits, most, scale});
+  if (scale < options.scale) {
+    std::cerr << "callfloor: a scale of " << options.scale << " does not fit the screen; the window shows "
+              << scale << "\n";
+    impl_->show(scale_held_notice(options.scale, scale), kWhereSeconds);
+  }
   if (options.fullscreen) {
     SDL_PumpEvents();  // the window manager's frame, if there is one, is known from here on
     impl_->set_fullscreen(true);
@@ -673,6 +700,7 @@ WindowSession::Pass WindowSession::run_pass(World& world) {
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_LEAVE) s.pointer = Pointer{};
+        if (e.window.event == SDL_WINDOWEVENT_RESIZED) s.resized(e.window.data1, e.window.data2);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
           s.focused = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
           s.apply_volumes();

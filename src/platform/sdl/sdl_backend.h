@@ -17,10 +17,10 @@
 namespace cf::sdl {
 
 struct WindowOptions {
-  int scale = 0;  // 0: the largest whole scale that fits the screen
-  // A scale remembered from an earlier session rather than asked for now: never larger than
-  // what fits this screen (the screen may be smaller, or the last window may have been blown up).
-  bool scale_remembered = false;
+  // The scale chosen, asked for now or kept from an earlier session (0: the largest that fits the
+  // screen comfortably). The window never opens larger than the screen holds: a smaller screen
+  // shows the largest scale that fits and says so, and the choice stays kept.
+  int scale = 0;
   bool fullscreen = false;
   std::string title = "Callfloor";
   Comforts comforts;

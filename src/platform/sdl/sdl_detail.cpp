@@ -39,10 +39,18 @@ int pick_window_scale(int usable_width, int usable_height, int room_width, int r
       1, std::min((usable_width - kFrameWidth) / room_width, (usable_height - kFrameHeight) / room_height));
 }
 
-int window_scale(int asked, bool remembered, int fits) {
+int most_window_scale(int usable_width, int usable_height, int room_width, int room_height) {
+  if (room_width <= 0 || room_height <= 0) return 1;
+  return std::max(1, std::min(usable_width / room_width, usable_height / room_height));
+}
+
+int window_scale(int asked, int most, int fits) {
   if (asked <= 0) return fits > 0 ? fits : 1;
-  if (remembered && fits > 0) return std::min(asked, fits);
-  return asked;
+  return most > 0 ? std::min(asked, most) : asked;
+}
+
+std::string scale_held_notice(int asked, int shown) {
+  return std::to_string(asked) + "X DOES NOT FIT THE SCREEN#SHOWN AT " + std::to_string(shown) + "X";
 }
 
 SpritePlacement place_sprite(int frame_width, int frame_height, int xorigin, int yorigin, double x, double y,

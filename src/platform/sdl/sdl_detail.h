@@ -32,9 +32,15 @@ std::optional<RoomPixel> window_to_room(const Letterbox& box, double window_x, d
 // The scale of a new window: the largest that fits the usable desktop, keeping some room for
 // the title bar and the window frame.
 int pick_window_scale(int usable_width, int usable_height, int room_width, int room_height);
-// The window's scale: the one asked for (0 for the largest that fits), a remembered one held to
-// what fits; `fits` is pick_window_scale's answer, 0 when the screen's size is not known.
-int window_scale(int asked, bool remembered, int fits);
+// The largest whole scale at which the room, without a frame, still lies within the usable
+// desktop: no window opens larger than that.
+int most_window_scale(int usable_width, int usable_height, int room_width, int room_height);
+// The window's scale: the one asked for (on the command line, or kept from the last time) held to
+// `most`, or with none asked (0) the comfortable `fits`, pick_window_scale's answer. Either is 0
+// when the screen's size is not known: then the asked one is taken as asked.
+int window_scale(int asked, int most, int fits);
+// What the window says once when the scale asked for does not fit the screen.
+std::string scale_held_notice(int asked, int shown);
 
 // Where a sprite frame lands: the whole-pixel rectangle it covers after scaling around its
 // origin, which of its axes are mirrored, and the origin inside that rectangle (the centre of
