@@ -1,6 +1,6 @@
 # Installs the build into a fresh prefix and checks that the binary, the desktop entry, the
-# metainfo, the manual page, the licence and the README are there, and an icon of each size, the
-# icons as PNGs of their size.
+# metainfo, the manual page, the licence, the copyright file, the changelog and the README are
+# there, and an icon of each size, the icons as PNGs of their size.
 string(REPLACE "," ";" SIZES "${SIZES}")
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX} RESULT_VARIABLE rc
@@ -10,7 +10,7 @@ if(NOT rc EQUAL 0)
 endif()
 foreach(f bin/callfloor share/applications/${ID}.desktop share/metainfo/${ID}.metainfo.xml
           share/man/man6/callfloor.6.gz share/doc/callfloor/LICENSE share/doc/callfloor/README.md
-          share/doc/callfloor/docs/screenshot.png)
+          share/doc/callfloor/docs/screenshot.png share/doc/callfloor/copyright share/doc/callfloor/changelog.gz)
   if(NOT EXISTS ${PREFIX}/${f})
     message(FATAL_ERROR "not installed: ${f}")
   endif()

@@ -8,6 +8,7 @@
 # Usage: tests/package_check.sh BUILD_DIR
 set -euo pipefail
 build="$(cd "$1" && pwd)"
+here="$(cd "$(dirname "$0")/.." && pwd)"
 work="$(mktemp -d)"
 started=()  # processes of ours to end before the scratch folder goes
 trap 'for p in "${started[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$work"' EXIT
@@ -63,7 +64,12 @@ metainfo="${metainfos[0]}"
 [[ ${#metainfos[@]} -eq 1 && -f "$metainfo" ]] || { echo "package_check: no single metainfo" >&2; exit 1; }
 id="$(sed -n 's:.*<id>\(.*\)</id>.*:\1:p' "$metainfo")"
 want "usr/share/metainfo/$id.metainfo.xml"
-appstreamcli validate --no-net "$metainfo" >"$work/validate.log" 2>&1 || { cat "$work/validate.log"; fail "the metainfo is not valid"; }
+appstreamcli validate --pedantic --no-net "$metainfo" >"$work/validate.log" 2>&1 ||
+  { cat "$work/validate.log"; fail "the metainfo is not valid"; }
+# Its notes below a warning are each in the README's packaging notes, with their reasons.
+while read -r _ _ tag _; do
+  grep -qF "\`$tag\`" "$here/README.md" || fail "appstreamcli's $tag is not in the README's packaging notes"
+done < <(grep -E '^[IP]: ' "$work/validate.log")
 launchable="$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$metainfo")"
 [[ "$launchable" == "$id.desktop" ]] || fail "the metainfo launches $launchable, not $id.desktop"
 want "usr/share/applications/$launchable"
@@ -100,8 +106,36 @@ warnings="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$manual" 2>&1 >/dev/nu
 [[ -z "$warnings" ]] || fail "the manual page reads with warnings: $warnings"
 
 # The licence and the README in the package's documentation folder, the README's screenshot with
-# them.
-for doc in LICENSE README.md docs/screenshot.png; do want "usr/share/doc/$package/$doc"; done
+# them, the copyright file and the changelog.
+for doc in LICENSE README.md docs/screenshot.png copyright changelog.gz; do want "usr/share/doc/$package/$doc"; done
+
+# The copyright file holds the notice of each library compiled into the program, with the copyright
+# lines those libraries' own packages give for their code.
+copyright="$root/usr/share/doc/$package/copyright"
+for lib in libcli11-dev nlohmann-json3-dev libsimpleini-dev; do
+  theirs="/usr/share/doc/$lib/copyright"
+  [[ -f "$theirs" ]] || { fail "no $theirs to compare the notices with"; continue; }
+  # The first Copyright: line of their "Files: *" stanza.
+  line="$(awk '/^Files: \*$/ { f = 1; next } f && /^Copyright:/ { print; exit }' "$theirs")"
+  [[ -n "$line" ]] && grep -qxF "$line" "$copyright" || fail "the copyright file lacks $lib's \"$line\""
+done
+
+# The changelog's newest entry is this version.
+changelog_version="$(zcat "$root/usr/share/doc/$package/changelog.gz" | dpkg-parsechangelog -l - -S Version 2>&1)"
+[[ "$changelog_version" == "$version" ]] || fail "the changelog's newest entry is $changelog_version, not $version"
+
+# lintian, as Debian judges a package: no error and no warning. Each info-level or pedantic tag it
+# still gives is one the README's packaging notes list with its reason.
+lintian --pedantic --display-info "$deb" >"$work/lintian.log" 2>"$work/lintian.err" ||
+  { cat "$work/lintian.err"; fail "lintian failed"; }
+if grep -q '^[EW]: ' "$work/lintian.log"; then
+  grep '^[EW]: ' "$work/lintian.log"
+  fail "lintian finds errors or warnings"
+fi
+while read -r level _ tag _; do
+  grep -qF "\`$tag\`" "$here/README.md" || fail "lintian's $level $tag is not in the README's packaging notes"
+done < <(grep '^[IPX]: ' "$work/lintian.log")
+echo "lintian --pedantic: $(grep -c '^[IPX]: ' "$work/lintian.log") tags left, none an error or a warning"
 
 # Nothing else: no test, benchmark or tool of the build went in.
 while read -r path; do
