@@ -10,10 +10,10 @@
 namespace cf {
 
 inline constexpr const char* kNewCompanyQuestion =
-    "Start a new company? Your saved company is kept as Save.old-DATE.ini once the new one is saved.";
+    "Start a new company? Your saved company is kept in the save folder as Save.old with today's date.";
 inline constexpr const char* kNewCompanyOverRefusedQuestion =
-    "Start a new company? The saved game cannot be loaded: it is kept as Save.refused-DATE.ini once the "
-    "new one is saved.";
+    "Start a new company? The saved game cannot be loaded; it is kept in the save folder as Save.refused "
+    "with today's date.";
 
 // The title's NEW GAME: the question when a loadable save stands, else a new company at once.
 void press_new_game(Game& g);
