@@ -77,6 +77,7 @@ std::string format_money_short(double money);
 const char* loss_reason(double sales, double complaints, double target, double limit, double campTimer);
 
 // The one clock of the game (nullptr before the first room has made it).
-inline campaign* the_campaign(const Game& g) { return g.world.first<campaign>(); }
+inline campaign* the_campaign(Game& g) { return g.world.first<campaign>(); }
+inline const campaign* the_campaign(const Game& g) { return g.world.first<campaign>(); }
 
 }  // namespace cf

@@ -24,7 +24,8 @@ constexpr Rgb kWhite{255, 255, 255};
 
 cx::cx() : GameInstance(kType) {}
 
-worker* cx::the_agent() const { return game().world.find_as<worker>(static_cast<int>(agent)); }
+worker* cx::the_agent() { return game().world.find_as<worker>(static_cast<int>(agent)); }
+const worker* cx::the_agent() const { return game().world.find_as<worker>(static_cast<int>(agent)); }
 
 void cx::on_create() {
   image_speed = 0;

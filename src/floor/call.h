@@ -49,7 +49,8 @@ class cx final : public GameInstance {
   void sale_check();
 
  private:
-  worker* the_agent() const;
+  worker* the_agent();
+  const worker* the_agent() const;
   void resolve(CallStep step, double skill, int roll);
   void end_of_call();
   void cancel_steps();  // INTRO, PITCH and CLOSE

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "calendar/campaign.h"
 #include "floor/bubble.h"
@@ -30,12 +31,16 @@ constexpr Rgb kTitleBrown{149, 59, 24};
 constexpr Rgb kWhite{255, 255, 255};
 }  // namespace
 
-worker* agent_of_slot(const Game& g, int slot) {
-  worker* found = nullptr;
-  g.world.each<worker>([&](worker& w) {
+const worker* agent_of_slot(const Game& g, int slot) {
+  const worker* found = nullptr;
+  g.world.each<worker>([&](const worker& w) {
     if (!found && w.slot() == slot) found = &w;
   });
   return found;
+}
+worker* agent_of_slot(Game& g, int slot) {
+  // The same agent, handed out writable to a writable game.
+  return const_cast<worker*>(agent_of_slot(std::as_const(g), slot));
 }
 
 worker::worker() : GameInstance(kType) {}
@@ -43,7 +48,8 @@ worker::worker() : GameInstance(kType) {}
 double worker::cell(int column) const { return game().ga_staff.num(slot(), column); }
 void worker::set_cell(int column, double v) { game().ga_staff.set(slot(), column, v); }
 
-desk* worker::my_desk() const { return game().world.find_as<desk>(static_cast<int>(desk_id)); }
+desk* worker::my_desk() { return game().world.find_as<desk>(static_cast<int>(desk_id)); }
+const desk* worker::my_desk() const { return game().world.find_as<desk>(static_cast<int>(desk_id)); }
 
 void worker::on_create() {
   state = kGoToDesk;

@@ -88,7 +88,8 @@ class worker final : public GameInstance {
 
   double cell(int column) const;
   void set_cell(int column, double v);
-  desk* my_desk() const;
+  desk* my_desk();
+  const desk* my_desk() const;
   void walk_in();
   void leave_for_home();
   void arrive();
@@ -99,6 +100,7 @@ class worker final : public GameInstance {
 };
 
 // The agent on the floor for a staff slot, or nullptr.
-worker* agent_of_slot(const Game& g, int slot);
+worker* agent_of_slot(Game& g, int slot);
+const worker* agent_of_slot(const Game& g, int slot);
 
 }  // namespace cf

@@ -53,7 +53,8 @@ PageBox page_box(const Game& g) {
   return b;
 }
 
-mrTutorial* the_guide(const Game& g) { return g.world.first<mrTutorial>(); }
+mrTutorial* the_guide(Game& g) { return g.world.first<mrTutorial>(); }
+const mrTutorial* the_guide(const Game& g) { return g.world.first<mrTutorial>(); }
 
 mrTutorial& create_tutorial_guide(Game& g) { return g.world.create<mrTutorial>(kGuideStartX, kGuideStartY); }
 

@@ -65,7 +65,8 @@ class TUT_red_cross final : public Widget {
 // The pages' texts, one row of 13, built at start-up.
 Table make_tutorial_table();
 
-mrTutorial* the_guide(const Game& g);
+mrTutorial* the_guide(Game& g);
+const mrTutorial* the_guide(const Game& g);
 mrTutorial& create_tutorial_guide(Game& g);
 
 // The page: the one page picture, centred on the room, and the part of it the text may fill

@@ -158,7 +158,10 @@ class Game {
   mutable PointerMap<char, int> sprite_ids_, sound_ids_;  // by the name's address
 };
 
-inline Game& game_of(const World& w) { return *static_cast<Game*>(w.context()); }
+// The game a world belongs to. A const world gives a const game: what draws (and anything else
+// handed the world to read) cannot set the pause, move money or open the save through it.
+inline Game& game_of(World& w) { return *static_cast<Game*>(w.context()); }
+inline const Game& game_of(const World& w) { return *static_cast<const Game*>(w.context()); }
 
 // The game's pause, g_pause, has these two writers and no other (besides a load, which gives back
 // the value a save held): whatever holds the game holds it here, whatever lets it go lets it go

@@ -156,7 +156,7 @@ void walk(Visit&& visit, Floor&& floor) {
 template <typename T, typename Count, typename Each>
 void walk_snapshot(const Game& g, const Snapshot<T>& s, Count&& count, Each&& each) {
   int n = 0;
-  g.world.each<T>([&](T& t) {
+  g.world.each<T>([&](const T& t) {
     count(s.count_key, ++n);
     for (const InstanceField<T>& f : s.fields) each(s, f, t);
   });

@@ -152,7 +152,7 @@ void World::destroy(int id) {
   if (Instance* i = find(id)) destroy(*i);
 }
 
-Instance* World::find(int id) const {
+Instance* World::find_live(int id) const {
   // An id never given out (the rules' "no instance" among them) is told at once.
   if (id < kFirstInstanceId || id >= next_id_) return nullptr;
   // The rules ask after the same few (an agent's call, a call's agent) many times a frame.
@@ -166,8 +166,16 @@ Instance* World::find(int id) const {
   return recent;
 }
 
-std::vector<Instance*> World::live() const {
+std::vector<Instance*> World::live() {
   std::vector<Instance*> out;
+  out.reserve(instances_.size());
+  for (const auto& p : instances_)
+    if (p->alive_) out.push_back(p.get());
+  return out;
+}
+
+std::vector<const Instance*> World::live() const {
+  std::vector<const Instance*> out;
   out.reserve(instances_.size());
   for (const auto& p : instances_)
     if (p->alive_) out.push_back(p.get());

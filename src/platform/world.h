@@ -101,7 +101,8 @@ class World {
 
   // The game context that owns this world; the platform never looks inside it.
   void set_context(void* context) { context_ = context; }
-  void* context() const { return context_; }
+  void* context() { return context_; }
+  const void* context() const { return context_; }
 
   // Rooms.
   void add_room(Room room);
@@ -153,15 +154,27 @@ class World {
   }
   void destroy(Instance& inst);
   void destroy(int id);
-  Instance* find(int id) const;
+  // The lookups hand out instances as the world is: a const world (a draw's) gives them const,
+  // so nothing reached through it can be changed.
+  Instance* find(int id) { return find_live(id); }
+  const Instance* find(int id) const { return find_live(id); }
   template <typename T>
-  T* find_as(int id) const {
+  T* find_as(int id) {
     Instance* i = find(id);
     return i && &i->type() == &T::kType ? static_cast<T*>(i) : nullptr;
   }
   template <typename T>
-  T* first() const {
+  const T* find_as(int id) const {
+    const Instance* i = find(id);
+    return i && &i->type() == &T::kType ? static_cast<const T*>(i) : nullptr;
+  }
+  template <typename T>
+  T* first() {
     return static_cast<T*>(first_of(T::kType));
+  }
+  template <typename T>
+  const T* first() const {
+    return static_cast<const T*>(first_of(T::kType));
   }
   template <typename T>
   int count() const {
@@ -185,20 +198,20 @@ class World {
   // Calls f for each live instance of type T, in creation order; instances created meanwhile
   // are not visited, destroyed ones are skipped.
   template <typename T, typename F>
+  void each(F&& f) {
+    each_of<T, T>(f);
+  }
+  template <typename T, typename F>
   void each(F&& f) const {
-    if (!any_live(T::kType)) return;
-    const std::size_t n = instances_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-      Instance* p = instances_[i].get();
-      if (p->alive_ && &p->type() == &T::kType) f(*static_cast<T*>(p));
-    }
+    each_of<T, const T>(f);
   }
   template <typename T>
   void destroy_all() {
     each<T>([this](T& t) { destroy(t); });
   }
   // Every live instance, in creation order.
-  std::vector<Instance*> live() const;
+  std::vector<Instance*> live();
+  std::vector<const Instance*> live() const;
   // Calls f for each of them, in creation order, without making the list (f must not create or
   // destroy instances).
   template <typename F>
@@ -221,8 +234,11 @@ class World {
   const SoundRegistry& sounds() const { return services_.sounds; }
   Audio& audio() { return services_.audio; }
   const Audio& audio() const { return services_.audio; }
-  IniStorage& storage() const { return services_.storage; }
-  AdService& ads() const { return services_.ads; }
+  // Read through a const world, the files and the adverts can be asked about, never written.
+  IniStorage& storage() { return services_.storage; }
+  const IniStorage& storage() const { return services_.storage; }
+  AdService& ads() { return services_.ads; }
+  const AdService& ads() const { return services_.ads; }
   Random& random() { return random_; }
   Canvas& canvas() { return canvas_; }
   const Canvas& canvas() const { return canvas_; }
@@ -247,6 +263,16 @@ class World {
     return r->first ? r->first : find_first(type, *r);
   }
   Instance* find_first(const TypeInfo& type, TypeRecord& r) const;
+  Instance* find_live(int id) const;
+  template <typename T, typename As, typename F>
+  void each_of(F& f) const {
+    if (!any_live(T::kType)) return;
+    const std::size_t n = instances_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      Instance* p = instances_[i].get();
+      if (p->alive_ && &p->type() == &T::kType) f(*static_cast<As*>(p));
+    }
+  }
   void mark_dead(Instance& inst);
   void enter_room(const Room& r);
   void compact();

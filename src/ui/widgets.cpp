@@ -16,7 +16,8 @@ namespace {
 constexpr double kInfoLineSpacing = 12;
 constexpr double kInfoMargin = 8;
 
-Instance* live(const Game& g, double id) { return g.world.find(static_cast<int>(id)); }
+Instance* live(Game& g, double id) { return g.world.find(static_cast<int>(id)); }
+const Instance* live(const Game& g, double id) { return g.world.find(static_cast<int>(id)); }
 
 const Screen* as_overlay(const Instance* i) {
   const auto* s = dynamic_cast<const Screen*>(i);

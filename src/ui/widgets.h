@@ -44,7 +44,8 @@ class Widget : public GameInstance {
  public:
   using GameInstance::GameInstance;
   double owner = kNoInstance;
-  Instance* owner_instance() const { return game().world.find(static_cast<int>(owner)); }
+  Instance* owner_instance() { return game().world.find(static_cast<int>(owner)); }
+  const Instance* owner_instance() const { return game().world.find(static_cast<int>(owner)); }
   void dump_fields(FieldSink& out) const override { out.field("owner", owner); }
   // Whether a screen's close takes it (the buttons, arrows and crosses of the screens); a widget
   // that keeps to a front-end panel of its own stays out of it.
