@@ -14,6 +14,7 @@
 #include "model/game.h"
 #include "model/staff.h"
 #include "persist/save_file.h"
+#include "platform/ini_storage.h"
 #include "ui/widgets.h"
 
 namespace cf {
@@ -208,7 +209,10 @@ std::optional<Violation> InvariantChecker::check(const Game& g) {
   // Whatever the game writes, it loads again: a save it refuses would lose the player's company.
   if (g.saves_written != saves_read_) {
     saves_read_ = g.saves_written;
-    if (const std::optional<std::string> why = why_not_loadable(g, g.world.storage(), kSaveFile))
+    // Read as another program would, through a storage of its own on the game's folder: the
+    // checker only looks, and the game's own storage is not its to open.
+    IniStorage reader(g.world.storage().directory());
+    if (const std::optional<std::string> why = why_not_loadable(g, reader, kSaveFile))
       keep(Violation{"the game's own save loads", *why});
   }
   if (const int n = g.world.instance_count(); n > kMaxInstances)

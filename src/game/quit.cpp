@@ -19,7 +19,7 @@ void settle_before_the_save(Game& g) {
   for (Instance* i : g.world.live()) {
     if (auto* training = dynamic_cast<train_event*>(i)) training->settle_gains();
     // An interview's applicants are kept free: its list goes with the session.
-    if (const auto* interview = dynamic_cast<const hiring*>(i)) interview->free_the_unhired();
+    if (auto* interview = dynamic_cast<hiring*>(i)) interview->free_the_unhired();
   }
 }
 

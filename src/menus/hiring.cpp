@@ -82,8 +82,8 @@ void hiring::begin_step() {
   if (applicants_drawn()) hold_pause();
 }
 
-void hiring::free_the_unhired() const {
-  Game& g = game_of(world());
+void hiring::free_the_unhired() {
+  Game& g = game();
   // Empty entries name no row.
   const int n = std::min(
       kMaxApplicants, static_cast<int>(g.ga_hiring_pre.num(static_cast<int>(hr), hiring_pre_col::attempts)));

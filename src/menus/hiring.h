@@ -44,7 +44,7 @@ class hiring final : public Screen, public Pager, public Explains {
   // The listed applicants not hired go back to the roster (status free). Its close does it, and
   // so does the save on quit: a file never keeps an interview's list, which no recruitment would
   // draw from again.
-  void free_the_unhired() const;
+  void free_the_unhired();
 
   void on_create() override;
   void on_destroy() override;
