@@ -4,16 +4,12 @@
 
 #include "floor/decor.h"
 #include "model/game.h"
+#include "model/office_floor.h"
 #include "platform/canvas.h"
 
 namespace cf {
 
 namespace {
-
-// What passes each office, by the frame of its picture.
-enum class Passer { man_with_dog, nothing, birds, cloud };
-constexpr std::array<Passer, 4> kPasserByOffice{Passer::man_with_dog, Passer::nothing, Passer::birds,
-                                                Passer::cloud};
 
 constexpr std::array<const char*, 4> kBirds{"spr_bird_00", "spr_bird_01", "spr_bird_02", "spr_bird_03"};
 constexpr std::array<const char*, 2> kClouds{"spr_cloud_00", "spr_cloud_01"};
@@ -42,8 +38,8 @@ void generate_random_fun(Game& g) {
   const room_1* picture = g.world.first<room_1>();
   if (!picture) return;
   const int office = static_cast<int>(picture->image_index);
-  if (office < 0 || office >= static_cast<int>(kPasserByOffice.size())) return;
-  switch (kPasserByOffice[static_cast<std::size_t>(office)]) {
+  if (office < 0 || office >= office::kRows) return;
+  switch (office_floor_of(office).passer) {
     case Passer::man_with_dog:
       g.world.create<manWithDog>(manWithDog::kStartX, manWithDog::kStartY);
       break;

@@ -1,8 +1,8 @@
 #pragma once
 // Street life: now and then something passes the office. A man walks his dog past the garden
 // shed, a flock of birds flies past the luxury office, a cloud drifts past the space station; the
-// second office gets nothing. Passers-by stand still while the game is paused and go once they
-// have left the room.
+// second office gets nothing (each office's passer-by is its row of kOfficeFloors). Passers-by
+// stand still while the game is paused and go once they have left the room.
 
 #include <functional>
 #include <string>

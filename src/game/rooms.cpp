@@ -12,6 +12,7 @@
 #include "game/quit.h"
 #include "model/company.h"
 #include "model/game.h"
+#include "model/office_floor.h"
 #include "ui/pointer.h"
 
 namespace cf {
@@ -40,7 +41,7 @@ void add_rooms(Game& g) {
     r.name = std::string(office_info(i).room);
     r.width = kRoomWidth;
     r.height = kRoomHeight;
-    r.background = office_background(i);
+    r.background = office_floor_of(i).background;
     r.start = [&g, i](World& w) {
       build_office_layout(g, i);
       g.g.maxStaff = office_info(i).desks;  // as many agents as the office has desks

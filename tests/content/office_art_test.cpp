@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/assets.h"
+#include "model/office_floor.h"
 
 namespace cf {
 namespace {
@@ -51,29 +52,19 @@ TEST(OfficeArt, EverySpriteHasItsFramesSizeAndOrigin) {
   }
 }
 
-// The desks of each office, as the rooms place them.
-struct Spot {
-  int x, y;
-};
-const std::array<std::vector<Spot>, 4> kDesks{{
-    {{80, 205}, {176, 205}},
-    {{72, 200}, {184, 200}, {72, 255}, {184, 255}},
-    {{56, 180}, {128, 180}, {200, 180}, {56, 245}, {128, 245}, {200, 245}},
-    {{44, 195}, {100, 195}, {156, 195}, {212, 195}, {44, 255}, {100, 255}, {156, 255}, {212, 255}},
-}};
-
 TEST(OfficeArt, TheRoomIsSolidBehindEveryDeskAndTheAgentSeatedAtIt) {
   const Sprite& room = sprite("spr_room_1");
   ASSERT_EQ(room.frame_count(), 4);
-  for (std::size_t office = 0; office < kDesks.size(); ++office) {
+  for (std::size_t office = 0; office < kOfficeFloors.size(); ++office) {
     const Image& img = room.frames[office];
-    for (const Spot& d : kDesks[office]) {
+    for (const Spot& desk : kOfficeFloors[office].desks) {
+      const int dx = static_cast<int>(desk.x), dy = static_cast<int>(desk.y);
       // The desk's 36x16 from 18 left of its origin and 1 above, and the head and shoulders
       // of the agent behind it, 16 wide and 13 rows above the desk.
-      for (int y = d.y - 13; y < d.y + 15; ++y)
-        for (int x = d.x - 18; x < d.x + 18; ++x)
+      for (int y = dy - 13; y < dy + 15; ++y)
+        for (int x = dx - 18; x < dx + 18; ++x)
           ASSERT_TRUE(opaque(img, x, y))
-              << "office " << office << ", desk at " << d.x << "," << d.y << ": a hole at " << x << "," << y;
+              << "office " << office << ", desk at " << dx << "," << dy << ": a hole at " << x << "," << y;
     }
   }
 }
@@ -96,9 +87,9 @@ TEST(OfficeArt, BirdsAndCloudsShowThroughWindowsOnBothSidesOfTheFloor) {
   for (const Band b : {Band{2, 162, 222}, Band{3, 142, 242}}) {
     const Image& img = room.frames[b.office];
     int leftmost = 256, rightmost = 0;
-    for (const Spot& d : kDesks[b.office]) {
-      leftmost = std::min(leftmost, d.x - 18);
-      rightmost = std::max(rightmost, d.x + 17);
+    for (const Spot& d : kOfficeFloors[b.office].desks) {
+      leftmost = std::min(leftmost, static_cast<int>(d.x) - 18);
+      rightmost = std::max(rightmost, static_cast<int>(d.x) + 17);
     }
     bool left = false, right = false;
     for (int x = 0; x < leftmost; ++x) left = left || clear_column(img, x, b.top, b.bottom);
