@@ -17,11 +17,12 @@ struct DisabledLook {
   std::string_view sprite;
   int frame;  // kAllFrames for every frame
 };
-constexpr std::array<DisabledLook, 4> kDisabledLooks{{
+constexpr std::array<DisabledLook, 5> kDisabledLooks{{
     {"spr_button_options_off", kAllFrames},
     {"spr_hiring_methods_grey", kAllFrames},
-    {"spr_button_hire", 0},   // the fee is above the money
-    {"spr_train_option", 1},  // the plan is out of reach
+    {"spr_button_hire", 0},    // the fee is above the money
+    {"spr_train_option", 1},   // the plan is out of reach
+    {"spr_button_office", 1},  // the office cannot be moved into
 }};
 
 std::uint32_t scaled(std::uint32_t p, double k) {

@@ -10,8 +10,8 @@ namespace cf {
 Image hatched(const Image& img);
 
 // Hatches every disabled look (the menu's off entries, the greyed recruitment methods, the HIRE
-// button one cannot afford, a training plan out of reach) and adds spr_title_options_off, the
-// title slots greyed and hatched. Runs after all the art is in.
+// button one cannot afford, a training plan out of reach, the RENT of an office one cannot move into) and
+// adds spr_title_options_off, the title slots greyed and hatched. Runs after all the art is in.
 void add_disabled_looks(SpriteRegistry& sprites);
 
 }  // namespace cf

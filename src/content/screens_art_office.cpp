@@ -127,7 +127,11 @@ void add_office_screen_sprites(SpriteRegistry& sprites, const Lettering& heading
   sprites.add("spr_office_rmView", std::move(views), kViewW / 2, kViewH / 2);
   sprites.add("spr_office_HR", std::move(ratings), 0, 4);
   sprites.add("spr_office_unavailable", {unavailable()}, kViewW / 2, kViewH / 2);
-  sprites.add("spr_button_office", {lettered_button(56, 16, kGreen, "RENT", heading)}, 28, 8);
+  // Frame 1: the move cannot be made (the office is not on offer, or its deposit is beyond the
+  // money).
+  sprites.add("spr_button_office",
+              {lettered_button(56, 16, kGreen, "RENT", heading), greyed_button(56, 16, "RENT", heading)}, 28,
+              8);
 
   sprites.add("spr_office_confirmation_bk", {confirm_panel(200, 100, kGreen)}, 100, 50);
   sprites.add(

@@ -165,18 +165,35 @@ void office_browse::dump_fields(FieldSink& out) const {
 }
 
 // The RENT button.
+const char* move_refusal(const Game& g, int v) {
+  if (v < 0 || v >= office::kRows) return nullptr;
+  if (g.ga_office.num(v, office::available) != 1) return "This office is not on offer";
+  if (g.money() < g.ga_office.num(v, office::deposit)) return "The deposit is more than your money";
+  return nullptr;
+}
+
 void button_office::on_create() { sprite_index = game().spr("spr_button_office"); }
+
+int button_office::office() const {
+  const auto* screen = dynamic_cast<const office_browse*>(owner_instance());
+  return screen ? screen->office_in_view() : -1;
+}
 
 void button_office::on_press() {
   Game& g = game();
   snd_button(g);
-  const auto* screen = dynamic_cast<const office_browse*>(owner_instance());
-  if (!screen) return;
-  const int v = screen->office_in_view();
-  if (g.ga_office.num(v, office::available) != 1 || g.money() < g.ga_office.num(v, office::deposit)) return;
+  const int v = office();
+  if (v < 0 || move_refusal(g, v)) return;
   office_confirmation& c = g.world.create<office_confirmation>(kRoomCentreX, kRoomCentreY);
   c.viewing = v;
   destroy_objects(g, owner);
+}
+
+// A press that would do nothing never meets a live-looking button.
+void button_office::draw_step() { image_index = move_refusal(game(), office()) ? 1 : 0; }
+
+bool button_office::explain(double px, double py, TipText& out) const {
+  return explain_refusal(*this, px, py, move_refusal(game(), office()), out);
 }
 
 // The confirmation.

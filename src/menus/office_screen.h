@@ -41,12 +41,23 @@ class office_browse final : public Screen, public Pager, public Explains {
 };
 
 // The RENT button under the office screen.
-class button_office final : public Widget {
+// Why the move to this office cannot be made now, or nullptr when it can: it is not on offer, or
+// its deposit is beyond the money.
+const char* move_refusal(const Game& g, int office);
+
+// RENT: frame 0, or frame 1, its disabled look, while the office in view cannot be moved into.
+class button_office final : public Widget, public Explains {
  public:
   static constexpr TypeInfo kType{"button_office"};
   button_office() : Widget(kType) { image_speed = 0; }
   void on_create() override;
   void on_press() override;
+  void draw_step() override;
+  bool looks_enabled() const override { return static_cast<int>(image_index) == 0; }
+  bool explain(double px, double py, TipText& out) const override;  // why it cannot move
+
+ private:
+  int office() const;  // the office in view, or -1
 };
 
 // "Confirm you want to move to the new premises." with a yes and a no button.

@@ -25,7 +25,7 @@ TEST(DisabledLooks, AreHatchedNotOnlyGreyed) {
   };
   for (Look l : {Look{"spr_button_options_off", 0}, Look{"spr_button_options_off", 4},
                  Look{"spr_hiring_methods_grey", 3}, Look{"spr_button_hire", 0}, Look{"spr_train_option", 1},
-                 Look{"spr_title_options_off", 2}}) {
+                 Look{"spr_title_options_off", 2}, Look{"spr_button_office", 1}}) {
     const Sprite* sp = s.get(l.sprite);
     ASSERT_NE(sp, nullptr) << l.sprite;
     ASSERT_LT(l.frame, sp->frame_count()) << l.sprite;

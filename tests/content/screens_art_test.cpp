@@ -43,7 +43,7 @@ constexpr std::array<Expected, 39> kSprites{{
     {"spr_office_rmView", 4, 176, 72, 88, 36},
     {"spr_office_unavailable", 1, 176, 72, 88, 36},
     {"spr_office_HR", 4, 44, 8, 0, 4},
-    {"spr_button_office", 1, 56, 16, 28, 8},
+    {"spr_button_office", 2, 56, 16, 28, 8},
     {"spr_office_confirmation_bk", 1, 200, 100, 100, 50},
     {"spr_confirm", 2, 48, 16, 24, 8},
     {"spr_title_screen", 1, 256, 384, 0, 0},

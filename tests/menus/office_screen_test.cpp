@@ -11,6 +11,7 @@
 #include "model/company.h"
 #include "ui/agent_card.h"
 #include "ui/palette.h"
+#include "ui/pointer.h"
 
 namespace cf {
 namespace {
@@ -45,6 +46,11 @@ struct Offices : test::ManagementGame {
 TEST(OfficeScreen, MovingPaysTheDepositAndLeavesNoCheaperOfficeOnOffer) {
   Offices t;
   Game& g = t.game();
+  t.open(2);
+  t.set_money(60000);
+  t.run(1);
+  EXPECT_TRUE(t.only<button_office>().looks_enabled());
+  t.click(*t.world().first<red_cross>());
   t.move_to(2, 60000);
   EXPECT_EQ(t.money(), 50000);
   EXPECT_EQ(g.ga_yr_report.num(yr_report::misc), 10000);
@@ -63,14 +69,16 @@ TEST(OfficeScreen, MovingPaysTheDepositAndLeavesNoCheaperOfficeOnOffer) {
 }
 
 TEST(OfficeScreen, AnOfficeNotOfferedOrADepositAboveTheMoneyRefusesTheMove) {
+  // RENT shows its disabled look where it does nothing, and says why.
   struct Case {
     int office;
     double money;
     Rgb deposit, rent;
+    std::string why;
   };
-  for (const Case& c :
-       {Case{1, 2499, colour::red, colour::white}, Case{1, 200, colour::red, colour::pure_red},
-        Case{0, 5000, colour::white, colour::white}}) {
+  for (const Case& c : {Case{1, 2499, colour::red, colour::white, "The deposit is more than your money"},
+                        Case{1, 200, colour::red, colour::pure_red, "The deposit is more than your money"},
+                        Case{0, 5000, colour::white, colour::white, "This office is not on offer"}}) {
     Offices t;
     Game& g = t.game();
     t.open(c.office);
@@ -84,6 +92,10 @@ TEST(OfficeScreen, AnOfficeNotOfferedOrADepositAboveTheMoneyRefusesTheMove) {
     EXPECT_EQ(t.text("Deposit:")->color, colour::pink);
     EXPECT_EQ(t.text(kOfficeUnavailable).has_value(), c.office == 0);
     EXPECT_EQ(t.sprites_drawn("spr_office_unavailable").size(), c.office == 0 ? 1u : 0u);
+    const button_office& b = t.only<button_office>();
+    EXPECT_FALSE(b.looks_enabled()) << c.office << " " << c.money;
+    t.world().set_pointer(Pointer{true, b.x, b.y, Pointer::kRestTicks});
+    EXPECT_EQ(std::string(tooltip_now(g).text.view()), c.why);
     const int sounds = t.times_played("snd_button_00");
     t.rent(true);
     EXPECT_EQ(t.times_played("snd_button_00"), sounds + 1);
