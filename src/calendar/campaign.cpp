@@ -219,10 +219,12 @@ void campaign::draw_top_bar(Canvas& canvas) const {
 
   canvas.set_color(kBlue);
   canvas.set_halign(HAlign::right);
-  const std::string& month_name = g.ga_txt.text(0, static_cast<int>(month) + 29);
+  const CalendarMonth shown = month_in_play(month, year);
+  const std::string& month_name = g.ga_txt.text(0, static_cast<int>(shown.month) + 29);
   const auto count = [](double v) { return static_cast<long long>(round_half_even(v)); };
-  canvas.draw_text(kDateX, kDateY,
-                   (ShortText() << "Wk " << count(week) << ' ' << month_name << ' ' << count(year)).view());
+  canvas.draw_text(
+      kDateX, kDateY,
+      (ShortText() << "Wk " << count(week) << ' ' << month_name << ' ' << count(shown.year)).view());
 
   canvas.set_halign(HAlign::left);
   if (!running()) {

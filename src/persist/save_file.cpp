@@ -9,6 +9,7 @@
 
 #include "calendar/campaign.h"
 #include "floor/popups.h"
+#include "model/calendar_time.h"
 #include "model/catalogue.h"
 #include "model/game.h"
 #include "model/roster.h"
@@ -198,12 +199,8 @@ std::optional<BackupDate> backup_date(IniStorage& ini) {
   ini.close();
   if (!year || !month || *year < 1 || *year > save::kMostWhole || *month < 1 || *month > 13)
     return std::nullopt;
-  BackupDate d{static_cast<long long>(*year), static_cast<int>(*month)};
-  if (d.month == 13) {
-    ++d.year;
-    d.month = 1;
-  }
-  return d;
+  const CalendarMonth in_play = month_in_play(static_cast<int>(*month), *year);
+  return BackupDate{static_cast<long long>(in_play.year), static_cast<int>(in_play.month)};
 }
 
 namespace {

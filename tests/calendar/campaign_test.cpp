@@ -140,6 +140,35 @@ TEST(Clock, TopBarShowsDateCampaignAndCounts) {
   EXPECT_NE(std::find(texts.begin(), texts.end(), "0/4"), texts.end());
 }
 
+// A save made as the year turns holds month 13 of the old year; a game loaded from it stays there
+// while a screen holds the clock (the guide's page after a load), and the top bar shows the
+// January it will run in, not a blank month.
+TEST(Clock, TheTopBarShowsTheMonthTheGameRunsIn) {
+  struct Case {
+    double month, year;
+    const char* shown;
+  };
+  for (Case c :
+       {Case{12, 1999, "Wk 1 Dec 1999"}, Case{13, 1999, "Wk 1 Jan 2000"}, Case{1, 2000, "Wk 1 Jan 2000"}}) {
+    Clock k;
+    k.c.month = c.month;
+    k.c.year = c.year;
+    k.g().g.g_pause = 1;
+    k.t.run(1);
+    EXPECT_EQ(k.c.month, c.month) << "held: the clock has not turned";
+    const auto texts = k.texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), c.shown), texts.end()) << c.shown;
+  }
+  Clock k;
+  k.c.month = 13;
+  k.c.year = 1999;
+  k.t.run(1);
+  EXPECT_EQ(k.c.month, 1) << "its first running frame turns it";
+  EXPECT_EQ(k.c.year, 2000);
+  const auto texts = k.texts();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Wk 1 Jan 2000"), texts.end());
+}
+
 TEST(Clock, TheSalesAndComplaintCountsNeverRunIntoEachOther) {
   Clock k;
   k.c.take(0);
