@@ -234,6 +234,11 @@ int run_command_line(const CommandLine& line, const StartupClock& clock) {
   paths.keeps_the_save = line.monkey;
   if (!line.record.empty()) paths.written.emplace_back("the recording", line.record);
   if (!line.monkey_script.empty()) paths.written.emplace_back("the monkey's script", line.monkey_script);
+  paths.load = line.load;
+  // The dump and the screenshot are written after the last frame: a name that cannot take them is
+  // refused now, not after the whole run.
+  if (!line.dump.empty()) paths.written.emplace_back("the dump", line.dump);
+  if (!line.screenshot.empty()) paths.written.emplace_back("the screenshot", line.screenshot);
   JudgedRun judged;
   if (const std::optional<std::string> why = judge_outside_paths(paths, judged)) {
     std::cerr << "callfloor: " << *why << "\n";

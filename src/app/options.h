@@ -104,7 +104,8 @@ inline constexpr std::array<TermRow, 5> kExitRows{{
           "--load), a file that could not be written, the text of --help or --version that could not be written out"},
     {"2", "a usage error: an option unknown, a value out of its range (more than 10^9 frames, a seed that is not a whole number from 0 to 2^64-1, an empty file name), options that do not go together, "
           "an input script that cannot be read or has a bad line, or a file named on the command line "
-          "that cannot be written"},
+          "that cannot be written or would overwrite the save, the script or the --load file (all "
+          "judged before the run starts)"},
     {"3", "--monkey or --check-invariants: a rule of the game was broken (the frame and what broke are "
           "printed)"},
     {"4", "--headless: the run played as asked, but a save failed (its reason is on standard error and "

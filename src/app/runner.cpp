@@ -132,6 +132,35 @@ std::optional<std::string> why_not_writable(const std::string& what, const std::
   return std::nullopt;
 }
 
+// Whether two names are one file, though either may not be made yet: the same file where both
+// are there (a hard link too), else the same absolute name once links and ".." are resolved as far
+// as the folders go.
+bool same_file(const std::filesystem::path& a, const std::filesystem::path& b) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (fs::equivalent(a, b, ec) && !ec) return true;
+  std::error_code ea, eb;
+  const fs::path ca = fs::weakly_canonical(fs::absolute(a, ea), ea);
+  const fs::path cb = fs::weakly_canonical(fs::absolute(b, eb), eb);
+  return !ea && !eb && ca == cb;
+}
+
+// Why a file the run writes would overwrite one it reads or writes otherwise (a dump named
+// Save.ini would put JSON where the save was), or nothing.
+std::optional<std::string> why_overwrites(const OutsidePaths& paths) {
+  std::vector<std::pair<std::string, std::filesystem::path>> taken;
+  if (!paths.save_dir.empty())
+    taken.emplace_back("the saved game", std::filesystem::path(paths.save_dir) / kSaveFile);
+  if (!paths.script.empty()) taken.emplace_back("the script the run plays", paths.script);
+  if (!paths.load.empty()) taken.emplace_back("the save the run starts from", paths.load);
+  for (const auto& [what, file] : paths.written) {
+    for (const auto& [other, path] : taken)
+      if (same_file(file, path)) return "cannot write " + what + " \"" + file + "\": it is " + other;
+    taken.emplace_back(what, file);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> judge_outside_paths(const OutsidePaths& paths, JudgedRun& judged) {
@@ -141,6 +170,7 @@ std::optional<std::string> judge_outside_paths(const OutsidePaths& paths, Judged
   }
   for (const auto& [what, file] : paths.written)
     if (std::optional<std::string> why = why_not_writable(what, file)) return why;
+  if (std::optional<std::string> why = why_overwrites(paths)) return why;
   if (paths.keeps_the_save) {
     const PlainRead save =
         read_plain_file(std::filesystem::path(paths.save_dir) / kSaveFile, IniStorage::kMaxFileSize);

@@ -21,7 +21,9 @@ struct OutsidePaths {
   std::string save_dir;  // the saves folder, which may not be made yet
   // The monkey keeps the saves folder's Save.ini beside its script, so it must be a plain file.
   bool keeps_the_save = false;
-  // Files the run will write, each with what it is for the message ("the recording").
+  std::string load;  // a save file the run starts from; empty: none
+  // Files the run will write, each with what it is for the message ("the recording"). None may be
+  // the saved game, the script, the --load file or another of them.
   std::vector<std::pair<std::string, std::string>> written;
 };
 struct JudgedRun {

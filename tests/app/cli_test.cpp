@@ -101,6 +101,7 @@ TEST_F(Cli, EveryUsageErrorExitsTwoWithOneLineAndNothingElseHappens) {
   write("bad.txt", "1 key 27\n2 jump 3 4\n");
   write("badframe.txt", "0 key 27\n");
   write("farframe.txt", "1000000001 key 27\n1000000001 end\n");
+  write("ok.txt", "1 key 27\n");
   struct Case {
     std::string args;
     std::string message;
@@ -176,6 +177,20 @@ TEST_F(Cli, EveryUsageErrorExitsTwoWithOneLineAndNothingElseHappens) {
                 "line 1: the frame must be a whole number from 1 to 1000000000"},
            Case{"--headless --monkey --frames 5 --monkey-script no-such-dir/m.txt --dump d.json",
                 "cannot write the monkey's script"},
+           // The dump and the screenshot are judged before the run, not after it.
+           Case{"--headless --frames 5 --dump no-such-dir/d.json",
+                "cannot write the dump \"no-such-dir/d.json\""},
+           Case{"--headless --frames 5 --dump bad.txt/d.json", "cannot write the dump"},
+           Case{"--headless --frames 5 --dump d.json --screenshot no-such-dir/s.png",
+                "cannot write the screenshot \"no-such-dir/s.png\""},
+           // Nor may they overwrite what the run reads or keeps.
+           Case{"--headless --frames 5 --dump Save.ini",
+                "cannot write the dump \"Save.ini\": it is the saved game"},
+           Case{"--headless --frames 5 --screenshot \"$PWD/Save.ini\" --dump d.json",
+                "/Save.ini\": it is the saved game"},
+           Case{"--headless --frames 5 --script ok.txt --dump ./ok.txt", "it is the script the run plays"},
+           Case{"--headless --frames 5 --dump d.json --screenshot d.json",
+                "the screenshot \"d.json\": it is the dump"},
            // Judged before the saves folder is made: a refused run makes none.
            Case{"--headless --frames 5 --script bad.txt --save-dir new/saves --dump d.json", "line 2"},
            Case{"--headless --monkey --frames 5 --monkey-script no-such-dir/m.txt --save-dir new/saves",
@@ -239,6 +254,11 @@ TEST_F(Cli, LoadStartsInPlayFromAnySaveAndRefusesABadOneMakingNothing) {
   EXPECT_TRUE(fs::exists(dir_ / "play" / "Save.ini")) << "the next month saves into the run's own folder";
   EXPECT_EQ(slurp(dir_ / "elsewhere" / "Save-1999-04.ini"), file) << "the loaded file is only read";
   EXPECT_EQ(run("--save-dir play --check-save --load elsewhere/Save-1999-04.ini", dir_).code, 0);
+  // A dump named as the loaded file would put JSON where the save was: refused before the run.
+  r = run("--headless --frames 2 --load ../elsewhere/Save-1999-04.ini --dump ../elsewhere/Save-1999-04.ini",
+          dir_ / "play");
+  EXPECT_EQ(r.code, 2) << r.output;
+  EXPECT_NE(r.output.find("it is the save the run starts from"), std::string::npos) << r.output;
 
   // Refused: nothing made, the file as it was, the same word as the title's, exit 1.
   fs::create_directories(dir_ / "refused");
