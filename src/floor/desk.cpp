@@ -18,7 +18,8 @@ void desk::on_create() {
 }
 
 void desk::on_alarm(int n) {
-  if (n == 0 && game().world.exists_named("control")) image_index = game().ga_player.num(player::office);
+  // A frame after it stands, the desk takes the look of the company's office.
+  if (n == 0 && tables_built(game())) image_index = game().ga_player.num(player::office);
 }
 
 void desk::begin_step() {

@@ -149,7 +149,7 @@ void title_button::on_press() {
       play_from_save(g, g.world.storage(), kSaveFile);
       return;
     case title_slot::settings: {
-      if (!g.world.exists_named("control")) return;
+      if (!tables_built(g)) return;
       const double sx = x, sy = y;
       destroy_title_slots(g);
       open_settings(g, sx, sy - kTutorialRowAbove, sy, sy + kSettingsBackBelow);

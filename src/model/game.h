@@ -171,6 +171,10 @@ inline const Game& game_of(const World& w) { return *static_cast<const Game*>(w.
 inline void hold_the_game(Game& g) { g.g.g_pause = 1; }
 void let_the_game_go(Game& g);
 
+// Whether the game's tables stand: the controller builds them, and resets the settings with them,
+// as the first room starts, before any rule reads them; a bare world (a test's) has none.
+inline bool tables_built(const Game& g) { return g.ga_player.cols() > 0; }
+
 // The desk assignment, asked for in n frames (1: at the next frame, in the room then current).
 inline void ask_for_desks(Game& g, int frames) {
   if (g.assembly.bind_desks) g.assembly.bind_desks(g, frames);
