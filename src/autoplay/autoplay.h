@@ -13,7 +13,7 @@
 
 namespace cf::autoplay {
 
-// A game year is 12 months of 1196 frames; the bot's visits to the menus stop the clock, so a
+// A game year is kFramesAYear frames of play; the bot's visits to the menus stop the clock, so a
 // game may take longer, but never more than this many times as long.
 inline constexpr long long kMostFramesPerYear = 3LL * kFramesAYear;
 

@@ -11,6 +11,7 @@
 #include "autoplay/record.h"
 #include "autoplay/screen_view.h"
 #include "autoplay/strategy.h"
+#include "model/calendar_time.h"
 
 namespace cf::autoplay {
 
@@ -19,8 +20,8 @@ inline constexpr int kPressGap = 6;
 inline constexpr int kLookGap = 30;
 // After a visit to the interviews that hired nobody, the next one waits a month, and each
 // further visit in vain twice as long as the last, up to a year.
-inline constexpr long long kHireRetryFrames = 1196;
-inline constexpr long long kHireRetryMost = 12 * kHireRetryFrames;
+inline constexpr long long kHireRetryFrames = kFramesAMonth;
+inline constexpr long long kHireRetryMost = kMonthsAYear * kHireRetryFrames;
 // Frames on a paused screen the bot cannot read before it counts itself stuck.
 inline constexpr int kStuckFrames = 1200;
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "model/calendar_time.h"
+#include "model/catalogue.h"
 #include "platform/sdl/sdl_backend.h"
 #include "ui/palette.h"
 
@@ -17,10 +19,8 @@ constexpr double kRight = 452;
 constexpr double kTop = 34;
 constexpr double kBottom = 238;
 constexpr int kMoneyLines = 4;  // grid lines above the lowest
-constexpr int kTopStage = 9;
 constexpr Rgb kBackground{28, 22, 20};
 constexpr Rgb kGrid{60, 48, 42};
-constexpr int kMonthsAYear = 12;
 
 // The money axis runs from its lowest to its highest round figure.
 double round_up(double v) {
@@ -75,7 +75,7 @@ void draw_chart(Canvas& c, const GameRecord& r) {
   lo = std::floor(lo / step) * step;
   const double span = step * kMoneyLines;
   auto y_of_money = [&](double v) { return std::round(kBottom - (v - lo) / span * (kBottom - kTop)); };
-  auto y_of_stage = [&](int s) { return std::round(kBottom - s * (kBottom - kTop) / kTopStage); };
+  auto y_of_stage = [&](int s) { return std::round(kBottom - s * (kBottom - kTop) / kMaxStages); };
   auto x_of_month = [&](double m) {
     return std::round(kLeft + m * (kRight - kLeft) / static_cast<double>(months));
   };
@@ -116,7 +116,7 @@ void draw_chart(Canvas& c, const GameRecord& r) {
   c.set_halign(HAlign::left);
   c.set_valign(VAlign::middle);
   blue(c);
-  for (int s = 0; s <= kTopStage; s += 3) c.draw_text(kRight + 6, y_of_stage(s), std::to_string(s));
+  for (int s = 0; s <= kMaxStages; s += 3) c.draw_text(kRight + 6, y_of_stage(s), std::to_string(s));
   c.set_halign(HAlign::center);
   c.set_valign(VAlign::top);
   const int years = static_cast<int>((months + kMonthsAYear - 1) / kMonthsAYear);

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "game/control.h"
+#include "model/catalogue.h"
 #include "model/company.h"
 #include "model/game.h"
 #include "platform/bit_cast.h"
@@ -16,7 +17,7 @@ namespace {
 
 constexpr std::uint64_t kFnvOffset = 1469598103934665603ull;
 constexpr std::uint64_t kFnvPrime = 1099511628211ull;
-constexpr int kStages = 10;  // 0 .. 9, the last one past every story campaign
+constexpr int kStages = kMaxStages + 1;  // 0 .. 9, the last one past every story campaign
 
 class Fnv {
  public:
@@ -161,7 +162,8 @@ std::string why_not_station(const GameRecord& r) {
   if (last > 0)
     why += "; the last " + std::to_string(last) + " years earned " + money_text(income) + " and cost " +
            money_text(costs) + " (rent, training, hiring)";
-  if (!r.years.empty()) why += "; story stage " + std::to_string(r.years.back().stage) + " of 9";
+  if (!r.years.empty())
+    why += "; story stage " + std::to_string(r.years.back().stage) + " of " + std::to_string(kMaxStages);
   return why;
 }
 

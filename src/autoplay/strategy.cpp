@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "calendar/campaign.h"
+#include "model/calendar_time.h"
 #include "model/call_steps.h"
 #include "model/catalogue.h"
 #include "model/company.h"
@@ -37,7 +38,7 @@ constexpr int kRowsPerLevel = 8;  // level L holds roster rows 8L to 8L + 7
 
 // Of the company's money, this many months of rent stay in hand.
 constexpr double kCarefulRentMonths = 1;
-constexpr double kCarefulMoveRentMonths = 12;
+constexpr double kCarefulMoveRentMonths = kMonthsAYear;
 constexpr double kGreedyMoveRentMonths = 3;
 // The careful player takes an offer it expects to win this surely before any other, and the
 // story campaign when it expects to win it at least this surely.

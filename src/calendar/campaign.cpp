@@ -109,7 +109,7 @@ void campaign::new_game() {
   campRunning = 0;
   a_tempCamp = {0, 0, c.num(static_cast<int>(noCamp), camp::target),
                 c.num(static_cast<int>(noCamp), camp::complaint_limit)};
-  reportTimer = 12;
+  reportTimer = kMonthsAYear;
 }
 
 void campaign::begin_step() { end_rules(); }

@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 
+#include "model/calendar_time.h"
 #include "model/game_instance.h"
 #include "ui/pointer.h"
 
@@ -38,9 +39,9 @@ class campaign final : public GameInstance, public Explains {
   double year = 1999;
   std::string state = kStateNotPaused;
   double total_days_passed = 0;
-  double TIME_TILL_AVAILABLE = 300;
+  double TIME_TILL_AVAILABLE = kDaysInAMonth;
   std::array<double, 4> a_tempCamp{};  // sales, complaints, target, complaint limit
-  double reportTimer = 12;
+  double reportTimer = kMonthsAYear;
   double serial = 0;  // counts the campaigns taken, so a pop-up knows the one it was made for
 
   bool running() const { return campRunning == 1; }

@@ -7,6 +7,7 @@
 #include "calendar/camp_ok.h"
 #include "calendar/campaign.h"
 #include "calendar/outcome_screens.h"
+#include "model/calendar_time.h"
 #include "model/company.h"
 #include "model/staff.h"
 #include "platform/canvas.h"
@@ -22,7 +23,6 @@ constexpr double kLineSpacing = 15;
 constexpr double kFigureRight = 60;  // "$" and the figure, right of the label
 constexpr double kLabelInset = 20;   // the labels, right of the panel's left edge
 constexpr double kLinesLower = 6;    // the lines sit a little low, clear of the panel's heading
-constexpr double kReportTimerFull = 12;
 constexpr int kLines = 6;
 constexpr int kWagesLine = 2, kTotalLine = 5;
 constexpr double kFigureWidth = 60;  // what a tooltip takes for the figure's width, past its "$"
@@ -96,7 +96,7 @@ void yearly_report::on_destroy() {
   Game& g = game();
   for (int i : {yr_report::income, yr_report::rent, yr_report::wages, yr_report::training, yr_report::misc})
     g.ga_yr_report.set(i, 0);
-  if (campaign* k = the_campaign(g)) k->reportTimer = kReportTimerFull;
+  if (campaign* k = the_campaign(g)) k->reportTimer = kMonthsAYear;
 }
 
 // One step a frame, each figure in turn once the one before is complete; every step moves its

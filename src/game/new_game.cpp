@@ -6,6 +6,7 @@
 #include "frontend/title_hooks.h"
 #include "game/control.h"
 #include "model/calendar_time.h"
+#include "model/catalogue.h"
 #include "model/company.h"
 #include "model/game.h"
 #include "model/staff.h"
@@ -22,7 +23,7 @@ void new_game_reset(Game& g) {
   g.g.maxStaff = 2;
   g.g.g_daysInAMonth = kDaysInAMonth;
   g.g.g_stage = 0;
-  g.g.G_MAX_STAGES = 9;
+  g.g.G_MAX_STAGES = kMaxStages;
   g.g.g_continue = 0;
   // 2. The character list and the roster.
   g.a_ppl = build_character_list(g.assets.sprites);

@@ -28,7 +28,7 @@ constexpr std::array<Modifiers, 3> kSideModifiers{{
 
 // The bounds the header gives hold for every stage of every kind of row.
 constexpr bool within_the_bounds(const Modifiers& m) {
-  for (int s = 0; s <= 8; ++s) {
+  for (int s = 0; s < kMaxStages; ++s) {
     if (a_camp_base_stats[0] * m.deadline.at(s) > camp::kMostDeadline) return false;
     if (a_camp_base_stats[3] * m.sales.at(s) > camp::kMostTarget) return false;
     if (a_camp_base_stats[4] * m.fails.at(s) > camp::kMostComplaintLimit) return false;

@@ -11,10 +11,13 @@
 
 namespace cf {
 
+// The story's stages, each with its story campaign; winning the last leaves the company past them all.
+inline constexpr int kMaxStages = 9;  // G_MAX_STAGES's value
+
 namespace camp {
 inline constexpr int kRows = 34;
 inline constexpr int kColumns = 38;
-inline constexpr int kStoryRows = 9;
+inline constexpr int kStoryRows = kMaxStages;  // one story campaign a stage
 inline constexpr int name = 0;
 inline constexpr int blurb = 10;
 inline constexpr int counter = 11;

@@ -28,7 +28,7 @@ struct Globals {
   double maxStaff = 2;
   double g_daysInAMonth = kDaysInAMonth;  // the week's day counter turns at this
   double g_stage = 0;
-  double G_MAX_STAGES = 9;
+  double G_MAX_STAGES = kMaxStages;
   double g_continue = 0;
   double g_setting_tutorial = 1;
   double g_setting_music = 1;

@@ -351,7 +351,7 @@ inline constexpr Field kCampLimit{kCampaign, "a_temp", KeyForm::stem_column,
     Place::on_clock(&campaign::a_tempCamp, 3, 3), Check::whole(0, camp::kMostComplaintLimit),
     Presence::with_the_clock};
 inline constexpr Field kReportTimer{kCampaign, "reportTimer", KeyForm::stem,
-    Place::on_clock(&campaign::reportTimer), Check::whole(-1, 12), Presence::with_the_clock};
+    Place::on_clock(&campaign::reportTimer), Check::whole(-1, kMonthsAYear), Presence::with_the_clock};
 // Tells a running last row apart from no campaign; a file without it is read as it was before.
 inline constexpr Field kCampRunning{kCampaign, "campRunning", KeyForm::stem,
     Place::on_clock(&campaign::campRunning), Check::flag(), Presence::added_later};
