@@ -6,6 +6,7 @@
 #include "ambience/street_life.h"
 #include "calendar/outcome_screens.h"
 #include "floor/floor_queries.h"
+#include "floor/popups.h"
 #include "model/calendar_time.h"
 #include "model/catalogue.h"
 #include "model/company.h"
@@ -139,8 +140,11 @@ void campaign::end_rules() {
   }
 
   // Loss: too many complaints, or out of time with the target missed. It does not wait for
-  // calls or pop-ups.
-  const char* reason = loss_reason(sales, complaints, target, limit, campTimer);
+  // calls or pop-ups; but a sale whose call ended before the deadline was made in time, and
+  // counts towards the target at the deadline though its pop-up has still to count it. When such
+  // sales reach the target the campaign is held instead, and won once they have been counted.
+  const double in_time = campTimer == 0 ? pending_sales(g).sales_in_time : 0;
+  const char* reason = loss_reason(sales + in_time, complaints, target, limit, campTimer);
   if (running() && reason && !outcome_screen_open(g)) {
     const int r = row();
     if (c.num(r, camp::plan) == -1)

@@ -27,7 +27,12 @@ void fun_sale::on_create() {
   countClock = 0;
   endHeight = y - kRise;
   alarm[0] = kLifetime;
-  if (const campaign* k = the_campaign(game())) campaignSerial = k->running() ? k->serial : -1;
+  if (const campaign* k = the_campaign(game())) {
+    campaignSerial = k->running() ? k->serial : -1;
+    // Sales are made in the alarms, before the clock's draw step counts the deadline down: a
+    // deadline still above 0 here has not run out.
+    madeInTime = k->running() && k->campTimer > 0 ? 1 : 0;
+  }
 }
 
 fun_sale& make_sale_popup(Game& g, double x, double y, double depth, double multiplier, double value) {
@@ -106,7 +111,9 @@ PendingSales pending_sales(const Game& g) {
     const double left = p.multiplier - p.count;
     if (left <= 0) return;
     out.money += left * p.value;
-    if (k && k->running() && k->serial == p.campaignSerial) out.sales += left;
+    if (!k || !k->running() || k->serial != p.campaignSerial) return;
+    out.sales += left;
+    if (p.madeInTime == 1) out.sales_in_time += left;
   });
   return out;
 }
@@ -134,6 +141,7 @@ void fun_sale::dump_fields(FieldSink& out) const {
   out.field("top", top);
   out.field("countClock", countClock);
   out.field("campaignSerial", campaignSerial);
+  out.field("madeInTime", madeInTime);
 }
 
 void fun_pop::on_create() {

@@ -27,6 +27,9 @@ class fun_sale final : public GameInstance {
   double top = 0;
   double countClock = 0;
   double campaignSerial = -1;  // the campaign it was made for
+  // 1 when that campaign's deadline had not yet run out as it was made: its call ended in time,
+  // so its sales count towards the target at the deadline, however late they are counted.
+  double madeInTime = 0;
 
   bool is_sale() const { return multiplier > 0; }
   // Its end, now: every sale not yet counted is counted and paid, then it bursts.
@@ -59,11 +62,12 @@ fun_sale& make_complaint_popup(Game& g, double x, double y, double depth);
 // so each sale is paid to the company and the campaign it was made for.
 void settle_popups(Game& g);
 
-// What the pop-ups on the floor have still to count: their money, and the sales among them that
-// count towards the running campaign.
+// What the pop-ups on the floor have still to count: their money, the sales among them that
+// count towards the running campaign, and of those the ones made before its deadline ran out.
 struct PendingSales {
   double money = 0;
   double sales = 0;
+  double sales_in_time = 0;
 };
 PendingSales pending_sales(const Game& g);
 

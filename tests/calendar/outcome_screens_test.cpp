@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "floor/popups.h"
 #include "model/catalogue.h"
 #include "model/company.h"
+#include "persist/save_file.h"
 #include "support/floor_fixture.h"
 #include "ui/palette.h"
 
@@ -356,6 +358,128 @@ TEST(OutcomeScreens, TheirFieldsAreInTheDump) {
             nlohmann::json::parse(
                 R"({"totalEnd": 0, "showIncome": 0, "showRent": 0, "showWages": 0, "showTraining": 0,
                                       "showMisc": 0, "showTotal": 0, "beginReport": 0})"));
+}
+
+}  // namespace
+}  // namespace cf
+
+namespace cf {
+namespace {
+
+// An agent at its desk on Pete's Pizza (15 sales at 25) one sale short, with the deadline's last
+// frame to go.
+struct LastFrame : Outcome {
+  worker* w = nullptr;
+  explicit LastFrame(double short_by = 1) {
+    t.hire({5});
+    clock().take(0);
+    EXPECT_TRUE(t.seat_everyone());
+    w = t.agent(0);
+    w->timer = 100000;  // no call of its own
+    clock().a_tempCamp[0] = 15 - short_by;
+    clock().campTimer = 1;
+  }
+  // A call of the agent's ends in a sale now.
+  void sell() {
+    cx& c = t.world().create<cx>(w->x - 12, w->y - 23);
+    c.agent = w->id;
+    c.timer = 100;
+    c.timerDivide = 100;
+    w->agentCall = c.id;
+    c.cxMood = 4;
+    c.sale_check();
+  }
+  // A sale in this frame's alarms, before the clock counts the deadline down in its draw step.
+  void sell_in_this_frame() {
+    t.run_in_step([&] { sell(); });
+  }
+};
+
+// A sale whose call ended before the deadline counts towards the target though its pop-up counts
+// it 42 frames later: the campaign is held, not lost by time, and won once the floor is quiet,
+// with its sales paid once and shown in full.
+TEST(Deadline, ASaleMadeInTheLastFrameWinsTheCampaign) {
+  LastFrame f;
+  Game& g = f.g();
+  const double money = g.money(), income = g.ga_yr_report.num(yr_report::income);
+  f.sell_in_this_frame();
+  EXPECT_EQ(f.clock().campTimer, 0) << "the deadline ran out in the same frame";
+  EXPECT_EQ(g.g.g_success, 1);
+  f.t.run(1);
+  EXPECT_TRUE(f.clock().running()) << "not lost by time";
+  EXPECT_EQ(f.one<camp_fail>(), nullptr);
+  EXPECT_EQ(f.clock().state, "PAUSED");
+  EXPECT_EQ(f.clock().campTimer, 0);
+  ASSERT_TRUE(f.t.run_until([&] { return f.clock().a_tempCamp[0] == 15; }, 60));
+  EXPECT_EQ(g.money(), money + 25) << "the pop-up pays its sale";
+  ASSERT_TRUE(f.t.run_until([&] { return !f.clock().running(); }, 60));
+  EXPECT_FALSE(f.t.world().exists<fun_sale>()) << "won once the pop-up has gone";
+  const camp_success* s = f.one<camp_success>();
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(f.one<camp_fail>(), nullptr);
+  EXPECT_EQ(s->moneyEarnedSale, 375) << "15 sales at 25";
+  EXPECT_EQ(g.g.g_stage, 1);
+  EXPECT_EQ(g.ga_player.num(player::reputation), 1);
+  EXPECT_EQ(g.money(), money + 25) << "paid once";
+  EXPECT_EQ(g.ga_yr_report.num(yr_report::income), income + 25);
+}
+
+// What does not make the target in time still loses by time, in the frame after the deadline:
+// sales in time that fall short of it, a pop-up of an earlier campaign, a sale made once the
+// deadline had run out; and complaints reaching the limit while the sales are still counted lose
+// it too.
+TEST(Deadline, WhatIsNotInTimeStillLoses) {
+  struct Case {
+    const char* what;
+    double short_by;
+    bool earlier_campaign;
+    bool after_the_deadline;
+    bool complaints;
+    const char* reason;
+  };
+  for (const Case& c : {Case{"two short, one sold", 2, false, false, false, kReasonOutOfTime},
+                        Case{"a pop-up of an earlier campaign", 1, true, false, false, kReasonOutOfTime},
+                        Case{"sold after the deadline", 1, false, true, false, kReasonOutOfTime},
+                        Case{"complaints at the limit", 1, false, false, true, kReasonComplaints}}) {
+    LastFrame f(c.short_by);
+    if (c.earlier_campaign) f.clock().serial -= 1;  // the pop-up is made for the one before
+    if (c.after_the_deadline) {
+      f.clock().campTimer = 0;  // as the clock's draw step leaves it, before the end rules see it
+      f.sell();
+    } else {
+      f.sell_in_this_frame();
+    }
+    if (c.earlier_campaign) f.clock().serial += 1;
+    if (c.complaints) {
+      f.t.run(1);
+      ASSERT_TRUE(f.clock().running()) << c.what;
+      f.clock().a_tempCamp[1] = f.clock().a_tempCamp[3];
+    }
+    f.t.run(1);
+    EXPECT_FALSE(f.clock().running()) << c.what;
+    const camp_fail* fail = f.one<camp_fail>();
+    ASSERT_NE(fail, nullptr) << c.what;
+    EXPECT_EQ(fail->text, c.reason) << c.what;
+  }
+}
+
+// The save holds no pop-ups: a save made while the sale made in time is still being counted holds
+// it as counted, and the game loaded from it wins at once.
+TEST(Deadline, ASaveWhileTheSaleIsStillCountedLoadsAWin) {
+  LastFrame f;
+  f.sell_in_this_frame();
+  f.t.run(5);
+  ASSERT_TRUE(f.clock().running());
+  ASSERT_TRUE(savegame(f.g()));
+  test::FloorGame b;
+  std::filesystem::copy_file(f.t.dir() / kSaveFile, b.dir() / kSaveFile);
+  b.run_in_step([&] { ASSERT_TRUE(loadgame(b.game())); });
+  EXPECT_EQ(b.clock().campTimer, 0);
+  b.run(1);
+  EXPECT_FALSE(b.clock().running());
+  const camp_success* s = b.world().first<camp_success>();
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->moneyEarnedSale, 375);
 }
 
 }  // namespace
