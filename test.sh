@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing (the tools of development too), builds with warnings as errors, runs
-# every test and one short pass of the benchmarks, and makes and checks the Debian package; then
-# builds and runs the tests again under AddressSanitizer and UndefinedBehaviorSanitizer; runs the
-# fuzz targets briefly, the game in hostile environments and the browser version in headless
-# Chromium; then checks the formatting of every source.
+# every test and one short pass of the benchmarks, makes and checks the Debian package and the
+# source tarball; then builds and runs the tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer; runs the fuzz targets briefly, the game in hostile environments and
+# the browser version in headless Chromium; then checks the formatting of every source.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 cd "$here"
@@ -24,6 +24,8 @@ if [[ -x build/bench/callfloor_bench ]]; then
 fi
 echo "== the Debian package (cpack -G DEB, its files, unpacked into a scratch root)"
 tests/package_check.sh build
+echo "== the source tarball (its files, and the game built from it alone)"
+tests/source_check.sh build
 
 echo "== build (AddressSanitizer + UndefinedBehaviorSanitizer)"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \

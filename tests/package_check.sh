@@ -117,7 +117,7 @@ for lib in libcli11-dev nlohmann-json3-dev libsimpleini-dev; do
   [[ -f "$theirs" ]] || { fail "no $theirs to compare the notices with"; continue; }
   # The first Copyright: line of their "Files: *" stanza.
   line="$(awk '/^Files: \*$/ { f = 1; next } f && /^Copyright:/ { print; exit }' "$theirs")"
-  [[ -n "$line" ]] && grep -qxF "$line" "$copyright" || fail "the copyright file lacks $lib's \"$line\""
+  if [[ -z "$line" ]] || ! grep -qxF "$line" "$copyright"; then fail "the copyright file lacks $lib's \"$line\""; fi
 done
 
 # The changelog's newest entry is this version.
