@@ -2,7 +2,11 @@
 // The game the benchmarks run: headless, seeded, straight into play; and the busiest floor there
 // is, the space station with every desk taken.
 
+#include <unistd.h>
+
+#include <atomic>
 #include <filesystem>
+#include <string>
 
 #include "calendar/campaign.h"
 #include "content/assets.h"
@@ -18,13 +22,37 @@
 
 namespace cf::bench {
 
+// A folder of one game's own for its saves, gone with it: games side by side, in one process or
+// in runs at once, never share a save.
+struct SaveDir {
+  std::filesystem::path path;
+  SaveDir() : path(fresh()) {}
+  ~SaveDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+  SaveDir(const SaveDir&) = delete;
+  SaveDir& operator=(const SaveDir&) = delete;
+
+ private:
+  static std::filesystem::path fresh() {
+    static std::atomic<int> made{0};
+    const std::filesystem::path p =
+        std::filesystem::temp_directory_path() /
+        ("callfloor-bench-" + std::to_string(::getpid()) + "-" + std::to_string(made++));
+    std::filesystem::remove_all(p);
+    std::filesystem::create_directories(p);
+    return p;
+  }
+};
+
 struct BenchGame {
+  SaveDir dir;
   cf::RecordingAudio audio{cf::shared_assets().sounds};
-  cf::IniStorage storage;
+  cf::IniStorage storage{dir.path};
   cf::NullAdService ads;
   cf::Game game;
-  explicit BenchGame(const std::filesystem::path& save_dir = std::filesystem::temp_directory_path())
-      : storage(save_dir), game(cf::shared_assets(), audio, storage, ads, options()) {
+  BenchGame() : game(cf::shared_assets(), audio, storage, ads, options()) {
     cf::start_game(game);
     game.world.frame(false);  // into the shed
   }

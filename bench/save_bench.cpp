@@ -2,10 +2,8 @@
 // their own (a save as the game makes it), and the load.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <string>
 
 #include "bench_game.h"
 #include "persist/save_file.h"
@@ -17,26 +15,13 @@ namespace fs = std::filesystem;
 using cf::bench::BenchGame;
 using cf::bench::fill_the_station;
 
-// A folder of the benchmark's own for the save, gone when it is done.
-struct SaveDir {
-  fs::path path = fs::temp_directory_path() / ("callfloor-bench-" + std::to_string(::getpid()));
-  SaveDir() { fs::create_directories(path); }
-  ~SaveDir() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-  SaveDir(const SaveDir&) = delete;
-  SaveDir& operator=(const SaveDir&) = delete;
-};
-
 void save_loop(benchmark::State& state, bool fsync) {
-  SaveDir dir;
-  BenchGame b(dir.path);
+  BenchGame b;
   fill_the_station(b);
   b.storage.set_skip_fsync(!fsync);
   for (auto _ : state)
     if (!cf::savegame(b.game)) state.SkipWithError("the save failed");
-  state.counters["bytes"] = static_cast<double>(fs::file_size(dir.path / cf::kSaveFile));
+  state.counters["bytes"] = static_cast<double>(fs::file_size(b.dir.path / cf::kSaveFile));
 }
 
 void BM_Save(benchmark::State& state) { save_loop(state, false); }
@@ -46,8 +31,7 @@ void BM_SaveWithFsync(benchmark::State& state) { save_loop(state, true); }
 BENCHMARK(BM_SaveWithFsync)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_Load(benchmark::State& state) {
-  SaveDir dir;
-  BenchGame b(dir.path);
+  BenchGame b;
   fill_the_station(b);
   b.storage.set_skip_fsync(true);
   if (!cf::savegame(b.game)) {

@@ -17,7 +17,8 @@ for t in "${targets[@]}"; do
   mkdir -p "$work/$name"
   echo "-- $name: the seed corpus, then $runs executions"
   start=$SECONDS
-  if ! (cd "$work" && "$build/fuzz/${name}_fuzz" -seed=1 -runs="$runs" -timeout=60 \
+  # The targets' own scratch folders (the loader's save) go in the work folder too, and with it.
+  if ! (cd "$work" && TMPDIR="$work" "$build/fuzz/${name}_fuzz" -seed=1 -runs="$runs" -timeout=60 \
           -artifact_prefix="$work/$name-" "$work/$name" "$here/corpus/$name" >"$work/$name.log" 2>&1); then
     tail -n 60 "$work/$name.log"
     cp "$work/$name"-* "$build/" 2>/dev/null || true

@@ -34,9 +34,32 @@ Outcome sh(const std::string& cmd) { return test::shell(cmd); }
 
 const std::string kGame = "'" CALLFLOOR_BINARY "'";
 
+// Every folder this test process makes is one in a folder of the process's own in the temporary
+// one, which goes when the process ends, whatever a case left in it (a folder made read-only
+// among them). Nobody must reach into it for the cases run as nobody.
+struct ScratchRoot {
+  fs::path path = fs::temp_directory_path() / ("callfloor-hostile-" + std::to_string(::getpid()));
+  ScratchRoot() {
+    fs::remove_all(path);
+    fs::create_directories(path);
+    fs::permissions(path, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+  }
+  ~ScratchRoot() {
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(path, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+      if (it->is_directory(ec) && !it->is_symlink(ec))
+        fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(path, ec);
+  }
+  ScratchRoot(const ScratchRoot&) = delete;
+  ScratchRoot& operator=(const ScratchRoot&) = delete;
+};
+
 fs::path fresh_dir(const std::string& name) {
-  const fs::path d =
-      fs::temp_directory_path() / ("callfloor-hostile-" + std::to_string(::getpid()) + "-" + name);
+  static const ScratchRoot root;
+  const fs::path d = root.path / name;
   fs::remove_all(d);
   fs::create_directories(d);
   return d;
@@ -382,7 +405,7 @@ TEST(HostileEnvironment, ALockThatCannotBeTakenLetsNoGameSave) {
     bool root_only;
   } cases[] = {
       {"a folder", "mkdir .callfloor.lock", "is a folder", false},
-      {"a link", "ln -s /tmp/callfloor-not-a-lock-$$ .callfloor.lock", "is a link", false},
+      {"a link", "ln -s not-a-lock .callfloor.lock", "is a link", false},
       {"another user's file",
        ": >.callfloor.lock && chmod 666 .callfloor.lock && chown 65534 .callfloor.lock",
        "belongs to another user", true},
