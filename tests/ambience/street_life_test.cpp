@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "support/test_game.h"
+#include "ui/widgets.h"
 
 namespace cf {
 namespace {
@@ -80,7 +81,7 @@ TEST(StreetLife, APauseStopsThePassersByButNotTheMansTimers) {
   generate_random_fun(g);
   create_bird(g);
   create_cloud(g);
-  g.g.g_pause = 1;
+  hold_for_the_player(g, true);
   manWithDog& m = *t.world().first<manWithDog>();
   const bird& b = *t.world().first<bird>();
   const cloud& c = *t.world().first<cloud>();
@@ -90,7 +91,7 @@ TEST(StreetLife, APauseStopsThePassersByButNotTheMansTimers) {
   EXPECT_EQ(b.x, bx);
   EXPECT_EQ(c.x, cx);
   EXPECT_EQ(m.state, "WALKING") << "he looked around during the pause";
-  g.g.g_pause = 0;
+  hold_for_the_player(g, false);
   t.run(1);
   EXPECT_EQ(m.x, mx - 1) << "he walks on at once";
   EXPECT_EQ(b.x, bx + b.spd);

@@ -53,27 +53,27 @@ TEST(Invariants, EachBreachIsReportedAndOnlyOnceItLastsWhereAFrameIsAllowed) {
       {"a screen up without the pause",
        [](Game& g) {
          show_info(g, 0);
-         g.g.g_pause = 0;
+         let_the_game_go(g);
        },
        "g_pause", true},
       {"the office confirmation, once it has placed its buttons, without the pause",
        [](Game& g) {
          g.world.create<office_confirmation>(kRoomCentreX, kRoomCentreY).viewing = 1;
          for (int f = 0; f < 2; ++f) g.world.frame();
-         g.g.g_pause = 0;
+         let_the_game_go(g);
        },
        "g_pause", true},
       {"the title screen up without the pause",
        [](Game& g) {
          open_title_screen(g);
          show_info(g, 0);
-         g.g.g_pause = 0;
+         let_the_game_go(g);
        },
        "g_pause", true},
-      {"the pause with nothing up", [](Game& g) { g.g.g_pause = 1; }, "g_pause", true},
+      {"the pause with nothing up", [](Game& g) { hold_the_game(g); }, "g_pause", true},
       {"the pause while the report waits for the last pop-up",
        [](Game& g) {
-         g.g.g_pause = 1;
+         hold_the_game(g);
          the_campaign(g)->reportTimer = 0;
        },
        "", true},
@@ -83,7 +83,7 @@ TEST(Invariants, EachBreachIsReportedAndOnlyOnceItLastsWhereAFrameIsAllowed) {
        [](Game& g) {
          g.ga_player.set(player::money, 100);
          make_cross(g, show_info(g, 0));
-         g.g.g_pause = 1;
+         hold_the_game(g);
        },
        "", true},
       {"money below 250 with an agent employed",

@@ -8,6 +8,7 @@
 #include "model/training_plans.h"
 #include "platform/canvas.h"
 #include "support/test_game.h"
+#include "ui/widgets.h"
 
 namespace cf {
 namespace {
@@ -105,7 +106,7 @@ TEST(Clock, NothingAdvancesWhileThePauseIsHeld) {
   k.c.take(10);
   k.t.run(5);
   const double day = k.c.day, timer = k.c.campTimer, total = k.c.total_days_passed;
-  k.g().g.g_pause = 1;
+  hold_for_the_player(k.g(), true);
   k.t.run(2000);
   EXPECT_EQ(k.c.day, day);
   EXPECT_EQ(k.c.campTimer, timer);
@@ -153,7 +154,7 @@ TEST(Clock, TheTopBarShowsTheMonthTheGameRunsIn) {
     Clock k;
     k.c.month = c.month;
     k.c.year = c.year;
-    k.g().g.g_pause = 1;
+    hold_for_the_player(k.g(), true);
     k.t.run(1);
     EXPECT_EQ(k.c.month, c.month) << "held: the clock has not turned";
     const auto texts = k.texts();

@@ -327,12 +327,12 @@ TEST(Call, StandsStillWhilePausedAndResumesWithItsAlarms) {
   c.alarm[1] = 12;
   f.t.run(1);
   const double timer = c.timer;
-  g.g.g_pause = 1;
+  hold_for_the_player(g, true);
   f.t.run(100);
   EXPECT_EQ(c.timer, timer);
   EXPECT_EQ(c.callProgress, "INTRO");
   EXPECT_EQ(c.freeze.held[1], 11);
-  g.g.g_pause = 0;
+  hold_for_the_player(g, false);
   f.t.run(10);
   EXPECT_EQ(c.callProgress, "INTRO");
   f.t.run(1);

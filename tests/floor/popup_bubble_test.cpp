@@ -5,6 +5,7 @@
 #include "floor/remarks.h"
 #include "model/catalogue.h"
 #include "support/floor_fixture.h"
+#include "ui/widgets.h"
 
 namespace cf {
 namespace {
@@ -93,7 +94,7 @@ TEST(Popup, ItsRiseWaitsForThePauseButItsLifetimeDoesNotAndNoSaleIsLost) {
   PopupFloor f;
   fun_sale& p = f.sale(4);
   f.t.run(10);
-  f.g().g.g_pause = 1;
+  hold_for_the_player(f.g(), true);
   f.t.run(79);
   EXPECT_GT(p.y, p.endHeight) << "held in its rise";
   EXPECT_EQ(p.count, 0);
@@ -215,13 +216,13 @@ TEST(Bubble, WaitsWhilePausedButItsWindowStillWidens) {
   t.run(6);  // the cursor passes 3 in the sixth frame
   ASSERT_EQ(b.alarm[0], 20);
   t.run(4);
-  t.game().g.g_pause = 1;
+  hold_for_the_player(t.game(), true);
   const double spd = b.spd;
   t.run(100);
   EXPECT_EQ(b.spd, spd);
   EXPECT_TRUE(t.world().exists(id));
   EXPECT_GE(b.words, 10);
-  t.game().g.g_pause = 0;
+  hold_for_the_player(t.game(), false);
   t.run(15);
   EXPECT_TRUE(t.world().exists(id)) << "16 frames were left when the pause began";
   t.run(1);

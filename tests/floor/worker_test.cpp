@@ -46,11 +46,11 @@ TEST(Loader, WithNobodyEmployedItGoesAfterOneFrameAndItWaitsWhilePaused) {
   test::FloorGame p;
   p.hire({0});
   p.run(11);
-  p.game().g.g_pause = 1;
+  hold_for_the_player(p.game(), true);
   p.run(100);
   EXPECT_EQ(p.world().count<worker>(), 0);
   EXPECT_EQ(p.world().first<load_workers>()->timer, 11);
-  p.game().g.g_pause = 0;
+  hold_for_the_player(p.game(), false);
   p.run(20);
   EXPECT_EQ(p.world().count<worker>(), 1);
 }
@@ -139,7 +139,7 @@ TEST(Worker, NoCallWithoutARunningUnheldCampaignOrWhilePaused) {
     if (which != 0) t.take(10);
     ASSERT_TRUE(t.seat_everyone());
     if (which == 1) t.clock().a_tempCamp[0] = 10;  // target met: held
-    if (which == 2) t.game().g.g_pause = 1;
+    if (which == 2) hold_for_the_player(t.game(), true);
     const double timer = t.agent(0)->timer;
     t.run(200);
     EXPECT_FALSE(t.world().exists<cx>()) << which;
@@ -247,9 +247,9 @@ TEST(Worker, AuraTimeIsHeldWhileAtHomeAndResumes) {
   EXPECT_EQ(w->alarm[4], -1);
   EXPECT_EQ(w->auraHeld, left - 1 + 1) << "held as it was in the frame it tired";
   ASSERT_TRUE(t.run_until([&] { return w->state == kHome; }, 500));
-  t.game().g.g_pause = 1;
+  hold_for_the_player(t.game(), true);
   t.run(50);
-  t.game().g.g_pause = 0;
+  hold_for_the_player(t.game(), false);
   EXPECT_EQ(w->auraHeld, left);
   ASSERT_TRUE(t.run_until([&] { return w->state == kGoToDesk; }, 1000));
   EXPECT_EQ(w->auraHeld, -1);
@@ -282,7 +282,7 @@ TEST(Worker, SelectionTogglesAndIsClearedWhenItLeaves) {
   t.set_staff(1, staff::energy, 0);
   t.run(2);
   EXPECT_EQ(b->selected, -1) << "sent home, unselected";
-  t.game().g.g_pause = 1;
+  hold_the_game(t.game());  // as a screen holds it: the player's own pause lets a choice through
   ASSERT_TRUE(a->bbox(box));
   t.press((box.left + box.right) / 2, (box.top + box.bottom) / 2);
   t.run(1);

@@ -3,6 +3,7 @@
 #include "model/game_instance.h"
 #include "model/pause.h"
 #include "support/test_game.h"
+#include "ui/widgets.h"
 
 namespace cf {
 namespace {
@@ -27,13 +28,13 @@ TEST(AlarmFreeze, AnAlarmFrozenWith12FramesLeftRuns12FramesAfterThePauseEnds) {
   f.alarm[2] = 20;
   t.run(8);  // 12 left
   ASSERT_EQ(f.alarm[2], 12);
-  t.game().g.g_pause = 1;
+  hold_for_the_player(t.game(), true);
   t.run(50);
   EXPECT_TRUE(f.fired.empty());
   EXPECT_EQ(f.alarm[2], -1);
   EXPECT_EQ(f.freeze.held[2], 12);
   EXPECT_EQ(f.freeze.alarmReset, 1);
-  t.game().g.g_pause = 0;
+  hold_for_the_player(t.game(), false);
   const long long resumed = t.world().frame_count() + 1;  // the first unpaused frame
   t.run(20);
   ASSERT_EQ(f.fired.size(), 1u);
@@ -48,13 +49,13 @@ TEST(AlarmFreeze, AnAlarmSetDuringThePauseRunsButTheRestoreOverwritesIt) {
   f.alarm[2] = 100;
   f.alarm[1] = -1;
   t.run(1);
-  t.game().g.g_pause = 1;
+  hold_for_the_player(t.game(), true);
   t.run(1);
   f.alarm[2] = 3;  // set on a frozen object: it runs normally
   f.alarm[3] = 50;
   t.run(5);
   EXPECT_EQ(f.fired.size(), 1u);
-  t.game().g.g_pause = 0;
+  hold_for_the_player(t.game(), false);
   t.run(1);
   EXPECT_EQ(f.alarm[2], 98) << "the held copy wins";
   EXPECT_EQ(f.alarm[3], -1) << "an alarm that was off when frozen is off again";

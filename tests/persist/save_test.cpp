@@ -26,6 +26,7 @@
 #include "persist/save_file.h"
 #include "persist/saved_game.h"
 #include "support/floor_fixture.h"
+#include "ui/widgets.h"
 
 namespace cf {
 namespace {
@@ -628,8 +629,7 @@ TEST(Load, TheEnergyACallTakesLastLoads) {
 
   ASSERT_TRUE(p.t.run_until(
       [&] { return p.t.agent(1) && g.world.exists(static_cast<int>(p.t.agent(1)->agentCall)); }, 600));
-  g.player_holds = true;
-  g.g.g_pause = 1;
+  hold_for_the_player(g, true);
   p.t.run(1);
   p.t.set_staff(1, staff::energy, 0);
   const int row = static_cast<int>(p.t.staff(1, staff::roster_row));
