@@ -25,6 +25,7 @@
 #include "calendar/campaign.h"
 #include "content/assets.h"
 #include "frontend/title_screen.h"
+#include "game/control.h"
 #include "game/quit.h"
 #include "game/rooms.h"
 #include "model/calendar_time.h"
@@ -357,7 +358,11 @@ std::optional<std::string> why_save_does_not_load(const std::string& file) {
     if (const std::optional<std::string> refused = why_not_loadable(game, storage, at.name)) return refused;
     if (!storage.open(at.name)) return "the saved game cannot be read";
     const double money = storage.read_real("Arrays", "player0", -1);
+    const double staff = storage.read_real("Arrays", "player1", -1);
     storage.close();
+    // An empty company saved below the money floor (the month's rent took it there) is given the
+    // floor's money in the first frame it plays: that is the game's rule, not a load that lost it.
+    const bool floor_gives = money < kMoneyFloorBelow && staff == 0;
     game.world.frame(false);
     // The saves folder's own file through the title's slot, as a player loads it; any other as
     // --load starts from it.
@@ -368,7 +373,8 @@ std::optional<std::string> why_save_does_not_load(const std::string& file) {
     }
     game.world.frame(false);
     if (game.world.exists<title_screen>()) return "the load did not load it";
-    if (game.money() != money) return "the money loaded is not the money saved";
+    if (game.money() != money && !(floor_gives && game.money() == kMoneyFloorGrant))
+      return "the money loaded is not the money saved";
     return std::nullopt;
   }();
   game.world.end_run();

@@ -244,6 +244,30 @@ TEST(CheckSave, FindsAWholeSaveAndRefusesAnyOtherWithoutTouchingIt) {
   }
 }
 
+TEST(CheckSave, AnEmptyCompanySavedBelowTheMoneyFloorLoadsByEveryWay) {
+  // The month's rent can take a company with nobody employed below the money floor, and the save
+  // is made then; its first frame of play gives the floor's money, which the check must not take
+  // for a load that lost the money.
+  const fs::path d = fresh_dir("floor");
+  { std::ofstream(d / "quit.txt") << "5 click 128 215\n60 quit\n60 end\n"; }
+  ASSERT_EQ(sh("cd '" + d.string() + "' && " + kGame + " --headless --seed 1 --script quit.txt").code, 0);
+  std::string s = slurp(d / "Save.ini");
+  for (const auto& [key, value] : {std::pair{"player0 = ", "200"}, std::pair{"Tutorial = ", "0"}}) {
+    const auto at = s.find(key);
+    ASSERT_NE(at, std::string::npos) << key;
+    const auto end = s.find('\n', at);
+    s.replace(at + std::string(key).size(), end - at - std::string(key).size(), value);
+  }
+  { std::ofstream(d / "Save.ini", std::ios::binary) << s; }
+  { std::ofstream(d / "Save-1999-04.ini", std::ios::binary) << s; }
+  const Outcome check = sh("cd '" + d.string() + "' && " + kGame + " --save-dir . --check-save");
+  EXPECT_EQ(check.code, 0) << check.output;
+  const Outcome load =
+      sh("cd '" + d.string() + "' && " + kGame + " --save-dir . --check-save --load Save-1999-04.ini");
+  EXPECT_EQ(load.code, 0) << load.output;
+  fs::remove_all(d);
+}
+
 // Every file under a folder, as paths relative to it.
 std::set<std::string> files_under(const fs::path& d) {
   std::set<std::string> out;
