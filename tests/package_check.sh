@@ -24,6 +24,7 @@ if ! (cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1); then
   echo "package_check: cpack -G DEB failed" >&2
   exit 1
 fi
+grep -q "^CMake \(Warning\|Error\)" "$work/cpack.log" && { cat "$work/cpack.log"; fail "cpack warns"; }
 debs=("$work"/out/*.deb)
 [[ ${#debs[@]} -eq 1 && -f "${debs[0]}" ]] || { echo "package_check: cpack made no single .deb" >&2; exit 1; }
 deb="${debs[0]}"

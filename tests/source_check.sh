@@ -45,6 +45,7 @@ diff "$work/tracked" "$work/dist" >"$work/dist.diff" || { cat "$work/dist.diff";
 # CPack's source package: one .tar.gz by the same name, of the tracked files and nothing more.
 (cd "$build" && cpack --config CPackSourceConfig.cmake -B "$work/cpack" >"$work/cpack.log" 2>&1) ||
   { cat "$work/cpack.log"; fail "cpack --config CPackSourceConfig.cmake failed"; }
+grep -q "^CMake \(Warning\|Error\)" "$work/cpack.log" && { cat "$work/cpack.log"; fail "cpack warns"; }
 made=("$work"/cpack/*.*)
 if [[ ${#made[@]} -ne 1 || "${made[0]}" != "$work/cpack/$name.tar.gz" ]]; then
   fail "CPack's source package is not one $name.tar.gz: ${made[*]##*/}"
