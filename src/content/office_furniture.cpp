@@ -310,12 +310,10 @@ struct DoorStyle {
   std::span<const Band> beyond;
 };
 
-constexpr std::array<DoorStyle, 4> kDoors{{
-    {kShedLeaf, "d", kGardenBeyond},
-    {kOfficeLeaf, "5", kCorridorBeyond},
-    {kLuxuryLeaf, "n", kHallBeyond},
-    {kHatchLeaf, "yykk", kAirlockBeyond},
-}};
+constexpr DoorStyle kShedDoor{kShedLeaf, "d", kGardenBeyond};
+constexpr DoorStyle kOfficeDoor{kOfficeLeaf, "5", kCorridorBeyond};
+constexpr DoorStyle kLuxuryDoor{kLuxuryLeaf, "n", kHallBeyond};
+constexpr DoorStyle kHatchDoor{kHatchLeaf, "yykk", kAirlockBeyond};
 
 Image door_jamb(const DoorStyle& s) {
   Image img(kDoorW, kDoorH);
@@ -362,7 +360,7 @@ Image open_door(const DoorStyle& s) {
 constexpr std::array<int, 6> kHatchSlide{0, 1, 2, 4, 6, 7};
 
 Image hatch(int slide) {
-  const DoorStyle& s = kDoors[3];
+  const DoorStyle& s = kHatchDoor;
   Image img = door_jamb(s);
   img.blit(beyond(s), kLeafX, kLeafY);
   const Image leaf = image_from_runs(s.leaf);
@@ -378,6 +376,8 @@ Image hatch(int slide) {
 
 // ---------------------------------------------------------------------------------------------
 // Chairs, seen from the front, and the low partitions between desks.
+
+}  // namespace
 
 Image shed_chair() {
   return grid({
@@ -454,6 +454,8 @@ Image pod_chair() {
       "...kkkkkkkk...",
   });
 }
+
+namespace {
 
 constexpr std::array<RowRun, 17> kPlankScreen{{
     {"kkkkkkkk", 1},
@@ -603,14 +605,9 @@ constexpr std::array<std::array<std::string_view, 7>, 4> kFlames{{
 
 }  // namespace
 
-std::vector<Image> desk_frames() {
-  std::vector<Image> frames;
-  frames.push_back(desk_from(kWorkbench, kWorkbenchItems));
-  frames.push_back(desk_from(kOfficeDesk, kOfficeDeskItems));
-  frames.push_back(desk_from(kLuxuryDesk, kLuxuryDeskItems));
-  frames.push_back(frames.back());  // the fourth office has desks of its own
-  return frames;
-}
+Image workbench() { return desk_from(kWorkbench, kWorkbenchItems); }
+Image office_desk() { return desk_from(kOfficeDesk, kOfficeDeskItems); }
+Image luxury_desk() { return desk_from(kLuxuryDesk, kLuxuryDeskItems); }
 
 std::vector<Image> space_desk_frames() {
   const Image base = desk_from(kConsole, kConsoleItems);
@@ -624,18 +621,14 @@ std::vector<Image> space_desk_frames() {
   return frames;
 }
 
-std::vector<Image> door_frames() {
-  std::vector<Image> frames;
-  for (const DoorStyle& s : kDoors) frames.push_back(closed_door(s));
-  return frames;
-}
-
-std::vector<Image> open_door_frames() {
-  std::vector<Image> frames;
-  for (std::size_t i = 0; i < 3; ++i) frames.push_back(open_door(kDoors[i]));
-  frames.push_back(hatch(kHatchSlide.back()));  // the hatch opens by sliding, not swinging
-  return frames;
-}
+Image shed_door() { return closed_door(kShedDoor); }
+Image shed_door_open() { return open_door(kShedDoor); }
+Image office_door() { return closed_door(kOfficeDoor); }
+Image office_door_open() { return open_door(kOfficeDoor); }
+Image luxury_door() { return closed_door(kLuxuryDoor); }
+Image luxury_door_open() { return open_door(kLuxuryDoor); }
+Image hatch_door() { return closed_door(kHatchDoor); }
+Image hatch_door_open() { return hatch(kHatchSlide.back()); }
 
 std::vector<Image> hatch_frames() {
   std::vector<Image> frames;
@@ -643,12 +636,10 @@ std::vector<Image> hatch_frames() {
   return frames;
 }
 
-std::vector<Image> chair_frames() { return {shed_chair(), office_chair(), leather_chair(), pod_chair()}; }
-
-std::vector<Image> wall_frames() {
-  return {image_from_runs(kPlankScreen), image_from_runs(kCubicleScreen), image_from_runs(kGlassScreen),
-          image_from_runs(kBulkheadScreen)};
-}
+Image plank_screen() { return image_from_runs(kPlankScreen); }
+Image cubicle_screen() { return image_from_runs(kCubicleScreen); }
+Image glass_screen() { return image_from_runs(kGlassScreen); }
+Image bulkhead_screen() { return image_from_runs(kBulkheadScreen); }
 
 std::vector<Image> water_dispenser_frames() {
   const Image base = water_cooler();

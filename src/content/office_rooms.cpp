@@ -6,6 +6,7 @@
 #include <span>
 
 #include "content/office_kit.h"
+#include "content/office_looks.h"
 
 namespace cf::office {
 
@@ -125,12 +126,11 @@ void bands(Image& img, int x, int y, int w, std::string_view inks) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// The room's frame: where each office's back wall meets its floor (the door's feet stand on
-// that line), where the floor ends at the front wall, and the top bar that covers the top.
+// The room's frame: where the floor ends at the front wall, and the top bar that covers the top.
+// Where each office's back wall meets its floor is its row's wall_base in kOfficeLooks.
 
 constexpr int kTopBar = 48;
-constexpr int kFloorEnd = 290;                               // the first row of the front wall
-constexpr std::array<int, 4> kWallBase{151, 151, 116, 136};  // the last row of the back wall
+constexpr int kFloorEnd = 290;  // the first row of the front wall
 
 // ---------------------------------------------------------------------------------------------
 // The garden shed.
@@ -412,9 +412,11 @@ constexpr std::array<Item, 14> kShedGarden{{
 
 constexpr std::array<ColourSwap, 4> kBulbLight{{{'d', 'b'}, {'b', 'B'}, {'B', 'o'}, {'o', 'O'}}};
 
-Image shed() {
+}  // namespace
+
+Image shed_room() {
   Image img(kRoomW, kRoomH, ink('k'));
-  const int base = kWallBase[0];
+  const int base = kOfficeLooks[0].wall_base;
   // The back wall: boards between a top plate and a sole plate, with studs.
   vertical_boards(img, {0, kTopBar, kRoomW, base + 1 - kTopBar}, 10, kShedBoards);
   bands(img, 0, kTopBar, kRoomW, "kdbBBbdk");
@@ -451,6 +453,8 @@ Image shed() {
   fill(img, {0, 376, kRoomW, 1}, ink('E'));
   return img;
 }
+
+namespace {
 
 // ---------------------------------------------------------------------------------------------
 // The plain office.
@@ -587,9 +591,11 @@ constexpr std::array<Item, 6> kOfficeItems{{
 
 constexpr std::array<Item, 1> kOfficeStreet{{{post_box, 30, 310}}};
 
-Image office() {
+}  // namespace
+
+Image office_room() {
   Image img(kRoomW, kRoomH, ink('1'));
-  const int base = kWallBase[1];
+  const int base = kOfficeLooks[1].wall_base;
   constexpr int side = 8;
   // Magnolia above the dado rail, a shade darker below, and the skirting.
   fill(img, {0, kTopBar, kRoomW, base + 1 - kTopBar}, ink('e'));
@@ -627,6 +633,8 @@ Image office() {
   place(img, kOfficeStreet);
   return img;
 }
+
+namespace {
 
 // ---------------------------------------------------------------------------------------------
 // The luxury office.
@@ -734,9 +742,11 @@ constexpr std::array<Item, 4> kLuxuryItems{{
 
 constexpr std::array<Item, 1> kLuxurySofa{{{sofa, 158, 266}}};
 
-Image luxury() {
+}  // namespace
+
+Image luxury_room() {
   Image img(kRoomW, kRoomH, ink('d'));
-  const int base = kWallBase[2];
+  const int base = kOfficeLooks[2].wall_base;
   constexpr int side = 30;
   // Mahogany panelling with a gilt crown and skirting, two tall windows and the art between.
   vertical_boards(img, {0, kTopBar, kRoomW, base + 1 - kTopBar}, 14,
@@ -828,6 +838,8 @@ Image luxury() {
   for (int x = 14; x < kRoomW; x += 58) img.blit(topiary(), x, 314);
   return img;
 }
+
+namespace {
 
 // ---------------------------------------------------------------------------------------------
 // The space station.
@@ -979,9 +991,11 @@ constexpr std::array<Item, 2> kStationItems{{
     {cargo_crate, 206, 271},
 }};
 
-Image station() {
+}  // namespace
+
+Image station_room() {
   Image img(kRoomW, kRoomH, ink('x'));
-  const int base = kWallBase[3];
+  const int base = kOfficeLooks[3].wall_base;
   constexpr int side = 22;
   // Riveted panels, a pipe along the top, the viewport left of the hatch and the panels right.
   tile(img, wall_panel(), {0, kTopBar + 6, kRoomW, base + 1 - kTopBar - 6}, 4, 0);
@@ -1038,6 +1052,8 @@ Image station() {
   return img;
 }
 
+namespace {
+
 // ---------------------------------------------------------------------------------------------
 // Outside: each sky is drawn for its office's windows.
 
@@ -1074,7 +1090,9 @@ void towers(Image& img, std::span<const Tower> list, int salt) {
   }
 }
 
-Image garden_sky() {
+}  // namespace
+
+Image shed_sky() {
   Image img(kRoomW, kRoomH);
   constexpr std::array<Stop, 3> kSky{{{0, 'u'}, {60, 'U'}, {100, 'i'}}};
   gradient(img, kSky);
@@ -1091,6 +1109,8 @@ Image garden_sky() {
   return img;
 }
 
+namespace {
+
 constexpr std::array<Tower, 9> kTownTowers{{
     {150, 14, 92, '4', '5'},
     {164, 20, 84, '3', '5'},
@@ -1103,7 +1123,9 @@ constexpr std::array<Tower, 9> kTownTowers{{
     {40, 60, 90, '3', '5'},
 }};
 
-Image town_sky() {
+}  // namespace
+
+Image office_sky() {
   Image img(kRoomW, kRoomH);
   constexpr std::array<Stop, 3> kSky{{{0, 'u'}, {56, 'U'}, {112, 'i'}}};
   gradient(img, kSky);
@@ -1113,6 +1135,8 @@ Image town_sky() {
   fill(img, {0, 108, kRoomW, 276}, ink('2'));
   return img;
 }
+
+namespace {
 
 constexpr std::array<Tower, 20> kCityTowers{{
     // far, paler towers first
@@ -1139,7 +1163,9 @@ constexpr std::array<Tower, 20> kCityTowers{{
     {90, 10, 94, 'l', 'Y'},
 }};
 
-Image city_sky() {
+}  // namespace
+
+Image luxury_sky() {
   Image img(kRoomW, kRoomH);
   constexpr std::array<Stop, 6> kDusk{{{0, 'v'}, {50, 'c'}, {110, 'C'}, {170, 'p'}, {230, 'Y'}, {384, 'Y'}}};
   gradient(img, kDusk);
@@ -1149,7 +1175,7 @@ Image city_sky() {
   return img;
 }
 
-Image space_sky() {
+Image station_sky() {
   Image img(kRoomW, kRoomH, ink('x'));
   // A faint band of nebula across, then the stars.
   for (int y = 0; y < kRoomH; ++y)
@@ -1200,11 +1226,5 @@ Image space_sky() {
   img.set(12, 201, ink('4'));
   return img;
 }
-
-}  // namespace
-
-std::vector<Image> room_frames() { return {shed(), office(), luxury(), station()}; }
-
-std::vector<Image> sky_frames() { return {garden_sky(), town_sky(), city_sky(), space_sky()}; }
 
 }  // namespace cf::office

@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "content/office_looks.h"
 #include "content/screens_art_parts.h"
 
 namespace cf::ui::screens {
@@ -23,40 +24,30 @@ Image office_panel() {
   return img;
 }
 
-// Each view is a window onto the room itself: the part of the floor art around the foot of the
-// back wall, with the sky behind its windows, and one desk with its chair in the middle.
-struct ViewCrop {
-  int x, y;         // the view's top-left corner in the room
-  int desk_frame;   // the desk picture of the office
-  bool space_desk;  // the station's consoles
-};
-constexpr std::array<ViewCrop, 4> kCrops{{
-    {8, 99, 0, false},
-    {40, 99, 1, false},
-    {40, 64, 2, false},
-    {40, 84, 0, true},
-}};
-constexpr std::array<int, 4> kWallBase{151, 151, 116, 136};  // the last row of each back wall
-
 Image frame_of(const SpriteRegistry& sprites, std::string_view name, int f) {
   const Sprite* s = sprites.get(name);
   if (!s || s->frames.empty()) return Image();
   return s->frames[static_cast<std::size_t>(std::min<int>(f, static_cast<int>(s->frames.size()) - 1))];
 }
 
+// Each view is a window onto the room itself: the part of the floor art around the foot of the
+// back wall, with the sky behind its windows, and one desk with its chair in the middle.
 Image office_view(const SpriteRegistry& sprites, int office) {
-  const ViewCrop& c = kCrops[static_cast<std::size_t>(office)];
+  const office::OfficeLook& look = office::kOfficeLooks[static_cast<std::size_t>(office)];
   Image room(256, 384, px(kBlue));
   room.blit(frame_of(sprites, "spr_room_sky", office), 0, 0);
   room.blit(frame_of(sprites, "spr_room_1", office), 0, 0);
-  const int floor = kWallBase[static_cast<std::size_t>(office)] + 3;
-  const int mid = c.x + kViewW / 2;
+  const int floor = look.wall_base + 3;
+  const int mid = look.view_x + kViewW / 2;
   room.blit(frame_of(sprites, "spr_chair", office), mid - 7, floor - 8);
-  room.blit(frame_of(sprites, c.space_desk ? "spr_desk_space" : "spr_desk", c.desk_frame), mid - 18, floor);
+  if (look.console_desks)
+    room.blit(frame_of(sprites, "spr_desk_space", 0), mid - 18, floor);
+  else
+    room.blit(frame_of(sprites, "spr_desk", office), mid - 18, floor);
 
   Image img(kViewW, kViewH);
   for (int y = 0; y < kViewH; ++y)
-    for (int x = 0; x < kViewW; ++x) img.set(x, y, room.at(c.x + x, c.y + y));
+    for (int x = 0; x < kViewW; ++x) img.set(x, y, room.at(look.view_x + x, look.view_y + y));
   return img;
 }
 
@@ -120,7 +111,7 @@ Image rating(int lit) {
 void add_office_screen_sprites(SpriteRegistry& sprites, const Lettering& heading) {
   sprites.add("spr_office_bk", {office_panel()}, kPanelW / 2, kPanelH / 2);
   std::vector<Image> views, ratings;
-  for (int o = 0; o < 4; ++o) {
+  for (int o = 0; o < static_cast<int>(office::kOfficeLooks.size()); ++o) {
     views.push_back(office_view(sprites, o));
     ratings.push_back(rating(o));
   }

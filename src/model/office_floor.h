@@ -1,12 +1,13 @@
 #pragma once
 // What stands on each office's floor and what passes it, one row per office of the office table:
 // the desks (in the order the desk assignment takes them), the door, the colour behind the room,
-// the decor, and who walks, flies or drifts past outside. An office's look is drawn by its row
-// number: every office sprite holds one frame per row, in this order.
+// the decor, and who walks, flies or drifts past outside. An office's look is its row of
+// kOfficeLooks (content/office_looks.h): every office sprite holds one frame per row, in this order.
 
 #include <array>
 #include <span>
 
+#include "content/office_looks.h"
 #include "model/company.h"
 #include "platform/image.h"
 
@@ -91,6 +92,16 @@ constexpr int office_with_wrong_desks() {
   return -1;
 }
 static_assert(office_with_wrong_desks() == -1, "every office has as many desk places as its desk count");
+
+// The office art draws one look per office, and each door stands where its room's back wall meets
+// the floor.
+static_assert(office::kOfficeLooks.size() == kOfficeFloors.size(), "every office has its look");
+constexpr int office_with_a_floating_door() {
+  for (std::size_t i = 0; i < kOfficeFloors.size(); ++i)
+    if (kOfficeFloors[i].door_y != office::kOfficeLooks[i].wall_base) return static_cast<int>(i);
+  return -1;
+}
+static_assert(office_with_a_floating_door() == -1, "every door stands on its room's back wall");
 
 constexpr const OfficeFloor& office_floor_of(int row) { return kOfficeFloors[static_cast<std::size_t>(row)]; }
 
