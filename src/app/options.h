@@ -74,8 +74,9 @@ inline constexpr std::array<TermRow, 8> kFileRows{{
      "loads (the game says why not otherwise); without "
      "HOME or XDG_DATA_HOME the game saves in the working folder and says so"},
     {"Save.old-DATE_TIME.ini, Save.refused-DATE_TIME.ini",
-     "beside Save.ini: the saved company a new one was started over, or a Save.ini that LOAD refused, "
-     "kept under a name of its own by the first save that replaces it (NEW GAME's question says so)"},
+     "beside Save.ini: the saved company a new one was started over, or a Save.ini that LOAD refused "
+     "(a damaged one, or one a newer version of Callfloor wrote), kept under a name of its own by the "
+     "first save that replaces it (NEW GAME's question says so)"},
     {".Save.ini.*.tmp",
      "a save being written, beside Save.ini under a name of its own; it takes Save.ini's place only once "
      "it is whole, so a save cut short leaves the last one as it was; the next game to take the folder "

@@ -167,14 +167,24 @@ std::optional<std::string> why_not_loadable(Game& g) {
 }
 
 std::optional<std::string> why_not_loadable(const Game& g, IniStorage& ini, std::string_view file) {
+  return why_not_loadable(g, ini, file, save::kFormat);
+}
+
+std::optional<std::string> why_not_loadable(const Game& g, IniStorage& ini, std::string_view file,
+                                            const save::Format& format) {
   if (!ini.exists(file))
     return ini.taken(file) ? "the saved game is not a plain file" : "there is no saved game";
   if (!ini.open(file)) {
     ini.close();
     return "the saved game cannot be read";
   }
-  std::optional<std::string> why = save::first_refused(ini, g.g);
-  if (!why) why = impossible_together(save::parse(ini, g), g.g);
+  // A later build's file may mean by its keys what this one cannot know: not damaged, not ours.
+  if (const std::optional<int> version = save::version_of(ini); version && *version > format.version) {
+    ini.close();
+    return std::string(kNewerSave);
+  }
+  std::optional<std::string> why = save::first_refused(ini, g.g, format);
+  if (!why) why = impossible_together(save::parse(ini, g, format), g.g);
   ini.close();
   if (why) *why = "the saved game is damaged: " + *why;
   return why;
@@ -267,13 +277,17 @@ bool savegame(Game& g) {
 bool loadgame(Game& g) { return loadgame(g, g.world.storage(), kSaveFile); }
 
 bool loadgame(Game& g, IniStorage& ini, std::string_view name) {
+  return loadgame(g, ini, name, save::kFormat);
+}
+
+bool loadgame(Game& g, IniStorage& ini, std::string_view name, const save::Format& format) {
   if (!ini.exists(name)) return false;
-  if (!ini.open(name)) {
+  if (!ini.open(name) || !save::readable(save::version_of(ini), format)) {
     ini.close();
-    return false;  // not a file of ours: nothing is loaded
+    return false;  // not a file of ours, or of a later build's: nothing is loaded
   }
   // The whole file is read and checked before anything of the game changes.
-  const save::ParsedSave file = save::parse(ini, g);
+  const save::ParsedSave file = save::parse(ini, g, format);
   ini.close();
   // The running game's pop-ups are settled into it before the file replaces it.
   settle_popups(g);

@@ -102,13 +102,22 @@ constexpr bool staff_block_covers_every_column() {
   return next == staff::kColumns;
 }
 static_assert(staff_block_covers_every_column());
-// How many keys the table's blocks give.
-constexpr std::size_t kKeys = [] {
+// How many keys the format's blocks give.
+constexpr std::size_t keys_of(const Format& format) {
   std::size_t n = 0;
-  for (const Block& b : kTable)
+  for (const Block& b : format.blocks)
     for (const Field* f : b.fields) n += static_cast<std::size_t>(b.rows * f->columns());
   return n;
-}();
+}
+// A block of many rows is a table's: its fields are cells of a ga_ table, which its builder gives
+// for the rows a file lacks.
+constexpr bool many_rows_are_cells(const Format& format) {
+  for (const Block& b : format.blocks)
+    for (const Field* f : b.fields)
+      if (b.rows > 1 && f->place.where != Place::Where::cell) return false;
+  return true;
+}
+static_assert(many_rows_are_cells(kFormat));
 
 static_assert(kCampLimit.place.last < static_cast<int>(std::tuple_size_v<decltype(campaign::a_tempCamp)>));
 
@@ -136,18 +145,18 @@ class KeyText {
   std::string text_;
 };
 
-// Calls visit(field, row, column) for every key of the table's blocks, in the file's order, and
-// floor() where the floor's snapshot stands.
+// Calls visit(block, field, row, column) for every key of the format's blocks, in the file's
+// order, and floor() where the floor's snapshot stands.
 template <typename Visit, typename Floor>
-void walk(Visit&& visit, Floor&& floor) {
-  for (const Block& b : kTable) {
+void walk(const Format& format, Visit&& visit, Floor&& floor) {
+  for (const Block& b : format.blocks) {
     if (b.floor) {
       floor();
       continue;
     }
     for (int r = 0; r < b.rows; ++r)
       for (const Field* f : b.fields)
-        for (int c = f->place.first; c <= f->place.last; ++c) visit(*f, r, c);
+        for (int c = f->place.first; c <= f->place.last; ++c) visit(b, *f, r, c);
   }
 }
 
@@ -163,9 +172,11 @@ void walk_snapshot(const Game& g, const Snapshot<T>& s, Count&& count, Each&& ea
 }
 
 // The values the writer takes from the game.
-double number_at(const Game& g, const campaign* k, const Field& f, int row, int column) {
+double number_at(const Game& g, const campaign* k, const Field& f, int row, int column, int version) {
   const Place& p = f.place;
   switch (p.where) {
+    case Place::Where::version:
+      return version;
     case Place::Where::cell:
       return (g.*p.table).num(row, column);
     case Place::Where::global:
@@ -193,6 +204,7 @@ std::string_view text_at(const Game& g, const campaign* k, const Field& f, int r
     case Place::Where::global:
     case Place::Where::clock:
     case Place::Where::clock_list:
+    case Place::Where::version:
       break;
   }
   return {};
@@ -219,6 +231,8 @@ void put_into(Game& g, campaign* k, const Field& f, int row, int column, const C
     case Place::Where::clock_list:
       (k->*p.clock_list)[static_cast<std::size_t>(column)] = v.num();
       return;
+    case Place::Where::version:
+      return;  // the file's, not the game's
   }
 }
 
@@ -230,11 +244,24 @@ bool read_on_load(const Field& f, const campaign* k) {
 
 }  // namespace
 
-void for_each_key(const Game& g, const std::function<void(const Key&)>& visit) {
+Table built_roster(const Game& g) { return build_roster(g.a_ppl); }
+Table built_staff(const Game&) {
+  Table t = make_staff_table();
+  reset_all_slots(t);
+  return t;
+}
+Table built_catalogue(const Game& g) {
+  return build_catalogue(g.a_bio, g.g.G_MAX_STAGES, g.g.g_daysInAMonth);
+}
+Table built_plans(const Game&) { return make_training_table(); }
+Table built_offices(const Game&) { return make_office_table(); }
+
+void for_each_key(const Game& g, const std::function<void(const Key&)>& visit, const Format& format) {
   const campaign* k = the_campaign(g);
   KeyText key;
   walk(
-      [&](const Field& f, int r, int c) {
+      format,
+      [&](const Block&, const Field& f, int r, int c) {
         if (f.place.on_the_clock() && !k) return;
         visit(Key{&f, f.section, key.make(f.stem, f.key, r, c), f.presence});
       },
@@ -254,7 +281,7 @@ Cell held(const Game& g, const Field& f, int row, int column) {
   const campaign* k = the_campaign(g);
   if (f.place.on_the_clock() && !k) return {};
   if (f.check.is_text()) return Cell(std::string(text_at(g, k, f, row, column)));
-  return Cell(number_at(g, k, f, row, column));
+  return Cell(number_at(g, k, f, row, column, kFormatVersion));
 }
 
 void put(Game& g, const Field& f, int row, int column, const Cell& v) {
@@ -267,7 +294,7 @@ const std::optional<Cell>& ParsedSave::value(const Field& f, int row, int column
   static const std::optional<Cell> kNone;
   if (column < 0) column = f.place.first;
   std::size_t at = 0;
-  for (const Block& b : kTable) {
+  for (const Block& b : format_.blocks) {
     std::size_t width = 0, before = 0;
     bool here = false;
     for (const Field* e : b.fields) {
@@ -308,15 +335,37 @@ std::optional<Cell> checked(const IniStorage& ini, const Field& f, std::string_v
   return Cell(v);
 }
 
-ParsedSave parse(const IniStorage& ini, const Game& g) {
+std::optional<int> version_of(const IniStorage& ini) {
+  if (!ini.has_key(kVersion.section, kVersion.stem)) return kFirstVersion;
+  const std::optional<Cell> v = checked(ini, kVersion, kVersion.stem, Globals{});
+  if (!v) return std::nullopt;
+  return static_cast<int>(v->num());
+}
+
+ParsedSave parse(const IniStorage& ini, const Game& g, const Format& format) {
   const campaign* k = the_campaign(g);
   ParsedSave out;
-  out.values_.reserve(kKeys);
+  out.format_ = format;
+  out.version_ = version_of(ini).value_or(format.version);
+  out.values_.reserve(keys_of(format));
   KeyText key;
+  // The rows the file's version never wrote are as the table is built, each table built once.
+  const Block* built_for = nullptr;
+  Table built;
   walk(
-      [&](const Field& f, int r, int c) {
-        out.values_.push_back(read_on_load(f, k) ? checked(ini, f, key.make(f.stem, f.key, r, c), g.g)
-                                                 : std::nullopt);
+      format,
+      [&](const Block& b, const Field& f, int r, int c) {
+        if (!read_on_load(f, k)) {
+          out.values_.emplace_back();
+        } else if (r < b.rows_in(out.version_)) {
+          out.values_.push_back(checked(ini, f, key.make(f.stem, f.key, r, c), g.g));
+        } else {
+          if (built_for != &b) {
+            built = b.built ? b.built(g) : Table();
+            built_for = &b;
+          }
+          out.values_.emplace_back(built.at(r, c));
+        }
       },
       [] {});
   return out;
@@ -326,7 +375,8 @@ void apply(const ParsedSave& file, Game& g) {
   campaign* k = the_campaign(g);
   std::size_t at = 0;
   walk(
-      [&](const Field& f, int r, int c) {
+      file.format_,
+      [&](const Block&, const Field& f, int r, int c) {
         const std::optional<Cell>& v = file.values_[at++];
         if (!read_on_load(f, k)) return;
         if (f.on_load == OnLoad::from_zero) put_into(g, k, f, r, c, Cell(0.0));
@@ -335,11 +385,12 @@ void apply(const ParsedSave& file, Game& g) {
       [] {});
 }
 
-void write(const Game& g, IniStorage& ini, const Pending& pending) {
+void write(const Game& g, IniStorage& ini, const Pending& pending, const Format& format) {
   const campaign* k = the_campaign(g);
   KeyText key;
   walk(
-      [&](const Field& f, int r, int c) {
+      format,
+      [&](const Block&, const Field& f, int r, int c) {
         if (f.place.on_the_clock() && !k) return;
         const std::string_view name = key.make(f.stem, f.key, r, c);
         double extra = 0;
@@ -348,7 +399,7 @@ void write(const Game& g, IniStorage& ini, const Pending& pending) {
         if (f.check.is_text())
           ini.write_string(f.section, name, text_at(g, k, f, r, c));
         else
-          ini.write_real(f.section, name, number_at(g, k, f, r, c) + extra);
+          ini.write_real(f.section, name, number_at(g, k, f, r, c, format.version) + extra);
       },
       [&] {
         const auto count = [&](const char* count_key, int n) { ini.write_real(kWorkers, count_key, n); };
@@ -377,12 +428,16 @@ const Field& staff_field(int column) {
 
 bool in_range(const Check& c, double v, const Globals& g) { return v >= c.lo.of(g) && v <= c.hi.of(g); }
 
-std::optional<std::string> first_refused(const IniStorage& ini, const Globals& g) {
+std::optional<std::string> first_refused(const IniStorage& ini, const Globals& g, const Format& format) {
+  const std::optional<int> version = version_of(ini);
+  if (!readable(version, format)) return std::string(kVersion.stem) + " is not a value the game writes";
   KeyText key;
   std::optional<std::string> why;
   walk(
-      [&](const Field& f, int r, int c) {
-        if (why || f.on_load == OnLoad::not_read) return;
+      format,
+      [&](const Block& b, const Field& f, int r, int c) {
+        // A row the file's version never wrote is not asked for: it loads as the table is built.
+        if (why || f.on_load == OnLoad::not_read || r >= b.rows_in(*version)) return;
         const std::string_view name = key.make(f.stem, f.key, r, c);
         if (!ini.has_key(f.section, name)) {
           if (f.presence == Presence::always || f.presence == Presence::with_the_clock)

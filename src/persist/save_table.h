@@ -12,6 +12,11 @@
 // Adding a key: declare its Field below (a file from before it lacks it, so Presence::added_later,
 // and OnLoad::from_zero if nothing of the running game may survive a load of such a file), then
 // put it in its block at the end of its section. The keys before it keep their order.
+//
+// Adding a row to a saved table (a tenth training plan): raise kFormatVersion, and give the
+// table's block the rows files of the versions before held (Block::earlier). A file of an earlier
+// version loads with the rows it never had as the table is built; a file of the new version must
+// hold them, as it holds every other row.
 
 #include <array>
 #include <cstddef>
@@ -58,6 +63,12 @@ inline constexpr double kMostMoney = kMostWhole;                    // either wa
 inline constexpr double kMostId = std::numeric_limits<int>::max();  // of a sprite or an instance
 inline constexpr double kFirstYear = 1999;   // play starts in April 1999 and the year only counts on
 inline constexpr std::size_t kMaxText = 64;  // names and biographies are far shorter
+
+// The version of the file's keys, written in every file. A file without it is of version 1, the
+// keys every build before it wrote; a file of a later version than this build's may hold keys or
+// rows this build cannot read, and is never loaded.
+inline constexpr int kFirstVersion = 1;
+inline constexpr int kFormatVersion = 1;
 
 // How the key is made from its stem.
 enum class KeyForm : std::uint8_t {
@@ -130,6 +141,7 @@ struct Place {
     clock,       // a number of the clock and its running campaign
     clock_text,  // a text of the clock
     clock_list,  // an entry first..last of a list of the clock
+    version,     // the version of the file's keys: written, never loaded
   };
   Where where = Where::cell;
   int first = 0;
@@ -141,6 +153,7 @@ struct Place {
   std::array<double, 4> campaign::*clock_list = nullptr;
 
   static constexpr Place the_room() { return {.where = Where::room}; }
+  static constexpr Place format_version() { return {.where = Where::version}; }
   static constexpr Place cell(Table Game::*t, int first, int last) {
     return {.where = Where::cell, .first = first, .last = last, .table = t};
   }
@@ -190,6 +203,9 @@ struct Field {
 // [Office]
 inline constexpr Field kRoomName{kOffice, "roomname", KeyForm::stem,
     Place::the_room(), Check::room()};
+// Added at the end of the section: the version of the file's keys (see kFormatVersion).
+inline constexpr Field kVersion{kOffice, "version", KeyForm::stem,
+    Place::format_version(), Check::whole(kFirstVersion, kMostId), Presence::added_later, OnLoad::not_read};
 
 // [Arrays]: the roster, row by row: its status, then its four skills and its energy. A row holds
 // what it was built with or what a fired agent took back: trained skills, and the energy left,
@@ -368,16 +384,42 @@ inline constexpr Field kMusic{kSettings, "Music", KeyForm::stem,
 
 // clang-format on
 
+// How many rows of a table the files of a version hold: those of `version` and before it hold
+// `rows` (the table has grown by a row since).
+struct RowsUpTo {
+  int version;
+  int rows;
+};
+
 // A run of the file: for each of its rows, each of its fields in turn. The block marked as the
 // floor is where the agents' and the calls' snapshot stands.
 struct Block {
   int rows = 1;
   std::span<const Field* const> fields;
   bool floor = false;
+  // A table's rows: how many the files of earlier versions hold, the oldest version first (none:
+  // every file holds them all), and the table as a new game builds it, which gives the rows a file
+  // lacks their values.
+  std::span<const RowsUpTo> earlier = {};
+  Table (*built)(const Game&) = nullptr;
+
+  // The rows a file of the version holds.
+  constexpr int rows_in(int version) const {
+    for (const RowsUpTo& e : earlier)
+      if (version <= e.version) return e.rows;
+    return rows;
+  }
 };
 
+// The saved tables as a new game builds them.
+Table built_roster(const Game& g);
+Table built_staff(const Game& g);
+Table built_catalogue(const Game& g);
+Table built_plans(const Game& g);
+Table built_offices(const Game& g);
+
 // clang-format off
-inline constexpr const Field* kOfficeBlock[] = {&kRoomName};
+inline constexpr const Field* kOfficeBlock[] = {&kRoomName, &kVersion};
 inline constexpr const Field* kRosterBlock[] = {&kHired, &kSkills, &kRosterEnergy};
 inline constexpr const Field* kStaffBlock[] = {
     &kStaffName,   &kStaffCharacter, &kStaffSkills,  &kStaffEnergy,     &kStaffMoodMax,    &kStaffFee,
@@ -402,18 +444,41 @@ inline constexpr const Field* kSettingsBlock[] = {&kTutorial, &kMusic};
 // The whole file, in its order.
 inline constexpr Block kTable[] = {
     {1,                kOfficeBlock},
-    {roster::kRows,    kRosterBlock},
-    {staff::kSlots,    kStaffBlock},
-    {camp::kRows,      kCatalogueBlock},
-    {training::kPlans, kPlansBlock},
-    {office::kRows,    kOfficesBlock},
+    {roster::kRows,    kRosterBlock,    false, {}, built_roster},
+    {staff::kSlots,    kStaffBlock,     false, {}, built_staff},
+    {camp::kRows,      kCatalogueBlock, false, {}, built_catalogue},
+    {training::kPlans, kPlansBlock,     false, {}, built_plans},
+    {office::kRows,    kOfficesBlock,   false, {}, built_offices},
     {1,                kCompanyBlock},
-    {camp::kRows,      kWaitsBlock},
+    {camp::kRows,      kWaitsBlock,     false, {}, built_catalogue},
     {1,                kGlobalsBlock},
     {0,                {}, true},  // the floor's snapshot
     {1,                kSettingsBlock},
 };
 // clang-format on
+
+// The file as a build writes and reads it: its version and its blocks.
+struct Format {
+  int version = kFormatVersion;
+  std::span<const Block> blocks;
+};
+inline constexpr Format kFormat{kFormatVersion, kTable};
+
+// Each earlier version of a table that grew held fewer of its rows than the versions after it.
+// (Every block of many rows names its builder: a test sees to it.)
+constexpr bool growth_is_whole(const Format& format) {
+  for (const Block& b : format.blocks) {
+    int last_version = 0, last_rows = 0;
+    for (const RowsUpTo& e : b.earlier) {
+      if (e.version <= last_version || e.version >= format.version || e.rows <= last_rows || e.rows >= b.rows)
+        return false;
+      last_version = e.version;
+      last_rows = e.rows;
+    }
+  }
+  return true;
+}
+static_assert(growth_is_whole(kFormat));
 
 // One key of the file as the table gives it.
 struct Key {
@@ -425,19 +490,33 @@ struct Key {
 // Every key the table gives for the game as it stands, in the file's order: the floor's keys for
 // the instances on it (their count keys once per instance, as they are written). A key's text
 // lasts for the call.
-void for_each_key(const Game& g, const std::function<void(const Key&)>& visit);
+void for_each_key(const Game& g, const std::function<void(const Key&)>& visit,
+                  const Format& format = kFormat);
+
+// The version of the file's keys the open file was written in: kFirstVersion for a file without
+// the key, nothing for a value that is no version.
+std::optional<int> version_of(const IniStorage& ini);
+// Whether a file of that version is one the format reads: not a later one, not a damaged one.
+inline bool readable(const std::optional<int>& version, const Format& format = kFormat) {
+  return version && *version <= format.version;
+}
 
 // The file's values that passed their checks, one per key of the table, read before anything of
-// the game changes; a check across fields can look at them here before they are applied.
+// the game changes; a check across fields can look at them here before they are applied. The rows
+// a file's version did not write hold the values the table is built with.
 class ParsedSave {
  public:
   // The value the file gave for row and column (the field's first column unless given), or
   // nothing when the file lacked it or it did not pass.
   const std::optional<Cell>& value(const Field& f, int row = 0, int column = -1) const;
+  // The version the file was written in.
+  int version() const { return version_; }
 
  private:
-  friend ParsedSave parse(const IniStorage& ini, const Game& g);
+  friend ParsedSave parse(const IniStorage& ini, const Game& g, const Format& format);
   friend void apply(const ParsedSave& file, Game& g);
+  Format format_;
+  int version_ = kFirstVersion;
   std::vector<std::optional<Cell>> values_;  // in the table's order; none for a key not read
 };
 
@@ -448,8 +527,9 @@ void put(Game& g, const Field& f, int row, int column, const Cell& v);
 // The value of a key as the file holds it, when it passes the field's check (ranges that follow a
 // global take it from g).
 std::optional<Cell> checked(const IniStorage& ini, const Field& f, std::string_view key, const Globals& g);
-// Reads every key the load takes (not those on the clock when the game has none).
-ParsedSave parse(const IniStorage& ini, const Game& g);
+// Reads every key the load takes (not those on the clock when the game has none), for a file whose
+// version the format reads.
+ParsedSave parse(const IniStorage& ini, const Game& g, const Format& format = kFormat);
 // Puts every value read into its place; a from-zero field starts at 0 first.
 void apply(const ParsedSave& file, Game& g);
 // Writes every key of the table into the open file, the floor's snapshot included.
@@ -459,17 +539,18 @@ struct Pending {
   double money = 0;
   double sales = 0;
 };
-void write(const Game& g, IniStorage& ini, const Pending& pending = {});
+void write(const Game& g, IniStorage& ini, const Pending& pending = {}, const Format& format = kFormat);
 // The key of a field's row and column, as the file spells it ("staff36").
 std::string key_of(const Field& f, int row, int column);
 // The field of the staff slots that holds a column.
 const Field& staff_field(int column);
 // Whether v lies within the range of an agent's value (not a vacant slot's).
 bool in_range(const Check& c, double v, const Globals& g);
-// Why a file cannot be loaded whole, or nothing, said by the key: a key every save writes is
-// missing (the clock's among them: every game has its clock), or a key it holds does not pass its
-// check ("staff02 is not a value the game writes").
-std::optional<std::string> first_refused(const IniStorage& ini, const Globals& g);
+// Why a file of a version the format reads cannot be loaded whole, or nothing, said by the key: a
+// key every save of its version writes is missing (the clock's among them: every game has its
+// clock), or a key it holds does not pass its check ("staff02 is not a value the game writes").
+std::optional<std::string> first_refused(const IniStorage& ini, const Globals& g,
+                                         const Format& format = kFormat);
 
 }  // namespace save
 }  // namespace cf

@@ -386,6 +386,8 @@ TEST(TitleScreen, AFileThatCannotBeLoadedWholeIsRefusedAndLeftAsItIs) {
        "the saved game is damaged: roomname is not the office in player3"},
       {"no clock", [&](std::string& text) { replace(text, "[obj_campaign]", "[obj_elsewhere]"); },
        "the saved game is damaged: camp is missing"},
+      {"a later build's", [&](std::string& text) { replace(text, "version = 1\n", "version = 2\n"); },
+       "the saved game is from a newer version of Callfloor"},
   };
   for (const Case& c : cases) {
     FrontGame t;

@@ -349,6 +349,8 @@ TEST(SaveTable, ChecksHoldAtTheEdgesOfTheirRanges) {
 TEST(SaveTable, AValueThatPassesIsTakenOneThatDoesNotLeavesWhatIsHeld) {
   for (const Listed& l : every_field()) {
     const Field& f = *l.field;
+    // The file's version is its own, never the game's: a later one refuses the whole file (below).
+    if (&f == &save::kVersion) continue;
     const int row = l.rows - 1, column = f.place.last;
     test::FloorGame t;
     Game& g = t.game();
@@ -488,6 +490,146 @@ TEST(SaveTable, AParsedSaveGivesEachKeyItsOwnValue) {
     EXPECT_FALSE(file.value(f, l.rows, f.place.first)) << "a row beyond the block";
     EXPECT_FALSE(file.value(f, 0, f.place.last + 1)) << "a column beyond the field";
   }
+}
+
+// The file's version: a file without it, or of this build's, loads; a later one is refused in the
+// player's words, whole, and never loaded; a value that is no version is a damaged file's.
+TEST(SaveFormat, AFileOfALaterVersionIsNeverLoaded) {
+  struct Case {
+    const char* version;  // the key's line, or nothing
+    std::optional<std::string> refused;
+  };
+  const std::string damaged = "the saved game is damaged: version is not a value the game writes";
+  const std::vector<Case> cases{
+      {nullptr, std::nullopt},
+      {"version = 1", std::nullopt},
+      {"version = 2", std::string(kNewerSave)},
+      {"version = 2147483647", std::string(kNewerSave)},
+      {"version = 0", damaged},
+      {"version = 1.5", damaged},
+      {"version = -1", damaged},
+      {"version = \"one\"", damaged},
+      {"version = 1e300", damaged},
+  };
+  test::Played p;
+  Game& g = p.t.game();
+  ASSERT_TRUE(savegame(g));
+  int lines = 0;
+  const std::string text = without_key(test::slurp(p.file()), "Office", "version", lines);
+  ASSERT_EQ(lines, 1) << "every save says its version";
+  for (const Case& c : cases) {
+    const std::string what = c.version ? c.version : "no version";
+    std::string file = text;
+    if (c.version) file.insert(file.find('\n', file.find("roomname")) + 1, std::string(c.version) + "\n");
+    write_file(p.file(), file);
+    EXPECT_EQ(why_not_loadable(g), c.refused) << what;
+    // Whatever is in the running game stays when the file is refused.
+    g.ga_player.set(player::money, 12345);
+    g.ga_training.set(0, training::unlocked, 1);
+    EXPECT_EQ(loadgame(g), !c.refused) << what;
+    EXPECT_EQ(g.money() == 12345, c.refused.has_value()) << what;
+    EXPECT_EQ(g.ga_training.num(0, training::unlocked), c.refused ? 1 : 0) << what;
+    EXPECT_EQ(test::slurp(p.file()), file) << what << ": the file is left as it is";
+  }
+}
+
+// Every table's builder gives what a new game starts with: a row a file lacks is a new game's row.
+TEST(SaveFormat, TheBuiltRowsAreANewGamesRows) {
+  test::FloorGame t;
+  const Game& g = t.game();
+  for (const save::Block& b : save::kTable) {
+    if (b.rows <= 1) continue;
+    ASSERT_TRUE(b.built) << b.fields.front()->stem << ": a table names its builder";
+    const Table built = b.built(g);
+    for (const Field* f : b.fields) {
+      if (f->on_load == save::OnLoad::not_read) continue;
+      for (int r = 0; r < b.rows; ++r)
+        for (int c = f->place.first; c <= f->place.last; ++c)
+          EXPECT_EQ(built.at(r, c), save::held(g, *f, r, c)) << spelled_key(*f, r, c);
+    }
+  }
+}
+
+// A table grown by a row: ten training plans from version 2 of the file on, where every earlier
+// file holds nine. A file of version 1 (one this build writes, one of a build before the version
+// key) loads with the tenth plan as the grown table builds it and the nine as saved; a file of
+// version 2 must hold the tenth; this build's own format refuses version 2.
+TEST(SaveFormat, ATableGrownByARowLoadsEarlierFilesWithThatRowAsBuilt) {
+  constexpr int kTenPlans = training::kPlans + 1, kTenth = training::kPlans;
+  // Built open, so that a row read from nowhere (a zero) cannot pass for the built row.
+  const auto ten_plans = [](const Game&) {
+    Table t = make_training_table();
+    t.resize(kTenPlans, t.cols());
+    t.set(kTenth, training::name, std::string("Mentoring"));
+    t.set(kTenth, training::price, 5000);
+    t.set(kTenth, training::unlocked, 1);
+    return t;
+  };
+  static constexpr save::RowsUpTo kNinePlans[] = {{1, training::kPlans}};
+  std::vector<save::Block> blocks(std::begin(save::kTable), std::end(save::kTable));
+  for (save::Block& b : blocks)
+    if (b.fields.data() == save::kPlansBlock) {
+      b.rows = kTenPlans;
+      b.earlier = kNinePlans;
+      b.built = ten_plans;
+    }
+  const save::Format grown{2, blocks};
+  ASSERT_TRUE(save::growth_is_whole(grown));
+
+  test::FloorGame t;
+  Game& g = t.game();
+  IniStorage& ini = g.world.storage();
+  g.ga_training = ten_plans(g);
+  // The running game as a load finds it: every plan but the tenth open.
+  const auto run_along = [&] {
+    for (int r = 0; r < kTenPlans; ++r) g.ga_training.set(r, training::unlocked, r == kTenth ? 0 : 1);
+  };
+  const auto load = [&](const std::string& what, int open) {
+    SCOPED_TRACE(what);
+    EXPECT_EQ(why_not_loadable(g, ini, kSaveFile, grown), std::nullopt);
+    run_along();
+    ASSERT_TRUE(loadgame(g, ini, kSaveFile, grown));
+    for (int r = 0; r < training::kPlans; ++r)
+      EXPECT_EQ(g.ga_training.num(r, training::unlocked), r < open ? 1 : 0) << "as saved: plan " << r;
+    EXPECT_EQ(g.ga_training.num(kTenth, training::unlocked), 1) << "as built";
+    EXPECT_EQ(g.ga_training.text(kTenth, training::name), "Mentoring");
+  };
+
+  // A file of a build before the version key: every plan locked.
+  fs::copy_file(CALLFLOOR_FIXTURES "/save_from_an_earlier_build.ini", t.dir() / kSaveFile,
+                fs::copy_options::overwrite_existing);
+  load("a file without the version", 0);
+  // One this build writes, with nine plans, three of them open; a stray tenth is not its version's.
+  for (int r = 0; r < kTenPlans; ++r) g.ga_training.set(r, training::unlocked, r < 3 ? 1 : 0);
+  ASSERT_TRUE(savegame(g));
+  const std::string nine = test::slurp(t.dir() / kSaveFile);
+  EXPECT_EQ(nine.find("training9"), std::string::npos);
+  load("a file of version 1", 3);
+  std::string stray = nine;
+  stray.insert(stray.find("training8 = "), "training9 = 0\n");
+  write_file(t.dir() / kSaveFile, stray);
+  load("a file of version 1 with a tenth plan", 3);
+
+  // The grown game's own file holds the tenth plan and reads it back; without it, it is damaged.
+  g.ga_training.set(0, training::unlocked, 1);
+  g.ga_training.set(kTenth, training::unlocked, 0);
+  {
+    ini.open_new(kSaveFile);
+    save::write(g, ini, {}, grown);
+    ASSERT_TRUE(ini.close());
+  }
+  const std::string ten = test::slurp(t.dir() / kSaveFile);
+  EXPECT_NE(ten.find("version = 2"), std::string::npos);
+  EXPECT_EQ(why_not_loadable(g, ini, kSaveFile, grown), std::nullopt);
+  g.ga_training.set(kTenth, training::unlocked, 1);
+  ASSERT_TRUE(loadgame(g, ini, kSaveFile, grown));
+  EXPECT_EQ(g.ga_training.num(kTenth, training::unlocked), 0) << "as saved";
+  EXPECT_EQ(why_not_loadable(g), std::string(kNewerSave)) << "the nine plans' build";
+  EXPECT_FALSE(loadgame(g));
+  int lines = 0;
+  write_file(t.dir() / kSaveFile, without_key(ten, "Arrays", "training9", lines));
+  ASSERT_EQ(lines, 1);
+  EXPECT_EQ(why_not_loadable(g, ini, kSaveFile, grown), "the saved game is damaged: training9 is missing");
 }
 
 }  // namespace

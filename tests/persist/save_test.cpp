@@ -57,7 +57,7 @@ TEST(Save, EveryKeyInItsOrder) {
   ASSERT_FALSE(keys.empty());
   EXPECT_EQ(keys.front(), "Office/roomname");
   // Arrays: each roster row's status, then its five skills; the staff cells slot by slot.
-  std::vector<std::string> expect;
+  std::vector<std::string> expect{"Office/version"};
   for (int r = 0; r < 32; ++r) {
     expect.push_back("Arrays/hired" + std::to_string(r));
     for (int c = 2; c <= 6; ++c) expect.push_back("Arrays/ga_worker" + std::to_string(r) + std::to_string(c));
@@ -306,15 +306,21 @@ TEST(Save, QuittingOverTheTitleAnOutcomeOrTheReportKeepsTheLastSave) {
   }
 }
 
-// A file LOAD refuses is never replaced by a save: it is first kept beside it under a name of its
-// own, byte for byte; one that loads is replaced as before.
+// A file LOAD refuses (a damaged one, a later build's) is never replaced by a save: it is first
+// kept beside it under a name of its own, byte for byte; one that loads is replaced as before.
 TEST(Save, AFileLoadRefusesIsKeptAsideBeforeASaveReplacesIt) {
-  for (const bool loads : {false, true}) {
-    SCOPED_TRACE(loads ? "a file that loads" : "a file LOAD refuses");
+  enum class There { damaged, later_build, loads };
+  for (const There what : {There::damaged, There::later_build, There::loads}) {
+    const bool loads = what == There::loads;
+    SCOPED_TRACE(loads                    ? "a file that loads"
+                 : what == There::damaged ? "a damaged file"
+                                          : "a later build's file");
     test::TestGame earlier;
     earlier.run(2);
     ASSERT_TRUE(savegame(earlier.game()));
-    const std::string there = loads ? slurp(earlier.dir() / kSaveFile) : "[Office]\nroomname = \"rm_09\"\n";
+    std::string there = slurp(earlier.dir() / kSaveFile);
+    if (what == There::damaged) there = "[Office]\nroomname = \"rm_09\"\n";
+    if (what == There::later_build) there.replace(there.find("version = 1\n"), 11, "version = 2");
     Played p;  // a game in play (started with --load, say) over that file
     std::ofstream(p.file(), std::ios::binary) << there;
     ASSERT_TRUE(savegame(p.t.game()));
