@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """The game's recorded behaviour, kept so that a change which should change nothing is proved to.
 
-  tools/reference.py record BINARY   writes tests/fixtures/reference/ anew from BINARY
+  tools/reference.py record BINARY   writes tests/fixtures/reference/ anew from BINARY, replaying
+                                     the kept monkey input (a missing one is made afresh)
+  tools/reference.py record --new-monkey BINARY   the same, with the monkey's input made anew
   tools/reference.py check BINARY    plays every case again and compares, byte for byte
 
 A case is a headless run (seed, frames, input script) whose state dump and Save.ini are kept, or
@@ -86,9 +88,13 @@ def read_gz(path):
         return f.read()
 
 
-def record(binary):
+def record(binary, new_monkey=False):
     os.makedirs(REFERENCE, exist_ok=True)
+    # The monkey's input is what its cases replay: a change to the game changes what the monkey
+    # would press, so recording it anew would move every monkey case for reasons of its own.
     for seed, frames in MONKEY:
+        if os.path.exists(monkey_script(seed)) and not new_monkey:
+            continue
         with tempfile.TemporaryDirectory(prefix="callfloor-reference-") as d:
             run([binary, "--headless", "--monkey", "--frames", str(frames), "--seed", str(seed),
                  "--monkey-script", "m.txt"], d)
@@ -168,12 +174,16 @@ def check(binary):
 
 
 def main():
-    if len(sys.argv) != 3 or sys.argv[1] not in ("record", "check"):
+    args = sys.argv[1:]
+    new_monkey = args[:2] == ["record", "--new-monkey"]
+    if new_monkey:
+        args = ["record"] + args[2:]
+    if len(args) != 2 or args[0] not in ("record", "check"):
         print(__doc__.strip(), file=sys.stderr)
         return 2
-    binary = os.path.abspath(sys.argv[2])
-    if sys.argv[1] == "record":
-        record(binary)
+    binary = os.path.abspath(args[1])
+    if args[0] == "record":
+        record(binary, new_monkey)
         return 0
     return check(binary)
 
