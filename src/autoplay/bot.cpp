@@ -5,6 +5,7 @@
 #include "calendar/campaign.h"
 #include "frontend/title_screen.h"
 #include "game/control.h"
+#include "menus/company_actions.h"
 #include "menus/staff_screen.h"
 #include "model/company.h"
 #include "model/game.h"
@@ -304,8 +305,8 @@ void Bot::decide(Game& g, const ScreenView& v) {
   if (strategy_ == Strategy::idle || !floor_quiet(g, v)) return;
   const Seen* menu = v.first("main");
   if (!menu) return;
-  const campaign* clock = the_campaign(g);
-  const bool running = clock && clock->running();
+  // A campaign is taken only when none runs; firing and training wait for that quiet floor too.
+  const bool running = campaign_refusal(g) != Refusal::none;
   Intent next;
   if (const int office = choose_office(strategy_, g); office >= 0) {
     next.goal = Goal::move;

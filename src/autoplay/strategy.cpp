@@ -4,7 +4,8 @@
 #include <array>
 #include <cmath>
 
-#include "calendar/campaign.h"
+#include "menus/company_actions.h"
+#include "model/actions.h"
 #include "model/calendar_time.h"
 #include "model/call_steps.h"
 #include "model/catalogue.h"
@@ -162,7 +163,6 @@ bool worth_a_desk(const Game& g, const Table& t, int row, CallOddsMemo* memo) {
 
 double rent_of(const Game& g, int office_row) { return g.ga_office.num(office_row, office::rent); }
 int current_office(const Game& g) { return static_cast<int>(g.ga_player.num(player::office)); }
-double staff_count(const Game& g) { return g.ga_player.num(player::staff_count); }
 
 // What a careful player keeps in hand: a few months of rent.
 double reserve(Strategy s, const Game& g) {
@@ -195,7 +195,7 @@ double dearest_fee(const Game& g, int level) {
 int dearest_method_within(const Game& g, double money) {
   int best = -1;
   for (int m = 0; m < g.ga_hiring_pre.rows(); ++m) {
-    if (g.ga_hiring_pre.num(m, hiring_pre_col::office_level) > current_office(g)) continue;
+    if (method_refusal(g, m) != Refusal::none) continue;
     const double cost = g.ga_hiring_pre.num(m, hiring_pre_col::price) + dearest_fee(g, lowest_level(g, m));
     if (cost <= money) best = m;
   }
@@ -331,24 +331,22 @@ std::optional<int> choose_offer(Strategy s, const Game& g, const std::vector<dou
 }
 
 int choose_method(Strategy s, const Game& g) {
-  if (s == Strategy::idle || staff_count(g) >= g.g.maxStaff) return -1;
+  if (s == Strategy::idle || office_full(g)) return -1;
   if (s == Strategy::careful) return dearest_method_within(g, budget(s, g));
   int best = -1;
   for (int m = 0; m < g.ga_hiring_pre.rows(); ++m)
-    if (g.ga_hiring_pre.num(m, hiring_pre_col::office_level) <= current_office(g) &&
-        g.ga_hiring_pre.num(m, hiring_pre_col::price) <= g.money())
-      best = m;
+    if (method_refusal(g, m) == Refusal::none) best = m;
   return best;
 }
 
 std::optional<int> choose_applicant(Strategy s, const Game& g, const std::vector<double>& applicants,
                                     CallOddsMemo* memo) {
-  if (s == Strategy::idle || staff_count(g) >= g.g.maxStaff) return std::nullopt;
+  if (s == Strategy::idle || office_full(g)) return std::nullopt;
   std::optional<int> best;
   double best_score = -1;
   for (std::size_t i = 0; i < applicants.size(); ++i) {
     const int row = static_cast<int>(applicants[i]);
-    if (row < 0 || g.ga_worker.num(row, staff::status) == 1) continue;
+    if (hire_refusal(g, row) != Refusal::none) continue;
     if (g.ga_worker.num(row, staff::fee) > budget(s, g)) continue;
     // The greedy player takes the strongest; the careful one the best against the next
     // customer, and never a laggard.
@@ -366,10 +364,10 @@ std::optional<int> choose_applicant(Strategy s, const Game& g, const std::vector
 }
 
 int choose_firing(Strategy s, const Game& g, CallOddsMemo* memo) {
-  if (s == Strategy::idle || staff_count(g) < g.g.maxStaff) return -1;
+  if (s == Strategy::idle || !office_full(g)) return -1;
   int weakest = -1;
   for (int slot = 0; slot < staff::kSlots; ++slot)
-    if (slot_filled(g.ga_staff, slot) &&
+    if (fire_refusal(g, slot) == Refusal::none &&
         (weakest < 0 || g.ga_staff.num(slot, staff::level) < g.ga_staff.num(weakest, staff::level) ||
          (g.ga_staff.num(slot, staff::level) == g.ga_staff.num(weakest, staff::level) &&
           agent_value(g, g.ga_staff, slot, next_customer(g), memo) <
@@ -388,12 +386,11 @@ int choose_firing(Strategy s, const Game& g, CallOddsMemo* memo) {
 }
 
 std::optional<TrainingChoice> choose_training(Strategy s, const Game& g) {
-  if (s != Strategy::careful || g.g.g_stage <= 0) return std::nullopt;
-  const campaign* clock = the_campaign(g);
-  if (clock && clock->running()) return std::nullopt;  // training waits for a quiet floor
+  if (s != Strategy::careful) return std::nullopt;
+  if (campaign_refusal(g) != Refusal::none) return std::nullopt;  // training waits for a quiet floor
   // Money for a hire stays in hand as well while a desk is free.
   double money = budget(s, g);
-  if (staff_count(g) < g.g.maxStaff) {
+  if (!office_full(g)) {
     const int m = dearest_method_within(g, money);
     if (m >= 0) money -= g.ga_hiring_pre.num(m, hiring_pre_col::price) + dearest_fee(g, lowest_level(g, m));
   }
@@ -401,11 +398,12 @@ std::optional<TrainingChoice> choose_training(Strategy s, const Game& g) {
   double best_gain = 0;
   for (int plan = 0; plan < g.ga_training.rows(); ++plan) {
     const Table& t = g.ga_training;
-    if (t.num(plan, training::unlocked) != 1 || t.num(plan, training::price) > money) continue;
+    if (t.num(plan, training::price) > money) continue;
     const double gain = t.num(plan, staff::intro) + t.num(plan, staff::pitch) + t.num(plan, staff::close) +
                         t.num(plan, staff::work_rate) / 2 + t.num(plan, training::gain_nrg);
     for (int slot = 0; slot < staff::kSlots; ++slot) {
-      if (!slot_filled(g.ga_staff, slot)) continue;
+      // TRAIN must open, and the plan be within the agent's means, as for any player.
+      if (train_refusal(g, slot) != Refusal::none || plan_refusal(g, slot, plan) != Refusal::none) continue;
       const double energy = g.ga_staff.num(slot, staff::energy);
       // A tired agent is not sent to training: at least half its energy stays after the cost.
       if (energy - t.num(plan, training::energy_cost) <
@@ -429,7 +427,7 @@ int choose_office(Strategy s, const Game& g) {
   const double months = rent_months_before_move(s);
   int best = -1;
   for (int v = current_office(g) + 1; v < g.ga_office.rows(); ++v)
-    if (g.ga_office.num(v, office::available) == 1 &&
+    if (move_refusal(g, v) == Refusal::none &&
         g.money() >= g.ga_office.num(v, office::deposit) + months * rent_of(g, v))
       best = v;
   return best;

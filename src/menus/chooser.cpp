@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calendar/campaign.h"
+#include "menus/company_actions.h"
 #include "menus/screens.h"
 #include "model/calendar_time.h"
 #include "model/catalogue.h"
@@ -192,14 +192,9 @@ void button_camp::on_press() {
   Game& g = game();
   snd_button(g);
   auto* screen = dynamic_cast<choose_campaign*>(owner_instance());
-  campaign* clock = the_campaign(g);
-  if (!screen || !clock) return;
-  const int taken = screen->row_in_view();
-  if (taken < 0) return;  // nothing offered: the button only clicks
-  // The offers not taken stay available; the taken one is not offered again while it runs.
-  for (double r : screen->a_temp_camp) g.ga_camp.set(static_cast<int>(r), camp::available, 1);
-  g.ga_camp.set(taken, camp::available, 0);
-  clock->take(taken);
+  if (!screen) return;
+  // With nothing offered the button only clicks.
+  if (take_campaign(g, screen->a_temp_camp, screen->row_in_view()) != Refusal::none) return;
   destroy_objects(g, owner);
 }
 

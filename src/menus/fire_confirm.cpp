@@ -1,11 +1,8 @@
 #include "menus/fire_confirm.h"
 
-#include "floor/bubble.h"
-#include "floor/desk.h"
-#include "floor/worker.h"
+#include "menus/company_actions.h"
 #include "menus/staff_screen.h"
 #include "model/game.h"
-#include "model/roster.h"
 #include "model/staff.h"
 #include "platform/canvas.h"
 #include "platform/short_text.h"
@@ -27,23 +24,6 @@ fire_confirm& open_fire_confirm(Game& g, int slot) {
   fire_confirm& f = g.world.create<fire_confirm>(kRoomCentreX, kRoomCentreY);
   f.viewing = slot;
   return f;
-}
-
-void fire_agent(Game& g, int slot) {
-  if (!slot_filled(g.ga_staff, slot)) return;
-  g.world.destroy_all<text>();
-  if (worker* w = agent_of_slot(g, slot)) {
-    w->end_call();
-    // Its desk is free again, as when an agent walks out.
-    if (desk* d = g.world.find_as<desk>(static_cast<int>(w->desk_id))) d->occupied = 0;
-    g.world.destroy(*w);
-  }
-  const int row = static_cast<int>(g.ga_staff.num(slot, staff::roster_row));
-  empty_slot(g.ga_staff, g.ga_worker, slot);
-  // The copy back carried the slot's on-list status; the row is free to be drawn again, and an
-  // agent drawn again comes back with its training.
-  if (row >= 0 && row < g.ga_worker.rows()) g.ga_worker.set(row, staff::status, roster::status_free);
-  g.ga_player.set(player::staff_count, g.ga_player.num(player::staff_count) - 1);
 }
 
 void fire_confirm::on_create() {
@@ -90,7 +70,8 @@ void confirm_fire_yesno::on_press() {
   Game& g = game();
   snd_button(g);
   if (yes()) {
-    fire_agent(g, static_cast<int>(viewing));
+    // A vacant slot has nobody to fire: the question closes all the same.
+    (void)fire(g, static_cast<int>(viewing));
     destroy_objects(g, owner);
   } else {
     destroy_objects(g, owner);

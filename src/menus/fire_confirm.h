@@ -11,12 +11,6 @@ inline constexpr const char* kFireQuestion = "Fire this agent?";
 class fire_confirm;
 fire_confirm& open_fire_confirm(Game& g, int slot);
 
-// Fires the agent of a staff slot: every speech bubble goes, the agent and its call leave the
-// floor, the slot's record is written back into its roster row, which is free to be drawn again
-// with the skills the agent had, the slot is cleared and the staff count lowered. An agent that
-// is not on the floor is fired all the same.
-void fire_agent(Game& g, int slot);
-
 class fire_confirm final : public Screen {
  public:
   static constexpr TypeInfo kType{"fire_confirm"};

@@ -1,10 +1,10 @@
 #include "menus/hiring.h"
 
 #include "floor/loader.h"
+#include "model/actions.h"
 #include "model/company.h"
 #include "model/game.h"
 #include "model/hiring_table.h"
-#include "model/ledger.h"
 #include "model/roster.h"
 #include "model/staff.h"
 #include "platform/canvas.h"
@@ -140,15 +140,6 @@ void hiring::dump_fields(FieldSink& out) const {
   out.field("maxVal", maxVal);
 }
 
-const char* hire_refusal(const Game& g, int row) {
-  if (row < 0) return nullptr;  // "NO STAFF" says it
-  if (g.ga_worker.num(row, staff::status) == roster::status_hired) return "Hired already";
-  if (g.ga_player.num(player::staff_count) >= g.g.maxStaff || first_vacant_slot(g.ga_staff) < 0)
-    return "The office is full: a bigger#office has more desks";
-  if (g.ga_worker.num(row, staff::fee) > g.money()) return "The fee is more than your money";
-  return nullptr;
-}
-
 void button::on_create() { sprite_index = game().spr("spr_button_hire"); }
 
 int button::applicant() const {
@@ -159,25 +150,15 @@ int button::applicant() const {
 void button::on_press() {
   Game& g = game();
   snd_button(g);
-  const int row = applicant();
-  if (row < 0 || hire_refusal(g, row)) return;
-  // The slot copies the row before its status turns to hired, so the slot keeps the 2.
-  if (fill_slot(g.ga_staff, g.ga_worker, row) < 0) return;
-  g.ga_worker.set(row, staff::status, roster::status_hired);
-  g.world.audio().play_sound(g.snd("snd_stamp"));
-  pay(g, Cost::misc, g.ga_worker.num(row, staff::fee));
-  g.ga_player.set(player::staff_count, g.ga_player.num(player::staff_count) + 1);
+  if (hire(g, applicant()) == Refusal::none) g.world.audio().play_sound(g.snd("snd_stamp"));
 }
 
 // Frame 1 while the applicant in view can be hired, frame 0 otherwise (and with nobody to hire):
 // a press that would do nothing never meets a live-looking button.
-void button::draw_step() {
-  const int row = applicant();
-  image_index = row >= 0 && !hire_refusal(game(), row) ? 1 : 0;
-}
+void button::draw_step() { image_index = hire_refusal(game(), applicant()) == Refusal::none ? 1 : 0; }
 
 bool button::explain(double px, double py, TipText& out) const {
-  return explain_refusal(*this, px, py, hire_refusal(game(), applicant()), out);
+  return explain_refusal(*this, px, py, refusal_text(hire_refusal(game(), applicant())), out);
 }
 
 }  // namespace cf

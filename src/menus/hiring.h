@@ -55,10 +55,6 @@ class hiring final : public Screen, public Pager, public Explains {
   bool explain(double px, double py, TipText& out) const override;  // the applicant's bars
 };
 
-// Why HIRE cannot take the applicant of this roster row (-1: an empty entry) now, or nullptr
-// when it can: the applicant hired already, the office full, the fee beyond the money.
-const char* hire_refusal(const Game& g, int row);
-
 // The HIRE button between the interview screen's arrows.
 class button final : public Widget, public Explains {
  public:

@@ -6,10 +6,10 @@
 
 #include "menus/hiring.h"
 #include "menus/screens.h"
+#include "model/actions.h"
 #include "model/company.h"
 #include "model/game.h"
 #include "model/hiring_table.h"
-#include "model/ledger.h"
 #include "model/roster.h"
 #include "model/staff.h"
 #include "platform/canvas.h"
@@ -78,7 +78,7 @@ void hiring_pre::on_create() {
     make_arrow(g, *this, -1, x - kArrowDx, ay);
     make_arrow(g, *this, 1, x + kArrowDx, ay);
   }
-  if (g.ga_player.num(player::staff_count) >= g.g.maxStaff) show_info(g, 1, kRoomCentreX, kInfoY);
+  if (office_full(g)) show_info(g, 1, kRoomCentreX, kInfoY);
 }
 
 void hiring_pre::begin_step() { hold_pause(); }
@@ -124,7 +124,7 @@ void option_HR::refresh_look() {
   Game& g = game();
   const int m = method();
   if (m < 0) return;
-  const bool affordable = g.money() >= g.ga_hiring_pre.num(m, hiring_pre_col::price);
+  const bool affordable = method_refusal(g, m) == Refusal::none;
   set_sprite(g.spr(affordable ? "spr_hiring_methods" : "spr_hiring_methods_grey"), m);
 }
 
@@ -132,11 +132,8 @@ void option_HR::on_press() {
   Game& g = game();
   snd_button(g);
   const int m = method();
-  if (m < 0) return;
-  const double price = g.ga_hiring_pre.num(m, hiring_pre_col::price);
-  if (g.money() < price) return;
+  if (pay_for_method(g, m) != Refusal::none) return;
   open_interviews(g, m);
-  pay(g, Cost::misc, price);
   destroy_objects(g, owner);
 }
 

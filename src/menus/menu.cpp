@@ -1,7 +1,7 @@
 #include "menus/menu.h"
 
-#include "calendar/campaign.h"
 #include "frontend/title_hooks.h"
+#include "menus/company_actions.h"
 #include "menus/screens.h"
 #include "model/company.h"
 #include "platform/canvas.h"
@@ -63,10 +63,7 @@ void option::begin_step() {
   Game& g = game();
   const int on = g.spr("spr_button_options_on"), off = g.spr("spr_button_options_off");
   if (entry() == 2) sprite_index = g.ga_player.num(player::staff_count) <= 0 ? off : on;
-  if (entry() == 1) {
-    const campaign* k = the_campaign(g);
-    sprite_index = k && k->running() ? off : on;
-  }
+  if (entry() == 1) sprite_index = campaign_refusal(g) == Refusal::none ? on : off;
   if (entry() == 0 || entry() == 3) sprite_index = on;
   hold_the_game(g);
 }

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "menus/screens.h"
+#include "model/actions.h"
 #include "model/company.h"
 #include "model/game.h"
-#include "model/ledger.h"
 #include "platform/canvas.h"
 #include "platform/short_text.h"
 #include "ui/agent_card.h"
@@ -62,15 +62,6 @@ office_browse& open_office_browse(Game& g) {
 }
 
 void open_office_screen(Game& g) { open_office_browse(g); }
-
-void move_to_office(Game& g, int v) {
-  if (v < 0 || v >= office::kRows) return;
-  g.ga_player.set(player::office, v);
-  mark_offices_after_move(g.ga_office, v);
-  g.world.goto_room(office_info(v).room);
-  // The desks are bound once the new room stands; its agents then come in through its door.
-  ask_for_desks(g, kDesksAfterMove);
-}
 
 // The office screen.
 void office_browse::on_create() {
@@ -165,13 +156,6 @@ void office_browse::dump_fields(FieldSink& out) const {
 }
 
 // The RENT button.
-const char* move_refusal(const Game& g, int v) {
-  if (v < 0 || v >= office::kRows) return nullptr;
-  if (g.ga_office.num(v, office::available) != 1) return "This office is not on offer";
-  if (g.money() < g.ga_office.num(v, office::deposit)) return "The deposit is more than your money";
-  return nullptr;
-}
-
 void button_office::on_create() { sprite_index = game().spr("spr_button_office"); }
 
 int button_office::office() const {
@@ -183,17 +167,17 @@ void button_office::on_press() {
   Game& g = game();
   snd_button(g);
   const int v = office();
-  if (v < 0 || move_refusal(g, v)) return;
+  if (move_refusal(g, v) != Refusal::none) return;
   office_confirmation& c = g.world.create<office_confirmation>(kRoomCentreX, kRoomCentreY);
   c.viewing = v;
   destroy_objects(g, owner);
 }
 
 // A press that would do nothing never meets a live-looking button.
-void button_office::draw_step() { image_index = move_refusal(game(), office()) ? 1 : 0; }
+void button_office::draw_step() { image_index = move_refusal(game(), office()) == Refusal::none ? 0 : 1; }
 
 bool button_office::explain(double px, double py, TipText& out) const {
-  return explain_refusal(*this, px, py, move_refusal(game(), office()), out);
+  return explain_refusal(*this, px, py, refusal_text(move_refusal(game(), office())), out);
 }
 
 // The confirmation.
@@ -236,12 +220,12 @@ void confirm::on_press() {
   Game& g = game();
   snd_button(g);
   const int v = static_cast<int>(viewing);
-  if (yes()) {
-    const double deposit = g.ga_office.num(v, office::deposit);
-    pay(g, Cost::misc, deposit);
+  // A move that can no longer be made (nothing that runs while the question is up takes money, but
+  // its yes answers for the deposit) is a no.
+  if (yes() && move_refusal(g, v) == Refusal::none) {
     destroy_objects(g, owner);
     let_the_game_go(g);
-    move_to_office(g, v);
+    (void)move_office(g, v);
   } else {
     destroy_objects(g, owner);
     open_office_browse(g);

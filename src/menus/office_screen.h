@@ -12,15 +12,8 @@ namespace cf {
 
 inline constexpr const char* kOfficeUnavailable = "This office is unavailable at this time.";
 inline constexpr const char* kConfirmMove = "Confirm you want to move to the new premises.";
-// After a move the controller binds the new room's desks this many frames later.
-inline constexpr int kDesksAfterMove = 5;
-
 class office_browse;
 office_browse& open_office_browse(Game& g);
-
-// Moves the company into office v, its deposit paid: v is the current office from now on, it and
-// every cheaper office are no longer offered, and the game goes to its room.
-void move_to_office(Game& g, int v);
 
 class office_browse final : public Screen, public Pager, public Explains {
  public:
@@ -39,11 +32,6 @@ class office_browse final : public Screen, public Pager, public Explains {
   // The office in view, over its picture: its desks, deposit and rent.
   bool explain(double px, double py, TipText& out) const override;
 };
-
-// The RENT button under the office screen.
-// Why the move to this office cannot be made now, or nullptr when it can: it is not on offer, or
-// its deposit is beyond the money.
-const char* move_refusal(const Game& g, int office);
 
 // RENT: frame 0, or frame 1, its disabled look, while the office in view cannot be moved into.
 class button_office final : public Widget, public Explains {

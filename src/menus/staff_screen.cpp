@@ -3,6 +3,7 @@
 #include "menus/fire_confirm.h"
 #include "menus/screens.h"
 #include "menus/train_screen.h"
+#include "model/actions.h"
 #include "model/game.h"
 #include "model/staff.h"
 #include "platform/canvas.h"
@@ -83,14 +84,6 @@ void staff_train::dump_fields(FieldSink& out) const {
 }
 
 // TRAIN.
-const char* train_refusal(const Game& g, int slot) {
-  if (slot < 0) return nullptr;
-  if (g.g.g_stage <= 0) return "No plan yet: win a BONUS job#to unlock the first";
-  if (energy_of(g, slot) < 1) return "Too tired to train";
-  if (g.money() < kCheapestPlan) return "Too little money for any plan";
-  return nullptr;
-}
-
 void button_train::on_create() { sprite_index = game().spr("spr_button_options_on"); }
 
 bool button_train::looks_enabled() const { return sprite_index == game().spr("spr_button_options_on"); }
@@ -102,8 +95,8 @@ int button_train::slot() const {
 
 void button_train::begin_step() {
   Game& g = game();
-  const int s = slot();
-  sprite_index = g.spr(s >= 0 && !train_refusal(g, s) ? "spr_button_options_on" : "spr_button_options_off");
+  sprite_index =
+      g.spr(train_refusal(g, slot()) == Refusal::none ? "spr_button_options_on" : "spr_button_options_off");
   image_index = kFrame;
 }
 
@@ -113,13 +106,13 @@ void button_train::on_press() {
   Game& g = game();
   snd_button(g);
   const int s = slot();
-  if (s < 0 || g.g.g_stage <= 0 || energy_of(g, s) <= 0) return;
+  if (!opens_training(train_refusal(g, s))) return;
   open_train_screen(g, s);
   destroy_objects(g, owner);
 }
 
 bool button_train::explain(double px, double py, TipText& out) const {
-  return explain_refusal(*this, px, py, train_refusal(game(), slot()), out);
+  return explain_refusal(*this, px, py, refusal_text(train_refusal(game(), slot())), out);
 }
 
 // FIRE.

@@ -10,8 +10,6 @@ namespace cf {
 
 inline constexpr const char* kReadyToTrain = "How do I beat this objection?";
 inline constexpr const char* kTooTired = "I'm too tired to train...";
-// The cheapest plan: below it the TRAIN button looks disabled.
-inline constexpr double kCheapestPlan = 50;
 
 class staff_train;
 staff_train& open_staff_train(Game& g);
@@ -36,10 +34,6 @@ class staff_train final : public Screen, public Pager, public Explains {
   void dump_fields(FieldSink& out) const override;
   bool explain(double px, double py, TipText& out) const override;  // the agent's bars
 };
-
-// Why TRAIN shows its disabled look for the agent in this staff slot, or nullptr when it does
-// not: no plan unlocked before the first story win, no energy left, too little money for any plan.
-const char* train_refusal(const Game& g, int slot);
 
 // TRAIN: frame 4 of the menu entries' pictures.
 class button_train final : public Widget, public Explains {

@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "menus/train_event.h"
-#include "model/company.h"
+#include "menus/company_actions.h"
 #include "model/game.h"
-#include "model/ledger.h"
 #include "model/staff.h"
 #include "model/training_plans.h"
 #include "platform/canvas.h"
@@ -164,12 +162,8 @@ int train_option::plan() const {
 }
 
 bool train_option::affordable() const {
-  const Game& g = game();
   const auto* screen = dynamic_cast<const train_screen*>(owner_instance());
-  const int m = plan();
-  if (!screen || m < 0) return false;
-  return g.money() >= g.ga_training.num(m, training::price) &&
-         cell(g, screen->slot(), staff::energy) >= g.ga_training.num(m, training::energy_cost);
+  return screen && plan_refusal(game(), screen->slot(), plan()) == Refusal::none;
 }
 
 void train_option::on_press() {
@@ -184,18 +178,8 @@ void train_option::on_press() {
     screen->selected = m;
     return;
   }
-  if (affordable()) buy(m);
-}
-
-void train_option::buy(int m) {
-  Game& g = game();
-  auto* screen = dynamic_cast<train_screen*>(owner_instance());
-  const int slot = screen->slot();
-  const double price = g.ga_training.num(m, training::price);
-  pay(g, Cost::training, price);
-  g.ga_staff.set(slot, staff::energy,
-                 cell(g, slot, staff::energy) - g.ga_training.num(m, training::energy_cost));
-  open_train_event(g, screen->x, screen->y, m, slot, static_cast<int>(screen->viewing));
+  const TrainingPlace place{screen->x, screen->y, static_cast<int>(screen->viewing)};
+  if (buy_plan(g, screen->slot(), m, place) != Refusal::none) return;
   World& w = g.world;
   w.destroy_all<red_cross>();
   w.destroy_all<train_option>();

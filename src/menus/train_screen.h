@@ -79,9 +79,6 @@ class train_option final : public Widget, public Explains {
   void dump_fields(FieldSink& out) const override;
   // What the plan raises and by how much, and the energy it costs.
   bool explain(double px, double py, TipText& out) const override;
-
- private:
-  void buy(int m);
 };
 
 }  // namespace cf

@@ -107,4 +107,9 @@ void check_campaigns(Table& t, double total_days_passed) {
       t.set(r, camp::available, 1);
 }
 
+void mark_offers_after_take(Table& t, const std::vector<double>& offered, int taken) {
+  for (double r : offered) t.set(static_cast<int>(r), camp::available, 1);
+  t.set(taken, camp::available, 0);
+}
+
 }  // namespace cf

@@ -56,4 +56,8 @@ Table build_catalogue(const std::vector<ClientEntry>& a_bio, double g_max_stages
 // At every month change: side campaigns whose cooldown has passed are offered again.
 void check_campaigns(Table& ga_camp, double total_days_passed);
 
+// At a take: the rows offered beside the taken one stay available; the taken one is not offered
+// again while it runs.
+void mark_offers_after_take(Table& ga_camp, const std::vector<double>& offered, int taken);
+
 }  // namespace cf

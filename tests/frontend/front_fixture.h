@@ -12,6 +12,7 @@
 #include "frontend/title_screen.h"
 #include "frontend/tutorial.h"
 #include "game/control.h"
+#include "model/actions.h"
 #include "model/roster.h"
 #include "model/staff.h"
 #include "support/test_game.h"
@@ -64,12 +65,9 @@ class FrontGame : public TestGame {
     run(1);
   }
 
-  // Hires roster rows into the lowest free slots and asks for the desks and the loader.
+  // Hires a roster row into the lowest free slot, free of fee, and asks for the desks.
   void hire(int row) {
-    Game& g = game();
-    fill_slot(g.ga_staff, g.ga_worker, row);
-    g.ga_worker.set(row, staff::status, roster::status_hired);
-    g.ga_player.set(player::staff_count, g.ga_player.num(player::staff_count) + 1);
+    take_on(game(), row);
     world().first<control>()->alarm[control::kDeskAlarm] = 1;
   }
 

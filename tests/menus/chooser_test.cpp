@@ -7,6 +7,7 @@
 #include <set>
 
 #include "calendar/campaign.h"
+#include "menus/company_actions.h"
 #include "menus/screen_fixture.h"
 #include "menus/screens.h"
 #include "model/catalogue.h"
@@ -169,6 +170,39 @@ TEST(Chooser, WithTwoCandidatesOneIsOffered) {
   ASSERT_EQ(s.a_temp_camp.size(), 1u);
   EXPECT_TRUE(s.a_temp_camp[0] == 0 || s.a_temp_camp[0] == 9);
   EXPECT_EQ(t.sprites_drawn("spr_camp_bk").size(), 1u);
+}
+
+// A take never replaces the campaign that runs, and nothing offered takes nothing; a refused take
+// leaves the clock and the catalogue as they were.
+TEST(Chooser, ATakeIsRefusedWhileACampaignRunsAndWithNothingOffered) {
+  struct Case {
+    const char* what;
+    bool running;
+    int row;
+    Refusal expected;
+  };
+  for (const Case& c : {Case{"nothing offered", false, -1, Refusal::nothing_offered},
+                        Case{"no such row", false, camp::kRows, Refusal::nothing_offered},
+                        Case{"a campaign running", true, 10, Refusal::campaign_running},
+                        Case{"running comes first", true, -1, Refusal::campaign_running},
+                        Case{"free to take", false, 10, Refusal::none}}) {
+    Chooser t;
+    Game& g = t.game();
+    campaign& k = *the_campaign(g);
+    if (c.running) {
+      ASSERT_EQ(take_campaign(g, {}, 9), Refusal::none);
+    }
+    EXPECT_EQ(campaign_refusal(g), c.running ? Refusal::campaign_running : Refusal::none) << c.what;
+    EXPECT_EQ(take_refusal(g, c.row), c.expected) << c.what;
+    if (c.expected == Refusal::none) continue;
+    const Table before = g.ga_camp;
+    const double serial = k.serial, row = k.camp;
+    EXPECT_EQ(take_campaign(g, {11}, c.row), c.expected) << c.what;
+    EXPECT_EQ(k.serial, serial) << c.what;
+    EXPECT_EQ(k.camp, row) << c.what;
+    for (int r = 0; r < camp::kRows; ++r)
+      EXPECT_EQ(g.ga_camp.at(r, camp::available), before.at(r, camp::available)) << c.what << " row " << r;
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "floor/worker.h"
 #include "game/control.h"
 #include "menus/screen_fixture.h"
+#include "model/actions.h"
 #include "model/company.h"
 #include "model/hiring_table.h"
 #include "model/roster.h"
@@ -169,12 +170,8 @@ TEST(Interviews, HireFillsTheLowestFreeSlotAlsoAfterAFiring) {
   Interviews t;
   Game& g = t.game();
   g.g.maxStaff = 4;
-  for (int row : {8, 9}) {
-    fill_slot(g.ga_staff, g.ga_worker, row);
-    g.ga_worker.set(row, staff::status, roster::status_hired);
-  }
-  empty_slot(g.ga_staff, g.ga_worker, 0);  // the agent of slot 0 fired
-  g.ga_player.set(player::staff_count, 1);
+  for (int row : {8, 9}) take_on(g, row);
+  return_to_roster(g, 0);  // the agent of slot 0 fired
   const double desk0 = g.ga_staff.num(0, staff::desk);
   t.open({2}, 1000);
   t.click(t.hire());

@@ -8,6 +8,7 @@
 #include "floor/desk.h"
 #include "floor/popups.h"
 #include "menus/management_fixture.h"
+#include "model/actions.h"
 #include "model/company.h"
 #include "ui/agent_card.h"
 #include "ui/palette.h"
@@ -210,9 +211,8 @@ TEST(OfficeScreen, AMoveCountsAndPaysEverySaleStillOnTheFloor) {
     if (same_frame) {
       t.set_money(3000);
       money = 3000 - deposit;
-      g.ga_player.set(player::money, money);
       t.run_in_step([&] {
-        move_to_office(g, 1);
+        EXPECT_EQ(move_office(g, 1), Refusal::none);
         make_sale_popup(g, 100, 200, -200, 2, 30);
       });
     } else {

@@ -7,6 +7,7 @@
 
 #include "calendar/campaign.h"
 #include "floor/bubble.h"
+#include "menus/company_actions.h"
 #include "menus/fire_confirm.h"
 #include "menus/management_fixture.h"
 #include "menus/menu.h"
@@ -35,7 +36,7 @@ struct Staff : test::ManagementGame {
 TEST(StaffScreen, PagesOverTheFilledSlotsOnlyInSlotOrder) {
   Staff t;
   t.hire({0, 1, 2, 3});
-  fire_agent(t.game(), 0);
+  ASSERT_EQ(fire(t.game(), 0), Refusal::none);
   staff_train& s = t.open();
   EXPECT_EQ(s.maxVal, 3);
   EXPECT_EQ(t.world().count<button_train>(), 1);
@@ -150,7 +151,7 @@ TEST(Firing, AnAgentNotOnTheFloorIsFiredAllTheSame) {
   t.hire({4});
   ASSERT_EQ(agent_of_slot(g, 0), nullptr);
   t.set_staff(0, staff::pitch, 55);
-  fire_agent(g, 0);
+  ASSERT_EQ(fire(g, 0), Refusal::none);
   EXPECT_EQ(g.ga_staff.text(0, staff::name), "");
   EXPECT_EQ(g.ga_worker.num(4, staff::pitch), 55);
   EXPECT_EQ(g.ga_worker.num(4, staff::status), roster::status_free);

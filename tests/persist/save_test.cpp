@@ -18,6 +18,7 @@
 #include "frontend/title_hooks.h"
 #include "game/new_game.h"
 #include "game/quit.h"
+#include "menus/company_actions.h"
 #include "menus/fire_confirm.h"
 #include "menus/hiring.h"
 #include "menus/train_event.h"
@@ -639,7 +640,7 @@ TEST(Load, TheEnergyACallTakesLastLoads) {
   p.t.run(1);
   p.t.set_staff(1, staff::energy, 0);
   const int row = static_cast<int>(p.t.staff(1, staff::roster_row));
-  p.t.run_in_step([&] { fire_agent(g, 1); });
+  p.t.run_in_step([&] { EXPECT_EQ(fire(g, 1), Refusal::none); });
   ASSERT_EQ(g.ga_worker.num(row, staff::energy), -1);
   ASSERT_TRUE(savegame(g));
   EXPECT_FALSE(why_not_loadable(g)) << why_not_loadable(g).value_or("");

@@ -10,20 +10,18 @@
 #include "floor/desk.h"
 #include "floor/worker.h"
 #include "game/control.h"
+#include "menus/company_actions.h"
+#include "model/actions.h"
 #include "model/roster.h"
 #include "model/staff.h"
 #include "support/test_game.h"
 
 namespace cf::test {
 
-// Hires roster rows straight into the lowest free slots and asks for the desks and the loader.
+// Hires roster rows straight into the lowest free slots, with the hire's bookkeeping but neither
+// its fee nor its limit of desks (a floor test staffs the shed as it needs), and asks for the desks.
 inline void hire_into_slots(TestGame& t, std::initializer_list<int> rows) {
-  Game& g = t.game();
-  for (int r : rows) {
-    fill_slot(g.ga_staff, g.ga_worker, r);
-    g.ga_worker.set(r, staff::status, roster::status_hired);
-    g.ga_player.set(player::staff_count, g.ga_player.num(player::staff_count) + 1);
-  }
+  for (int r : rows) take_on(t.game(), r);
   t.world().first<control>()->alarm[control::kDeskAlarm] = 1;
 }
 
@@ -53,7 +51,8 @@ class FloorGame : public TestGame {
 
   void hire(std::initializer_list<int> rows) { hire_into_slots(*this, rows); }
   campaign& clock() { return *the_campaign(game()); }
-  void take(int row) { clock().take(row); }
+  // The chooser's take of a catalogue row, without the chooser.
+  void take(int row) { EXPECT_EQ(take_campaign(game(), {}, row), Refusal::none) << "row " << row; }
   worker* agent(int slot) { return agent_of_slot(game(), slot); }
   bool seat_everyone(int max_frames = 600) { return test::seat_everyone(*this, max_frames); }
   double staff(int slot, int col) { return game().ga_staff.num(slot, col); }
