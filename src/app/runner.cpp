@@ -180,26 +180,238 @@ std::optional<std::string> judge_outside_paths(const OutsidePaths& paths, Judged
   return std::nullopt;
 }
 
-int run_headless(const HeadlessOptions& o) {
-  StartupReport report(o.timings);
+namespace {
+
+// How a headless run ended, gathered as it goes; its exit status is worked out from it in one
+// place, `exit_status`.
+struct RunOutcome {
+  bool refused = false;             // the command line named something the run cannot use
+  bool broke_an_invariant = false;  // the checker stopped the run
+  bool lost_an_output = false;      // the monkey's script, the dump or the screenshot was not written
+  bool save_failed = false;         // the run played as asked, but a save it made failed
+};
+
+// A run refused before it made anything is 2. A file the run was to write and did not is 1, over
+// anything the run found: what it found cannot be read. A broken invariant is 3. A run that played
+// as asked but whose save failed is kExitSaveFailed: what it played is not kept, and a script or a
+// test must hear of it.
+int exit_status(const RunOutcome& r) {
+  if (r.refused) return 2;
+  if (r.lost_an_output) return 1;
+  if (r.broke_an_invariant) return 3;
+  if (r.save_failed) return kExitSaveFailed;
+  return 0;
+}
+
+// What a headless run plays: the script's input and how many frames.
+struct RunInput {
   ScriptResult script;
+  long long frames = 0;
+};
+
+// The script (read before, or read here) and the frame count; nothing when they cannot be played,
+// said on standard error.
+std::optional<RunInput> read_the_input(const HeadlessOptions& o) {
+  RunInput in;
   if (o.script_read) {
-    script = *o.script_read;
+    in.script = *o.script_read;
   } else if (!o.script.empty()) {
-    script = load_script(o.script);
-    if (!script.ok()) {
-      std::cerr << "callfloor: " << script.error << "\n";
-      return 2;
+    in.script = load_script(o.script);
+    if (!in.script.ok()) {
+      std::cerr << "callfloor: " << in.script.error << "\n";
+      return std::nullopt;
     }
   }
-  long long frames = o.frames;
-  if (frames < 0) {
+  in.frames = o.frames;
+  if (in.frames < 0) {
     // A recorded session runs to the frame it was closed after.
-    if (script.end_frame <= 0 && script.events.empty()) {
+    if (in.script.end_frame <= 0 && in.script.events.empty()) {
       std::cerr << "callfloor: the script has no \"FRAME end\" line: give --frames N\n";
-      return 2;
+      return std::nullopt;
     }
-    frames = script.end_frame > 0 ? script.end_frame : script.events.back().frame;
+    in.frames = in.script.end_frame > 0 ? in.script.end_frame : in.script.events.back().frame;
+  }
+  return in;
+}
+
+// The monkey of a run that plays one, and the script it writes as it plays.
+struct MonkeyPlay {
+  std::optional<Monkey> monkey;
+  MonkeyLog log;
+  bool started_with_save = false;
+  std::vector<ScriptEvent> played;  // this frame's
+};
+
+// Seeds the monkey and opens its script, which keeps the saves folder's save as the run found it;
+// false when either cannot be done, said on standard error.
+bool start_the_monkey(const HeadlessOptions& o, std::uint64_t seed, MonkeyPlay& m) {
+  m.monkey.emplace(seed);
+  const PlainRead start =
+      read_plain_file(std::filesystem::path(o.save_dir) / kSaveFile, IniStorage::kMaxFileSize);
+  if (!start.bytes && !start.missing) {
+    std::cerr << "callfloor: " << start.error << "\n";
+    return false;
+  }
+  m.started_with_save = start.bytes.has_value();
+  const std::string path =
+      o.monkey_script.empty() ? "monkey-" + std::to_string(seed) + ".txt" : o.monkey_script;
+  if (!m.log.open(path, seed, start.bytes)) {
+    std::cerr << "callfloor: cannot write the monkey's script \"" << path << "\"\n";
+    return false;
+  }
+  return true;
+}
+
+// Claimed once everything the command line named is known to be usable, so a refused run leaves
+// no claim behind. A headless run in a folder a window's game plays from leaves that game's save
+// alone; one that saves as a player's game does brings an old save along.
+void claim_the_saves(IniStorage& storage, const HeadlessOptions& o) {
+  if (!storage.claim_folder()) std::cerr << "callfloor: " << storage.refusal() << "\n";
+  if (o.player_saves)
+    if (const std::optional<std::string> brought = bring_along(storage))
+      std::cerr << "callfloor: " << *brought << "\n";
+}
+
+// The game from its start, or from the save --load named; a save that fails leaves its reason in
+// save_failed (the last one's).
+void start_the_run(Game& game, const HeadlessOptions& o, std::string& save_failed) {
+  game.on_save_failed = [&save_failed](const std::string& why) { save_failed = why; };
+  start_game(game);
+  if (!o.load.empty()) {
+    SaveFileAt from(o.load);
+    play_from_save(game, from.folder, from.name);
+  }
+}
+
+// The script's input, given frame by frame: its presses and keys to the game, its moves to the
+// pointer, which rests a frame longer with every frame it does not move.
+class ScriptFeed {
+ public:
+  explicit ScriptFeed(const ScriptResult& script) : script_(script) {}
+  void give(Game& game, long long f) {
+    while (next_ < script_.events.size() && script_.events[next_].frame == f) {
+      const ScriptEvent& e = script_.events[next_++];
+      if (e.kind != ScriptEvent::Kind::move) {
+        give_script_event(game, e);
+        continue;
+      }
+      pointer_.in_room =
+          e.x >= 0 && e.y >= 0 && e.x < game.world.room_width() && e.y < game.world.room_height();
+      pointer_.x = e.x;
+      pointer_.y = e.y;
+      moved_frame_ = f;
+    }
+    if (pointer_.in_room) {
+      pointer_.still_ticks = static_cast<int>(std::min<long long>(f - moved_frame_, 1'000'000));
+      game.world.set_pointer(pointer_);
+    } else {
+      game.world.set_pointer(Pointer{});
+    }
+  }
+
+ private:
+  const ScriptResult& script_;
+  std::size_t next_ = 0;
+  Pointer pointer_;
+  long long moved_frame_ = 0;
+};
+
+// The invariants after a frame, when the run checks them: a broken one is told with what replays
+// it, and stops the run (true).
+bool breaks_an_invariant(InvariantChecker& checker, const Game& game, long long f, std::uint64_t seed,
+                         const MonkeyPlay& m) {
+  const std::optional<Violation> v = checker.check(game);
+  if (!v) return false;
+  FailureReport fr{f, seed, v->invariant, v->detail, {}, m.started_with_save};
+  if (m.monkey) fr.script_path = m.log.path();
+  std::cerr << describe_failure(fr);
+  return true;
+}
+
+// What the frames played.
+struct Played {
+  long long frames_run = 0;
+  bool broke_an_invariant = false;
+};
+
+// The frames: the script's input and the monkey's before each, the invariants after it. Only the
+// last frame is drawn, and only for a dump or a screenshot: it is all they show.
+Played play_the_frames(Game& game, RecordingAudio& audio, const RunInput& in, const HeadlessOptions& o,
+                       MonkeyPlay& m, InvariantChecker* checker, PlayedTime& played_time,
+                       StartupReport& report, std::uint64_t seed) {
+  const bool draws_last = !o.dump.empty() || !o.screenshot.empty();
+  ScriptFeed feed(in.script);
+  Played p;
+  for (long long f = 1; f <= in.frames; ++f) {
+    feed.give(game, f);
+    if (m.monkey) {
+      m.played.clear();
+      m.monkey->play(game, f, m.played);
+      m.log.add(m.played);
+    }
+    // Only the dump reads the sounds started, so a long run without one forgets them as it goes.
+    if (o.dump.empty()) audio.forget_played();
+    game.world.frame(f == in.frames && draws_last);
+    p.frames_run = f;
+    if (f == 1) {
+      report.mark("first frame");
+      report.print();
+    }
+    if (checker) {
+      played_time.after_frame(game);
+      if (breaks_an_invariant(*checker, game, f, seed, m)) {
+        p.broke_an_invariant = true;
+        break;
+      }
+    }
+    if (game.world.ended()) break;
+  }
+  return p;
+}
+
+// The monkey's script ends where the run stopped and is kept only when asked for or when the run
+// broke something; its summary goes to standard output. False when the script was not written.
+bool end_the_monkey(MonkeyPlay& m, const Played& p, const HeadlessOptions& o, std::uint64_t seed,
+                    const PlayedTime& played_time) {
+  m.log.end(p.frames_run);
+  std::printf("monkey: seed %llu, %lld frames, %lld inputs, %.2f game years played, at most %d instances\n",
+              static_cast<unsigned long long>(seed), p.frames_run, m.log.inputs(),
+              played_time.days / kFramesPerGameYear, played_time.most_instances);
+  if (!m.log.ok()) {
+    std::cerr << "callfloor: cannot write the monkey's script \"" << m.log.path() << "\"\n";
+    return false;
+  }
+  if (!p.broke_an_invariant && o.monkey_script.empty()) m.log.discard();
+  return true;
+}
+
+// False when the dump could not be written, said on standard error.
+bool write_the_dump(const std::string& file, const Game& game, const RecordingAudio& audio,
+                    const std::string& save_failed) {
+  std::ofstream out(file, std::ios::binary);
+  out << make_dump(game, audio, save_failed);
+  if (out) return true;
+  std::cerr << "callfloor: cannot write the dump \"" << file << "\"\n";
+  return false;
+}
+
+// False when the screenshot could not be written, said on standard error.
+bool write_the_screenshot(const std::string& file, const Game& game) {
+  std::string error;
+  if (sdl::save_screenshot(game.world, file, 1, error)) return true;
+  std::cerr << "callfloor: " << error << "\n";
+  return false;
+}
+
+}  // namespace
+
+int run_headless(const HeadlessOptions& o) {
+  StartupReport report(o.timings);
+  RunOutcome outcome;
+  const std::optional<RunInput> in = read_the_input(o);
+  if (!in) {
+    outcome.refused = true;
+    return exit_status(outcome);
   }
   const Assets& assets = shared_assets(Listener::nobody);
   report.add_assets(assets);
@@ -213,135 +425,36 @@ int run_headless(const HeadlessOptions& o) {
   // A monkey's run needs its seed to be told, so one from the clock is fixed here.
   const std::uint64_t seed = o.seed.value_or(
       static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-  std::optional<Monkey> monkey;
-  std::vector<ScriptEvent> played;  // this frame's
-  MonkeyLog log;
-  bool started_with_save = false;
+  MonkeyPlay m;
   if (o.monkey) {
     go.seed = seed;
-    monkey.emplace(seed);
-    const PlainRead start =
-        read_plain_file(std::filesystem::path(o.save_dir) / kSaveFile, IniStorage::kMaxFileSize);
-    if (!start.bytes && !start.missing) {
-      std::cerr << "callfloor: " << start.error << "\n";
-      return 2;
-    }
-    const std::optional<std::string>& start_save = start.bytes;
-    started_with_save = start_save.has_value();
-    const std::string path =
-        o.monkey_script.empty() ? "monkey-" + std::to_string(seed) + ".txt" : o.monkey_script;
-    if (!log.open(path, seed, start_save)) {
-      std::cerr << "callfloor: cannot write the monkey's script \"" << path << "\"\n";
-      return 2;
+    if (!start_the_monkey(o, seed, m)) {
+      outcome.refused = true;
+      return exit_status(outcome);
     }
   }
-  // Claimed once everything the command line named is known to be usable, so a refused run leaves
-  // no claim behind. A headless run in a folder a window's game plays from leaves that game's
-  // save alone.
   IniStorage storage(o.save_dir);
-  if (!storage.claim_folder()) std::cerr << "callfloor: " << storage.refusal() << "\n";
-  if (o.player_saves)
-    if (const std::optional<std::string> brought = bring_along(storage))
-      std::cerr << "callfloor: " << *brought << "\n";
+  claim_the_saves(storage, o);
   std::optional<InvariantChecker> checker;
   if (o.monkey || o.check_invariants) checker.emplace();
   PlayedTime played_time;
   Game game(assets, audio, storage, ads, go);
   std::string save_failed;  // the last failed save's reason
-  game.on_save_failed = [&save_failed](const std::string& why) { save_failed = why; };
-  start_game(game);
-  if (!o.load.empty()) {
-    SaveFileAt from(o.load);
-    play_from_save(game, from.folder, from.name);
-  }
+  start_the_run(game, o, save_failed);
   report.mark("game");
 
-  const bool draws_last = !o.dump.empty() || !o.screenshot.empty();
-  int rc = 0;
-  long long frames_run = 0;
-  std::size_t next = 0;
-  // The pointer a script moves: it rests a frame longer with every frame it does not move.
-  Pointer pointer;
-  long long moved_frame = 0;
-  for (long long f = 1; f <= frames; ++f) {
-    while (next < script.events.size() && script.events[next].frame == f) {
-      const ScriptEvent& e = script.events[next++];
-      if (e.kind != ScriptEvent::Kind::move) {
-        give_script_event(game, e);
-        continue;
-      }
-      pointer.in_room =
-          e.x >= 0 && e.y >= 0 && e.x < game.world.room_width() && e.y < game.world.room_height();
-      pointer.x = e.x;
-      pointer.y = e.y;
-      moved_frame = f;
-    }
-    if (pointer.in_room) {
-      pointer.still_ticks = static_cast<int>(std::min<long long>(f - moved_frame, 1'000'000));
-      game.world.set_pointer(pointer);
-    } else {
-      game.world.set_pointer(Pointer{});
-    }
-    if (monkey) {
-      played.clear();
-      monkey->play(game, f, played);
-      log.add(played);
-    }
-    // Only the dump reads the sounds started, so a long run without one forgets them as it goes.
-    if (o.dump.empty()) audio.forget_played();
-    // Only the last frame is drawn, and only for a dump or a screenshot: it is all they show.
-    game.world.frame(f == frames && draws_last);
-    frames_run = f;
-    if (f == 1) {
-      report.mark("first frame");
-      report.print();
-    }
-    if (checker) {
-      played_time.after_frame(game);
-      if (std::optional<Violation> v = checker->check(game)) {
-        rc = 3;
-        FailureReport fr{f, seed, v->invariant, v->detail, {}, started_with_save};
-        if (monkey) fr.script_path = log.path();
-        std::cerr << describe_failure(fr);
-        break;
-      }
-    }
-    if (game.world.ended()) break;
-  }
-
+  const Played p =
+      play_the_frames(game, audio, *in, o, m, checker ? &*checker : nullptr, played_time, report, seed);
+  outcome.broke_an_invariant = p.broke_an_invariant;
   // A recording of a session the player quit saved as it stood after its last frame: so does its replay.
-  if (rc == 0 && script.quit_frame > 0 && frames_run == script.quit_frame) save_on_quit(game);
-  if (monkey) {
-    log.end(frames_run);
-    std::printf("monkey: seed %llu, %lld frames, %lld inputs, %.2f game years played, at most %d instances\n",
-                static_cast<unsigned long long>(seed), frames_run, log.inputs(),
-                played_time.days / kFramesPerGameYear, played_time.most_instances);
-    if (!log.ok()) {
-      std::cerr << "callfloor: cannot write the monkey's script \"" << log.path() << "\"\n";
-      rc = 1;
-    } else if (rc == 0 && o.monkey_script.empty()) {
-      log.discard();  // a run that broke nothing keeps its script only when asked to
-    }
-  }
-  if (!o.dump.empty()) {
-    std::ofstream out(o.dump, std::ios::binary);
-    out << make_dump(game, audio, save_failed);
-    if (!out) {
-      std::cerr << "callfloor: cannot write the dump \"" << o.dump << "\"\n";
-      rc = 1;
-    }
-  }
-  if (!o.screenshot.empty()) {
-    std::string error;
-    if (!sdl::save_screenshot(game.world, o.screenshot, 1, error)) {
-      std::cerr << "callfloor: " << error << "\n";
-      rc = 1;
-    }
-  }
+  if (!p.broke_an_invariant && in->script.quit_frame > 0 && p.frames_run == in->script.quit_frame)
+    save_on_quit(game);
+  if (m.monkey && !end_the_monkey(m, p, o, seed, played_time)) outcome.lost_an_output = true;
+  if (!o.dump.empty() && !write_the_dump(o.dump, game, audio, save_failed)) outcome.lost_an_output = true;
+  if (!o.screenshot.empty() && !write_the_screenshot(o.screenshot, game)) outcome.lost_an_output = true;
   game.world.end_run();
-  // The run played as asked, but what it played is not kept: a script or a test must hear of it.
-  if (rc == 0 && !save_failed.empty()) rc = kExitSaveFailed;
-  return rc;
+  outcome.save_failed = !save_failed.empty();
+  return exit_status(outcome);
 }
 
 std::optional<std::string> why_save_does_not_load(const std::string& file) {
