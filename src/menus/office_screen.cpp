@@ -100,7 +100,7 @@ void office_browse::draw(Canvas& canvas) const {
   draw_self(canvas);
 
   const double top = panel_top(*this), bottom = panel_bottom(*this);
-  const bool offered = o.num(v, office::available) == 1;
+  const bool offered = office_on_offer(o, v);
   const Sprite* view = g.assets.sprites.get("spr_office_rmView");
   const double view_y = top + kViewTop + (view ? view->yorigin : 0);
   canvas.draw_sprite(g.spr("spr_office_rmView"), v, x, view_y);

@@ -129,7 +129,7 @@ Refusal pay_for_plan(Game& g, int slot, int plan) {
 
 Refusal move_refusal(const Game& g, int v) {
   if (v < 0 || v >= office::kRows || v >= g.ga_office.rows()) return Refusal::nobody;
-  if (g.ga_office.num(v, office::available) != 1) return Refusal::not_on_offer;
+  if (!office_on_offer(g.ga_office, v)) return Refusal::not_on_offer;
   if (g.money() < g.ga_office.num(v, office::deposit)) return Refusal::deposit_beyond_money;
   return Refusal::none;
 }

@@ -80,5 +80,9 @@ Table make_info_table();
 Table make_office_table();
 // After a move to row v, every office whose deposit is at most v's is no longer offered.
 void mark_offices_after_move(Table& ga_office, int v);
+// Whether office v is offered: neither the current office nor one left behind.
+inline bool office_on_offer(const Table& ga_office, int v) {
+  return ga_office.num(v, office::available) == 1;
+}
 
 }  // namespace cf

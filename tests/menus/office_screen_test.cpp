@@ -169,6 +169,30 @@ TEST(OfficeScreen, NoReopensTheScreenAtTheFirstOffice) {
   EXPECT_EQ(t.game().g.g_pause, 1);
 }
 
+// Yes answers for the deposit: money gone while the question was up makes it a no, not a debt.
+TEST(OfficeScreen, YesWithTheDepositNoLongerInHandIsANo) {
+  Offices t;
+  Game& g = t.game();
+  t.open(1);
+  t.set_money(3000);
+  t.click(t.only<button_office>());
+  ASSERT_TRUE(t.world().exists<office_confirmation>());
+  t.run(1);
+  t.set_money(2499);
+  confirm* yes = nullptr;
+  for (confirm* b : t.all<confirm>())
+    if (b->yes()) yes = b;
+  ASSERT_NE(yes, nullptr);
+  t.click(*yes);
+  EXPECT_EQ(t.money(), 2499);
+  EXPECT_EQ(g.ga_yr_report.num(yr_report::misc), 0);
+  EXPECT_EQ(g.ga_player.num(player::office), 0);
+  EXPECT_EQ(t.offered(), (std::vector<double>{0, 1, 1, 1}));
+  EXPECT_EQ(t.world().room_name(), "rm_00");
+  EXPECT_EQ(t.world().count<office_confirmation>() + t.world().count<confirm>(), 0);
+  EXPECT_EQ(t.world().count<office_browse>(), 1) << "back on the office screen, as after a no";
+}
+
 TEST(OfficeScreen, TheAgentsWalkInOnTheNewFloorToItsDesksAndTheCampaignCarriesOn) {
   Offices t;
   Game& g = t.game();
