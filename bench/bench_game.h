@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <string>
 
-#include "calendar/campaign.h"
 #include "content/assets.h"
 #include "floor/worker.h"
 #include "game/control.h"
@@ -83,11 +82,11 @@ inline void fill_the_station(BenchGame& b) {
   g.ga_player.set(cf::player::staff_count, 8);
   g.ga_player.set(cf::player::money, 1e9);
   g.world.first<cf::control>()->alarm[cf::control::kDeskAlarm] = 1;
-  cf::campaign& c = *cf::the_campaign(g);
-  c.take(32);
+  cf::RunningCampaign& c = g.running;
+  c.take(g.ga_camp, 32);
   c.campTimer = c.campTimerDivide = 1e12;
   c.a_tempCamp[2] = c.a_tempCamp[3] = 1e12;
-  c.reportTimer = 1e9;                            // no yearly report to hold the floor still
+  g.calendar.reportTimer = 1e9;                   // no yearly report to hold the floor still
   for (int i = 0; i < 2000; ++i) b.frame(false);  // everyone in and working
 }
 

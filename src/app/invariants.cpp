@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "calendar/campaign.h"
 #include "floor/call.h"
 #include "floor/worker.h"
 #include "frontend/title_screen.h"
@@ -113,8 +112,7 @@ Breach pause_rule(const Game& g) {
     if (g.player_holds) return {};
     // The clock holds the pause itself while the yearly report waits for the last pop-up or for
     // an outcome screen to be closed.
-    const campaign* k = the_campaign(g);
-    if (k && k->reportTimer == 0) return {};
+    if (g.calendar.reportTimer == 0) return {};
     return {"pause without screen", "g_pause is 1 and no screen, menu or tutorial page is up"};
   }
   return {};

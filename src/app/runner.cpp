@@ -22,7 +22,6 @@
 #include "app/monkey.h"
 #include "app/save_home.h"
 #include "app/script.h"
-#include "calendar/campaign.h"
 #include "content/assets.h"
 #include "frontend/title_screen.h"
 #include "game/control.h"
@@ -90,10 +89,9 @@ struct PlayedTime {
   double days = 0, last_day = -1;
   int most_instances = 0;
   void after_frame(const Game& g) {
-    if (const campaign* k = the_campaign(g)) {
-      if (last_day >= 0 && k->total_days_passed > last_day) days += k->total_days_passed - last_day;
-      last_day = k->total_days_passed;
-    }
+    const double today = g.calendar.total_days_passed;
+    if (last_day >= 0 && today > last_day) days += today - last_day;
+    last_day = today;
     most_instances = std::max(most_instances, g.world.instance_count());
   }
 };

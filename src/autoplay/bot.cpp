@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "calendar/campaign.h"
 #include "frontend/title_screen.h"
 #include "game/control.h"
 #include "menus/company_actions.h"
@@ -297,8 +296,7 @@ void Bot::handle_offices(Game& g, const ScreenView& v, const Seen& screen) {
 bool Bot::floor_quiet(const Game& g, const ScreenView& v) const {
   // While a pop-up rises or the clock holds a campaign, its end is near: the player watches.
   if (v.has("fun_sale")) return false;
-  const campaign* clock = the_campaign(g);
-  return !(clock && clock->running() && clock->state == kStatePaused);
+  return !(g.running.active() && g.running.state == kStatePaused);
 }
 
 void Bot::decide(Game& g, const ScreenView& v) {
@@ -391,13 +389,11 @@ void Bot::observe(const Game& g, const ScreenView& v) {
     sales_at_year_ = g.g.g_success;
     complaints_at_year_ = g.g.g_critFail;
   }
-  if (const campaign* clock = the_campaign(g)) {
-    if (last_month_ >= 0 && (clock->month != last_month_ || clock->year != last_year_) &&
-        !v.has("title_screen"))
-      record_.months.push_back({money, stage, office_now});
-    last_month_ = clock->month;
-    last_year_ = clock->year;
-  }
+  const Calendar& cal = g.calendar;
+  if (last_month_ >= 0 && (cal.month != last_month_ || cal.year != last_year_) && !v.has("title_screen"))
+    record_.months.push_back({money, stage, office_now});
+  last_month_ = cal.month;
+  last_year_ = cal.year;
   if (office_now == office::kStation && record_.station_year == 0)
     record_.station_year = static_cast<int>(record_.years.size()) + 1;
   // The floor rule, watched: nobody employed, money below 250 and no close cross two frame ends

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "calendar/camp_ok.h"
-#include "calendar/campaign.h"
 #include "calendar/outcome_screens.h"
 #include "model/calendar_time.h"
 #include "model/company.h"
@@ -96,7 +95,7 @@ void yearly_report::on_destroy() {
   Game& g = game();
   for (int i : {yr_report::income, yr_report::rent, yr_report::wages, yr_report::training, yr_report::misc})
     g.ga_yr_report.set(i, 0);
-  if (campaign* k = the_campaign(g)) k->reportTimer = kMonthsAYear;
+  g.calendar.reportTimer = kMonthsAYear;
 }
 
 // One step a frame, each figure in turn once the one before is complete; every step moves its

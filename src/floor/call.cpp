@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "calendar/campaign.h"
 #include "floor/popups.h"
 #include "floor/worker.h"
 #include "model/catalogue.h"
@@ -107,8 +106,7 @@ void cx::sale_check() {
   g.g.g_success += 1 + extra;
   timer = 0;
   // Without a running campaign there is nothing to be paid for a sale.
-  const campaign* k = the_campaign(g);
-  const double value = k && k->running() ? g.ga_camp.num(k->row(), camp::per_sale) : 0;
+  const double value = g.running.active() ? g.ga_camp.num(g.running.row(), camp::per_sale) : 0;
   if (!w) return;
   make_sale_popup(g, w->x, w->y - kPopupAbove, w->depth - 1, 1 + extra, value);
   const int slot = w->slot();
@@ -159,7 +157,7 @@ void cx::end_of_call() {
     cancel_steps();
     g.g.g_critFail += 1;
     callProgress = "COMPLAINT";
-    if (campaign* k = the_campaign(g)) k->a_tempCamp[1] += 1;
+    g.running.count_complaint();
     if (!w) return;
     make_complaint_popup(g, w->x, w->y - kPopupAbove, w->depth - 1);
     const int slot = w->slot();

@@ -1,6 +1,5 @@
 #include "floor/popups.h"
 
-#include "calendar/campaign.h"
 #include "model/ledger.h"
 #include "platform/canvas.h"
 
@@ -27,12 +26,11 @@ void fun_sale::on_create() {
   countClock = 0;
   endHeight = y - kRise;
   alarm[0] = kLifetime;
-  if (const campaign* k = the_campaign(game())) {
-    campaignSerial = k->running() ? k->serial : -1;
-    // Sales are made in the alarms, before the clock's draw step counts the deadline down: a
-    // deadline still above 0 here has not run out.
-    madeInTime = k->running() && k->campTimer > 0 ? 1 : 0;
-  }
+  const RunningCampaign& run = game().running;
+  campaignSerial = run.active() ? run.serial : -1;
+  // Sales are made in the alarms, before the clock's draw step counts the deadline down: a
+  // deadline still above 0 here has not run out.
+  madeInTime = run.active() && run.campTimer > 0 ? 1 : 0;
 }
 
 fun_sale& make_sale_popup(Game& g, double x, double y, double depth, double multiplier, double value) {
@@ -57,15 +55,13 @@ void fun_sale::count_one() {
   count += 1;
   // The sale counts toward the campaign it was made for, and only while that one runs; the money
   // is the pop-up's own value either way.
-  campaign* k = the_campaign(g);
-  if (k && k->running() && k->serial == campaignSerial) k->a_tempCamp[0] += 1;
+  g.running.count_sale(campaignSerial);
   collect_sale(g, value);
 }
 
 void fun_sale::draw_step() {
   Game& g = game();
-  const campaign* k = the_campaign(g);
-  const bool campaign_runs = k && k->running();
+  const bool campaign_runs = g.running.active();
   if ((!g.paused() || !campaign_runs) && y > endHeight) {
     y -= kRiseSpeed;
     if (y <= endHeight) y = endHeight;
@@ -106,12 +102,12 @@ void fun_sale::on_alarm(int n) {
 
 PendingSales pending_sales(const Game& g) {
   PendingSales out;
-  const campaign* k = the_campaign(g);
+  const RunningCampaign& run = g.running;
   g.world.each<fun_sale>([&](const fun_sale& p) {
     const double left = p.multiplier - p.count;
     if (left <= 0) return;
     out.money += left * p.value;
-    if (!k || !k->running() || k->serial != p.campaignSerial) return;
+    if (!run.active() || run.serial != p.campaignSerial) return;
     out.sales += left;
     if (p.madeInTime == 1) out.sales_in_time += left;
   });

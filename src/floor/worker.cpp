@@ -4,7 +4,6 @@
 #include <cmath>
 #include <utility>
 
-#include "calendar/campaign.h"
 #include "floor/bubble.h"
 #include "floor/call.h"
 #include "floor/decor.h"
@@ -213,8 +212,7 @@ void worker::start_call() {
   const Sprite* me = sprite();
   const double half = green ? green->width / 2.0 : 0;
   cx& c = g.world.create<cx>(x - half, y - (me ? me->yorigin : 0));
-  const campaign* k = the_campaign(g);
-  c.cx_type = k && k->running() ? generate_cx(g.ga_camp, k->row(), g.rng()) : kFirstCxRow;
+  c.cx_type = g.running.active() ? generate_cx(g.ga_camp, g.running.row(), g.rng()) : kFirstCxRow;
   c.agent = id;
   c.timer = g.ga_cx.num(static_cast<int>(c.cx_type), cxcol::patience);
   c.timerDivide = c.timer;
@@ -285,8 +283,8 @@ void worker::draw_step() {
   refresh_from_roster(g.ga_staff, g.ga_worker, slot(), roster_refresh_);
 
   // The call countdown: it runs only at the desk, while a campaign runs and is not held.
-  const campaign* k = the_campaign(g);
-  if (state == kWorking && k && k->running() && k->state != kStatePaused && !g.paused()) {
+  const RunningCampaign& run = g.running;
+  if (state == kWorking && run.active() && run.state != kStatePaused && !g.paused()) {
     timer -= 1;
     // A work rate of 130 or more takes its calls as often as one of 129. The countdown may
     // already lie past the work rate (training raised it while the countdown stood still): the

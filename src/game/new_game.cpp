@@ -1,6 +1,5 @@
 #include "game/new_game.h"
 
-#include "calendar/campaign.h"
 #include "floor/desk.h"
 #include "floor/popups.h"
 #include "frontend/title_hooks.h"
@@ -47,7 +46,8 @@ void new_game_reset(Game& g) {
   // 9. The counters.
   g.g.g_fail = g.g.g_critFail = g.g.g_success = g.g.g_critSuccess = 0;
   // 10. The clock and the running campaign.
-  if (campaign* k = the_campaign(g)) k->new_game();
+  g.calendar = Calendar{};
+  g.running.start(g.ga_camp);
   // 11. Desks once the first office is entered, which also brings the agents in.
   if (control* c = g.world.first<control>()) c->alarm[control::kDeskAlarm] = 1;
   // 12. The tutorial guide, opened on its first page.

@@ -22,6 +22,7 @@ void build_all_tables(Game& g) {
   g.ga_cx = make_cx_table();
   g.a_bio = build_client_list();
   g.ga_camp = build_catalogue(g.a_bio, g.g.G_MAX_STAGES, g.g.g_daysInAMonth);
+  g.running.start(g.ga_camp);  // the calendar starts as it is declared
   g.ga_training = make_training_table();
   g.ga_yr_report = make_yr_report_table();
   g.ga_office = make_office_table();

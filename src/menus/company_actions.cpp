@@ -1,6 +1,5 @@
 #include "menus/company_actions.h"
 
-#include "calendar/campaign.h"
 #include "floor/bubble.h"
 #include "floor/desk.h"
 #include "floor/worker.h"
@@ -30,22 +29,20 @@ Refusal buy_plan(Game& g, int slot, int plan, const TrainingPlace& place) {
 }
 
 Refusal campaign_refusal(const Game& g) {
-  const campaign* clock = the_campaign(g);
-  return clock && clock->running() ? Refusal::campaign_running : Refusal::none;
+  return g.running.active() ? Refusal::campaign_running : Refusal::none;
 }
 
 Refusal take_refusal(const Game& g, int row) {
   if (const Refusal why = campaign_refusal(g); why != Refusal::none) return why;
+  // Before the first room has built the catalogue there is nothing to take.
   if (row < 0 || row >= g.ga_camp.rows()) return Refusal::nothing_offered;
-  // The clock is made with the first room: before it nothing can run a campaign.
-  if (!the_campaign(g)) return Refusal::nobody;
   return Refusal::none;
 }
 
 Refusal take_campaign(Game& g, const std::vector<double>& offered, int row) {
   if (const Refusal why = take_refusal(g, row); why != Refusal::none) return why;
   mark_offers_after_take(g.ga_camp, offered, row);
-  the_campaign(g)->take(row);
+  g.running.take(g.ga_camp, row);
   return Refusal::none;
 }
 

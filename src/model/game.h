@@ -14,6 +14,7 @@
 #include "content/assets.h"
 #include "model/calendar_time.h"
 #include "model/catalogue.h"
+#include "model/clock.h"
 #include "model/company.h"
 #include "model/roster.h"
 #include "platform/comfort_port.h"
@@ -76,6 +77,9 @@ class Game {
   const Assets& assets;
   GameOptions options;
   Globals g;
+  // The calendar and the campaign the company works on (model/clock.h).
+  Calendar calendar;
+  RunningCampaign running;
   AssemblyCalls assembly;
   // The window's comforts, which the settings show and change: the window's own when the program
   // around the game has one, else the game's store.

@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 
-#include "calendar/campaign.h"
 #include "floor/popups.h"
 #include "model/calendar_time.h"
 #include "model/catalogue.h"
@@ -35,11 +34,10 @@ void recount_staff(Game& g) { g.ga_player.set(player::staff_count, filled_slot_c
 // row could not run then); so does a file whose campRunning does not pass. A running row beyond
 // the catalogue is no campaign.
 void settle_the_clock(const save::ParsedSave& file, Game& g) {
-  campaign* k = the_campaign(g);
-  if (!k) return;
+  RunningCampaign& run = g.running;
   const std::optional<Cell>& row = file.value(save::kCamp);
-  if (!file.value(save::kCampRunning) && row) k->campRunning = row->num() != k->noCamp ? 1 : 0;
-  if (k->running() && k->row() >= camp::kRows) k->clear();
+  if (!file.value(save::kCampRunning) && row) run.campRunning = row->num() != run.noCamp ? 1 : 0;
+  if (run.active() && run.row() >= camp::kRows) run.clear();
 }
 
 // What the file does not hold starts as a new game has it, never as the running game left it: the

@@ -119,7 +119,8 @@ constexpr bool many_rows_are_cells(const Format& format) {
 }
 static_assert(many_rows_are_cells(kFormat));
 
-static_assert(kCampLimit.place.last < static_cast<int>(std::tuple_size_v<decltype(campaign::a_tempCamp)>));
+static_assert(kCampLimit.place.last <
+              static_cast<int>(std::tuple_size_v<decltype(RunningCampaign::a_tempCamp)>));
 
 // A key's text, made in one buffer reused from key to key.
 class KeyText {
@@ -172,7 +173,7 @@ void walk_snapshot(const Game& g, const Snapshot<T>& s, Count&& count, Each&& ea
 }
 
 // The values the writer takes from the game.
-double number_at(const Game& g, const campaign* k, const Field& f, int row, int column, int version) {
+double number_at(const Game& g, const Field& f, int row, int column, int version) {
   const Place& p = f.place;
   switch (p.where) {
     case Place::Where::version:
@@ -181,36 +182,39 @@ double number_at(const Game& g, const campaign* k, const Field& f, int row, int 
       return (g.*p.table).num(row, column);
     case Place::Where::global:
       return g.g.*p.global;
-    case Place::Where::clock:
-      return k->*p.clock;
-    case Place::Where::clock_list:
-      return (k->*p.clock_list)[static_cast<std::size_t>(column)];
+    case Place::Where::calendar:
+      return g.calendar.*p.calendar;
+    case Place::Where::campaign:
+      return g.running.*p.campaign;
+    case Place::Where::campaign_list:
+      return (g.running.*p.campaign_list)[static_cast<std::size_t>(column)];
     case Place::Where::room:
-    case Place::Where::clock_text:
+    case Place::Where::campaign_text:
       break;
   }
   return 0;
 }
 
-std::string_view text_at(const Game& g, const campaign* k, const Field& f, int row, int column) {
+std::string_view text_at(const Game& g, const Field& f, int row, int column) {
   const Place& p = f.place;
   switch (p.where) {
     case Place::Where::room:
       return g.world.room_name();
     case Place::Where::cell:
       return (g.*p.table).text(row, column);
-    case Place::Where::clock_text:
-      return k->*p.clock_text;
+    case Place::Where::campaign_text:
+      return g.running.*p.campaign_text;
     case Place::Where::global:
-    case Place::Where::clock:
-    case Place::Where::clock_list:
+    case Place::Where::calendar:
+    case Place::Where::campaign:
+    case Place::Where::campaign_list:
     case Place::Where::version:
       break;
   }
   return {};
 }
 
-void put_into(Game& g, campaign* k, const Field& f, int row, int column, const Cell& v) {
+void put_into(Game& g, const Field& f, int row, int column, const Cell& v) {
   const Place& p = f.place;
   switch (p.where) {
     case Place::Where::room:
@@ -222,25 +226,25 @@ void put_into(Game& g, campaign* k, const Field& f, int row, int column, const C
     case Place::Where::global:
       g.g.*p.global = v.num();
       return;
-    case Place::Where::clock:
-      k->*p.clock = v.num();
+    case Place::Where::calendar:
+      g.calendar.*p.calendar = v.num();
       return;
-    case Place::Where::clock_text:
-      k->*p.clock_text = v.text();
+    case Place::Where::campaign:
+      g.running.*p.campaign = v.num();
       return;
-    case Place::Where::clock_list:
-      (k->*p.clock_list)[static_cast<std::size_t>(column)] = v.num();
+    case Place::Where::campaign_text:
+      g.running.*p.campaign_text = v.text();
+      return;
+    case Place::Where::campaign_list:
+      (g.running.*p.campaign_list)[static_cast<std::size_t>(column)] = v.num();
       return;
     case Place::Where::version:
       return;  // the file's, not the game's
   }
 }
 
-// Whether the load reads the field at all: not the keys it works out afresh, and not the clock's
-// when the game has no clock.
-bool read_on_load(const Field& f, const campaign* k) {
-  return f.on_load != OnLoad::not_read && (k || !f.place.on_the_clock());
-}
+// Whether the load reads the field at all: not the keys it works out afresh.
+bool read_on_load(const Field& f) { return f.on_load != OnLoad::not_read; }
 
 }  // namespace
 
@@ -257,12 +261,10 @@ Table built_plans(const Game&) { return make_training_table(); }
 Table built_offices(const Game&) { return make_office_table(); }
 
 void for_each_key(const Game& g, const std::function<void(const Key&)>& visit, const Format& format) {
-  const campaign* k = the_campaign(g);
   KeyText key;
   walk(
       format,
       [&](const Block&, const Field& f, int r, int c) {
-        if (f.place.on_the_clock() && !k) return;
         visit(Key{&f, f.section, key.make(f.stem, f.key, r, c), f.presence});
       },
       [&] {
@@ -278,17 +280,11 @@ void for_each_key(const Game& g, const std::function<void(const Key&)>& visit, c
 }
 
 Cell held(const Game& g, const Field& f, int row, int column) {
-  const campaign* k = the_campaign(g);
-  if (f.place.on_the_clock() && !k) return {};
-  if (f.check.is_text()) return Cell(std::string(text_at(g, k, f, row, column)));
-  return Cell(number_at(g, k, f, row, column, kFormatVersion));
+  if (f.check.is_text()) return Cell(std::string(text_at(g, f, row, column)));
+  return Cell(number_at(g, f, row, column, kFormatVersion));
 }
 
-void put(Game& g, const Field& f, int row, int column, const Cell& v) {
-  campaign* k = the_campaign(g);
-  if (f.place.on_the_clock() && !k) return;
-  put_into(g, k, f, row, column, v);
-}
+void put(Game& g, const Field& f, int row, int column, const Cell& v) { put_into(g, f, row, column, v); }
 
 const std::optional<Cell>& ParsedSave::value(const Field& f, int row, int column) const {
   static const std::optional<Cell> kNone;
@@ -343,7 +339,6 @@ std::optional<int> version_of(const IniStorage& ini) {
 }
 
 ParsedSave parse(const IniStorage& ini, const Game& g, const Format& format) {
-  const campaign* k = the_campaign(g);
   ParsedSave out;
   out.format_ = format;
   out.version_ = version_of(ini).value_or(format.version);
@@ -355,7 +350,7 @@ ParsedSave parse(const IniStorage& ini, const Game& g, const Format& format) {
   walk(
       format,
       [&](const Block& b, const Field& f, int r, int c) {
-        if (!read_on_load(f, k)) {
+        if (!read_on_load(f)) {
           out.values_.emplace_back();
         } else if (r < b.rows_in(out.version_)) {
           out.values_.push_back(checked(ini, f, key.make(f.stem, f.key, r, c), g.g));
@@ -372,34 +367,31 @@ ParsedSave parse(const IniStorage& ini, const Game& g, const Format& format) {
 }
 
 void apply(const ParsedSave& file, Game& g) {
-  campaign* k = the_campaign(g);
   std::size_t at = 0;
   walk(
       file.format_,
       [&](const Block&, const Field& f, int r, int c) {
         const std::optional<Cell>& v = file.values_[at++];
-        if (!read_on_load(f, k)) return;
-        if (f.on_load == OnLoad::from_zero) put_into(g, k, f, r, c, Cell(0.0));
-        if (v) put_into(g, k, f, r, c, *v);
+        if (!read_on_load(f)) return;
+        if (f.on_load == OnLoad::from_zero) put_into(g, f, r, c, Cell(0.0));
+        if (v) put_into(g, f, r, c, *v);
       },
       [] {});
 }
 
 void write(const Game& g, IniStorage& ini, const Pending& pending, const Format& format) {
-  const campaign* k = the_campaign(g);
   KeyText key;
   walk(
       format,
       [&](const Block&, const Field& f, int r, int c) {
-        if (f.place.on_the_clock() && !k) return;
         const std::string_view name = key.make(f.stem, f.key, r, c);
         double extra = 0;
         if (&f == &kMoney && c == player::money) extra = pending.money;
         if (&f == &kCampFigures && c == 0) extra = pending.sales;
         if (f.check.is_text())
-          ini.write_string(f.section, name, text_at(g, k, f, r, c));
+          ini.write_string(f.section, name, text_at(g, f, r, c));
         else
-          ini.write_real(f.section, name, number_at(g, k, f, r, c, format.version) + extra);
+          ini.write_real(f.section, name, number_at(g, f, r, c, format.version) + extra);
       },
       [&] {
         const auto count = [&](const char* count_key, int n) { ini.write_real(kWorkers, count_key, n); };

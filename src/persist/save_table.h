@@ -29,8 +29,8 @@
 #include <string_view>
 #include <vector>
 
-#include "calendar/campaign.h"
 #include "model/catalogue.h"
+#include "model/clock.h"
 #include "model/company.h"
 #include "model/game.h"
 #include "model/roster.h"
@@ -61,8 +61,7 @@ inline constexpr const char* kSettings = "Settings";
 inline constexpr double kMostWhole = 9007199254740992.0;            // 2^53
 inline constexpr double kMostMoney = kMostWhole;                    // either way: rent may take it below 0
 inline constexpr double kMostId = std::numeric_limits<int>::max();  // of a sprite or an instance
-inline constexpr double kFirstYear = 1999;   // play starts in April 1999 and the year only counts on
-inline constexpr std::size_t kMaxText = 64;  // names and biographies are far shorter
+inline constexpr std::size_t kMaxText = 64;                         // names and biographies are far shorter
 
 // The version of the file's keys, written in every file. A file without it is of version 1, the
 // keys every build before it wrote; a file of a later version than this build's may hold keys or
@@ -135,22 +134,24 @@ struct Check {
 // Where the value lives in the game.
 struct Place {
   enum class Where : std::uint8_t {
-    room,        // the room the game is in
-    cell,        // a cell of a ga_ table: the block's row (0 for a one-row table), a column of first..last
-    global,      // a global variable
-    clock,       // a number of the clock and its running campaign
-    clock_text,  // a text of the clock
-    clock_list,  // an entry first..last of a list of the clock
-    version,     // the version of the file's keys: written, never loaded
+    room,           // the room the game is in
+    cell,           // a cell of a ga_ table: the block's row (0 for a one-row table), a column of first..last
+    global,         // a global variable
+    calendar,       // a number of the calendar
+    campaign,       // a number of the running campaign
+    campaign_text,  // a text of the running campaign
+    campaign_list,  // an entry first..last of a list of the running campaign
+    version,        // the version of the file's keys: written, never loaded
   };
   Where where = Where::cell;
   int first = 0;
   int last = 0;
   Table Game::*table = nullptr;
   double Globals::*global = nullptr;
-  double campaign::*clock = nullptr;
-  std::string campaign::*clock_text = nullptr;
-  std::array<double, 4> campaign::*clock_list = nullptr;
+  double Calendar::*calendar = nullptr;
+  double RunningCampaign::*campaign = nullptr;
+  std::string RunningCampaign::*campaign_text = nullptr;
+  std::array<double, 4> RunningCampaign::*campaign_list = nullptr;
 
   static constexpr Place the_room() { return {.where = Where::room}; }
   static constexpr Place format_version() { return {.where = Where::version}; }
@@ -159,15 +160,15 @@ struct Place {
   }
   static constexpr Place cell(Table Game::*t, int column) { return cell(t, column, column); }
   static constexpr Place global_var(double Globals::*v) { return {.where = Where::global, .global = v}; }
-  static constexpr Place on_clock(double campaign::*v) { return {.where = Where::clock, .clock = v}; }
-  static constexpr Place on_clock(std::string campaign::*v) {
-    return {.where = Where::clock_text, .clock_text = v};
+  static constexpr Place on_clock(double Calendar::*v) { return {.where = Where::calendar, .calendar = v}; }
+  static constexpr Place on_clock(double RunningCampaign::*v) {
+    return {.where = Where::campaign, .campaign = v};
   }
-  static constexpr Place on_clock(std::array<double, 4> campaign::*v, int first, int last) {
-    return {.where = Where::clock_list, .first = first, .last = last, .clock_list = v};
+  static constexpr Place on_clock(std::string RunningCampaign::*v) {
+    return {.where = Where::campaign_text, .campaign_text = v};
   }
-  bool on_the_clock() const {
-    return where == Where::clock || where == Where::clock_text || where == Where::clock_list;
+  static constexpr Place on_clock(std::array<double, 4> RunningCampaign::*v, int first, int last) {
+    return {.where = Where::campaign_list, .first = first, .last = last, .campaign_list = v};
   }
 };
 
@@ -337,43 +338,43 @@ inline constexpr Field kStage{kControl, "g_stage", KeyForm::stem,
 inline constexpr Field kMaxStaff{kControl, "global.maxStaff", KeyForm::stem,
     Place::global_var(&Globals::maxStaff), Check::whole(1, staff::kSlots)};
 
-// [obj_campaign]: the clock and the running campaign, written while the game has its clock.
+// [obj_campaign]: the calendar and the running campaign.
 inline constexpr Field kCamp{kCampaign, "camp", KeyForm::stem,
-    Place::on_clock(&campaign::camp), Check::whole(0, camp::kRows - 1), Presence::with_the_clock};
+    Place::on_clock(&RunningCampaign::camp), Check::whole(0, camp::kRows - 1), Presence::with_the_clock};
 // The frames left of the running campaign's deadline, and the deadline it started with (0 before
 // the first campaign of a run; a running campaign's is at least 1).
 inline constexpr Field kCampTimer{kCampaign, "campTimer", KeyForm::stem,
-    Place::on_clock(&campaign::campTimer), Check::whole(0, camp::kMostDeadline), Presence::with_the_clock};
+    Place::on_clock(&RunningCampaign::campTimer), Check::whole(0, camp::kMostDeadline), Presence::with_the_clock};
 inline constexpr Field kCampTimerDivide{kCampaign, "campTimerDivide", KeyForm::stem,
-    Place::on_clock(&campaign::campTimerDivide), Check::whole(0, camp::kMostDeadline), Presence::with_the_clock};
+    Place::on_clock(&RunningCampaign::campTimerDivide), Check::whole(0, camp::kMostDeadline), Presence::with_the_clock};
 inline constexpr Field kDay{kCampaign, "day", KeyForm::stem,
-    Place::on_clock(&campaign::day), Check::whole(1, Bound(-1, &Globals::g_daysInAMonth)),
+    Place::on_clock(&Calendar::day), Check::whole(1, Bound(-1, &Globals::g_daysInAMonth)),
     Presence::with_the_clock};
 inline constexpr Field kWeek{kCampaign, "week", KeyForm::stem,
-    Place::on_clock(&campaign::week), Check::whole(1, 4), Presence::with_the_clock};
+    Place::on_clock(&Calendar::week), Check::whole(1, 4), Presence::with_the_clock};
 // Month 13 is a save made at the turn of the year: the calendar turns it at its next frame.
 inline constexpr Field kMonth{kCampaign, "month", KeyForm::stem,
-    Place::on_clock(&campaign::month), Check::whole(1, 13), Presence::with_the_clock};
+    Place::on_clock(&Calendar::month), Check::whole(1, 13), Presence::with_the_clock};
 inline constexpr Field kYear{kCampaign, "year", KeyForm::stem,
-    Place::on_clock(&campaign::year), Check::whole(kFirstYear, kMostWhole), Presence::with_the_clock};
+    Place::on_clock(&Calendar::year), Check::whole(kFirstYear, kMostWhole), Presence::with_the_clock};
 inline constexpr Field kClockState{kCampaign, "state", KeyForm::stem,
-    Place::on_clock(&campaign::state), Check::clock_state(), Presence::with_the_clock};
+    Place::on_clock(&RunningCampaign::state), Check::clock_state(), Presence::with_the_clock};
 // The running campaign's sales and complaints so far, then its target and complaint limit.
 inline constexpr Field kCampFigures{kCampaign, "a_temp", KeyForm::stem_column,
-    Place::on_clock(&campaign::a_tempCamp, 0, 1), Check::whole(0, kMostWhole), Presence::with_the_clock};
+    Place::on_clock(&RunningCampaign::a_tempCamp, 0, 1), Check::whole(0, kMostWhole), Presence::with_the_clock};
 inline constexpr Field kCampTarget{kCampaign, "a_temp", KeyForm::stem_column,
-    Place::on_clock(&campaign::a_tempCamp, 2, 2), Check::whole(0, camp::kMostTarget), Presence::with_the_clock};
+    Place::on_clock(&RunningCampaign::a_tempCamp, 2, 2), Check::whole(0, camp::kMostTarget), Presence::with_the_clock};
 inline constexpr Field kCampLimit{kCampaign, "a_temp", KeyForm::stem_column,
-    Place::on_clock(&campaign::a_tempCamp, 3, 3), Check::whole(0, camp::kMostComplaintLimit),
+    Place::on_clock(&RunningCampaign::a_tempCamp, 3, 3), Check::whole(0, camp::kMostComplaintLimit),
     Presence::with_the_clock};
 inline constexpr Field kReportTimer{kCampaign, "reportTimer", KeyForm::stem,
-    Place::on_clock(&campaign::reportTimer), Check::whole(-1, kMonthsAYear), Presence::with_the_clock};
+    Place::on_clock(&Calendar::reportTimer), Check::whole(-1, kMonthsAYear), Presence::with_the_clock};
 // Tells a running last row apart from no campaign; a file without it is read as it was before.
 inline constexpr Field kCampRunning{kCampaign, "campRunning", KeyForm::stem,
-    Place::on_clock(&campaign::campRunning), Check::flag(), Presence::added_later};
+    Place::on_clock(&RunningCampaign::campRunning), Check::flag(), Presence::added_later};
 // The clock of the side campaigns' waiting times.
 inline constexpr Field kDaysPassed{kCampaign, "total_days_passed", KeyForm::stem,
-    Place::on_clock(&campaign::total_days_passed), Check::whole(0, kMostWhole), Presence::added_later,
+    Place::on_clock(&Calendar::total_days_passed), Check::whole(0, kMostWhole), Presence::added_later,
     OnLoad::from_zero};
 
 // [Settings], written last: a file cut short lacks them.
@@ -521,13 +522,13 @@ class ParsedSave {
 };
 
 // What the game holds in a field's place at row and column (a text for the text kinds), and
-// putting a value there. Without a clock, a place on the clock holds nothing and takes nothing.
+// putting a value there.
 Cell held(const Game& g, const Field& f, int row, int column);
 void put(Game& g, const Field& f, int row, int column, const Cell& v);
 // The value of a key as the file holds it, when it passes the field's check (ranges that follow a
 // global take it from g).
 std::optional<Cell> checked(const IniStorage& ini, const Field& f, std::string_view key, const Globals& g);
-// Reads every key the load takes (not those on the clock when the game has none), for a file whose
+// Reads every key the load takes, for a file whose
 // version the format reads.
 ParsedSave parse(const IniStorage& ini, const Game& g, const Format& format = kFormat);
 // Puts every value read into its place; a from-zero field starts at 0 first.

@@ -25,7 +25,7 @@ TEST(FrameAllocations, AFullStationRunsAndDrawsWithoutTouchingTheHeapBetweenItsA
   bench::BenchGame b;
   bench::fill_the_station(b);
   for (int i = 0; i < 6000; ++i) b.frame(i % 2 == 0);  // warmed up: every pool at its size
-  const campaign& clock = *the_campaign(b.game);
+  const Calendar& clock = b.game.calendar;
   constexpr int kFrames = 6000;  // five game months
   int month_turns = 0;
   long long between_saves = 0;
@@ -61,7 +61,7 @@ TEST(FrameAllocations, ATooltipAndALitButtonTakeNothingFromTheHeap) {
   for (const Pointer p : {Pointer{true, 195, 28, 1000}, Pointer{true, 19, 56, 1000}}) {
     b.game.world.set_pointer(p);
     for (int i = 0; i < 5; ++i) b.frame(true);  // the tooltip's string joins the canvas's pool
-    const campaign& clock = *the_campaign(b.game);
+    const Calendar& clock = b.game.calendar;
     for (int i = 0; i < 300; ++i) {
       const double month = clock.month;
       const long long before = allocations();

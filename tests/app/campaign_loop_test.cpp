@@ -75,9 +75,8 @@ TEST(CampaignLoop, AFirstYearPlayedThroughTheScreens) {
   EXPECT_EQ(g.ga_worker.num(row, staff::status), roster::status_hired);
   EXPECT_EQ(g.money(), 500 - 50 - g.ga_worker.num(row, staff::fee));
   EXPECT_EQ(g.ga_yr_report.num(yr_report::misc), 50 + g.ga_worker.num(row, staff::fee));
-  const campaign& k = *the_campaign(g);
-  ASSERT_TRUE(k.running());
-  const int taken = k.row();
+  ASSERT_TRUE(g.running.active());
+  const int taken = g.running.row();
   EXPECT_EQ(g.ga_camp.num(taken, camp::available), 0);
   r.play_to(120);
   EXPECT_EQ(w.count<worker>(), 1);
@@ -85,7 +84,7 @@ TEST(CampaignLoop, AFirstYearPlayedThroughTheScreens) {
 
   // The campaign has ended: its outcome screen holds the pause and shows its OK button.
   r.play_to(5496);
-  EXPECT_FALSE(k.running());
+  EXPECT_FALSE(g.running.active());
   EXPECT_TRUE(outcome_screen_open(g));
   EXPECT_TRUE(on_screen(w, "camp_ok"));
   EXPECT_EQ(g.g.g_pause, 1);
@@ -102,13 +101,13 @@ TEST(CampaignLoop, AFirstYearPlayedThroughTheScreens) {
   // The first yearly report opens at the change into April 2000 and closes with its cross.
   r.play_to(14470);
   EXPECT_TRUE(on_screen(w, "yearly_report"));
-  EXPECT_EQ(k.reportTimer, -1);
-  EXPECT_EQ(k.month, 4);
-  EXPECT_EQ(k.year, 2000);
+  EXPECT_EQ(g.calendar.reportTimer, -1);
+  EXPECT_EQ(g.calendar.month, 4);
+  EXPECT_EQ(g.calendar.year, 2000);
   EXPECT_EQ(g.ga_yr_report.num(yr_report::rent), 1200);
   r.play_to(14563);
   EXPECT_FALSE(on_screen(w, "yearly_report"));
-  EXPECT_EQ(k.reportTimer, 12);
+  EXPECT_EQ(g.calendar.reportTimer, 12);
   for (int i = 0; i < 5; ++i) EXPECT_EQ(g.ga_yr_report.num(i), 0) << i;
   EXPECT_EQ(g.g.g_pause, 0);
   r.play_to(14600);

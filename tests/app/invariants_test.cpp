@@ -74,7 +74,7 @@ TEST(Invariants, EachBreachIsReportedAndOnlyOnceItLastsWhereAFrameIsAllowed) {
       {"the pause while the report waits for the last pop-up",
        [](Game& g) {
          hold_the_game(g);
-         the_campaign(g)->reportTimer = 0;
+         g.calendar.reportTimer = 0;
        },
        "", true},
       {"money below 250 with nobody employed", [](Game& g) { g.ga_player.set(player::money, 249); }, "money",

@@ -16,8 +16,10 @@ namespace {
 // A game in the shed, one frame in, with the clock at week 1, day 2.
 struct Clock {
   test::TestGame t;
-  campaign& c;
-  Clock() : c(*the_campaign(t.game())) { t.run(1); }
+  campaign& c;  // the clock object, which drives the calendar
+  Calendar& cal;
+  RunningCampaign& run;
+  Clock() : c(*t.world().first<campaign>()), cal(t.game().calendar), run(t.game().running) { t.run(1); }
   Game& g() { return t.game(); }
   std::vector<std::string> texts() {
     std::vector<std::string> out;
@@ -29,16 +31,17 @@ struct Clock {
 
 TEST(Clock, StartsInWeekOneOfApril1999WithNoCampaign) {
   test::TestGame t;
-  const campaign* c = the_campaign(t.game());
-  ASSERT_NE(c, nullptr);
+  ASSERT_TRUE(t.world().exists<campaign>());
+  const Calendar* cal = &t.game().calendar;
+  const RunningCampaign* c = &t.game().running;
   EXPECT_EQ(c->noCamp, 33);
   EXPECT_EQ(c->camp, 33);
-  EXPECT_FALSE(c->running());
-  EXPECT_EQ(c->day, 1);
-  EXPECT_EQ(c->week, 1);
-  EXPECT_EQ(c->month, 4);
-  EXPECT_EQ(c->year, 1999);
-  EXPECT_EQ(c->reportTimer, 12);
+  EXPECT_FALSE(c->active());
+  EXPECT_EQ(cal->day, 1);
+  EXPECT_EQ(cal->week, 1);
+  EXPECT_EQ(cal->month, 4);
+  EXPECT_EQ(cal->year, 1999);
+  EXPECT_EQ(cal->reportTimer, 12);
   EXPECT_EQ(c->TIME_TILL_AVAILABLE, 300);
   EXPECT_EQ(c->a_tempCamp[2], 52) << "the marker row's target";
   EXPECT_EQ(c->a_tempCamp[3], 3);
@@ -48,38 +51,38 @@ TEST(Clock, StartsInWeekOneOfApril1999WithNoCampaign) {
 
 TEST(Clock, AWeekIs299FramesAMonth1196) {
   Clock k;
-  const double start = k.c.day;  // 2
+  const double start = k.cal.day;  // 2
   k.t.run(static_cast<int>(300 - start) - 1);
-  EXPECT_EQ(k.c.week, 1);
-  EXPECT_EQ(k.c.day, 299);
+  EXPECT_EQ(k.cal.week, 1);
+  EXPECT_EQ(k.cal.day, 299);
   k.t.run(1);
-  EXPECT_EQ(k.c.week, 2);
-  EXPECT_EQ(k.c.day, 1);
+  EXPECT_EQ(k.cal.week, 2);
+  EXPECT_EQ(k.cal.day, 1);
   k.t.run(299 * 3 - 1);
-  EXPECT_EQ(k.c.month, 4);
+  EXPECT_EQ(k.cal.month, 4);
   EXPECT_EQ(k.g().money(), 500);
   k.t.run(1);
-  EXPECT_EQ(k.c.month, 5) << "the month turns 1196 frames after the start";
-  EXPECT_EQ(k.c.week, 1);
+  EXPECT_EQ(k.cal.month, 5) << "the month turns 1196 frames after the start";
+  EXPECT_EQ(k.cal.week, 1);
   EXPECT_EQ(k.g().money(), 400) << "the shed's rent is charged at the change into May";
   EXPECT_EQ(k.g().ga_yr_report.num(yr_report::rent), 100);
-  EXPECT_EQ(k.c.reportTimer, 11);
-  EXPECT_EQ(k.c.total_days_passed, 1196);
+  EXPECT_EQ(k.cal.reportTimer, 11);
+  EXPECT_EQ(k.cal.total_days_passed, 1196);
 }
 
 TEST(Clock, TheFirstYearlyReportFallsDueAtTheChangeIntoApril2000) {
   Clock k;
   k.g().ga_player.set(player::money, 1e6);
   k.t.run(12 * 1196 - 2);
-  EXPECT_EQ(k.c.month, 3);
-  EXPECT_EQ(k.c.reportTimer, 1);
+  EXPECT_EQ(k.cal.month, 3);
+  EXPECT_EQ(k.cal.reportTimer, 1);
   k.t.run(1);
-  EXPECT_EQ(k.c.month, 4);
-  EXPECT_EQ(k.c.year, 2000);
-  EXPECT_EQ(k.c.reportTimer, 0);
+  EXPECT_EQ(k.cal.month, 4);
+  EXPECT_EQ(k.cal.year, 2000);
+  EXPECT_EQ(k.cal.reportTimer, 0);
   EXPECT_EQ(k.g().g.g_pause, 0);
   k.t.run(1);
-  EXPECT_EQ(k.c.reportTimer, -1) << "opened at the end of the next step";
+  EXPECT_EQ(k.cal.reportTimer, -1) << "opened at the end of the next step";
   EXPECT_EQ(k.g().g.g_pause, 1);
   EXPECT_EQ(k.g().ga_yr_report.num(yr_report::rent), 1200);
 }
@@ -91,26 +94,26 @@ TEST(Clock, StreetLifeIsRolledAtEveryWeekChangeAndOnlyThen) {
     Random before = k.g().rng();
     k.t.run(1);
     EXPECT_EQ(before.next_u64(), k.g().rng().next_u64()) << "no draw on an ordinary day";
-    ASSERT_TRUE(k.t.run_until([&] { return k.c.day == 299; }, 300));
+    ASSERT_TRUE(k.t.run_until([&] { return k.cal.day == 299; }, 300));
     before = k.g().rng();
     k.t.run(1);
-    ASSERT_EQ(k.c.day, 1);
+    ASSERT_EQ(k.cal.day, 1);
     before.irandom_range(0, 20);
-    EXPECT_EQ(before.next_u64(), Random(k.g().rng()).next_u64()) << "one draw at week " << k.c.week;
+    EXPECT_EQ(before.next_u64(), Random(k.g().rng()).next_u64()) << "one draw at week " << k.cal.week;
     k.t.run(100);
   }
 }
 
 TEST(Clock, NothingAdvancesWhileThePauseIsHeld) {
   Clock k;
-  k.c.take(10);
+  k.run.take(k.g().ga_camp, 10);
   k.t.run(5);
-  const double day = k.c.day, timer = k.c.campTimer, total = k.c.total_days_passed;
+  const double day = k.cal.day, timer = k.run.campTimer, total = k.cal.total_days_passed;
   hold_for_the_player(k.g(), true);
   k.t.run(2000);
-  EXPECT_EQ(k.c.day, day);
-  EXPECT_EQ(k.c.campTimer, timer);
-  EXPECT_EQ(k.c.total_days_passed, total);
+  EXPECT_EQ(k.cal.day, day);
+  EXPECT_EQ(k.run.campTimer, timer);
+  EXPECT_EQ(k.cal.total_days_passed, total);
   EXPECT_EQ(k.g().money(), 500);
 }
 
@@ -132,8 +135,8 @@ TEST(Clock, TopBarShowsDateCampaignAndCounts) {
   EXPECT_NE(std::find(texts.begin(), texts.end(), "No Campaign"), texts.end());
   EXPECT_NE(std::find(texts.begin(), texts.end(), "$500"), texts.end());
   EXPECT_NE(std::find(texts.begin(), texts.end(), "Wk 1 Apr 1999"), texts.end());
-  k.c.take(0);
-  k.c.a_tempCamp[0] = 3;
+  k.run.take(k.g().ga_camp, 0);
+  k.run.a_tempCamp[0] = 3;
   k.t.run(1);
   texts = k.texts();
   EXPECT_NE(std::find(texts.begin(), texts.end(), "Pete's Pizza"), texts.end());
@@ -152,28 +155,28 @@ TEST(Clock, TheTopBarShowsTheMonthTheGameRunsIn) {
   for (Case c :
        {Case{12, 1999, "Wk 1 Dec 1999"}, Case{13, 1999, "Wk 1 Jan 2000"}, Case{1, 2000, "Wk 1 Jan 2000"}}) {
     Clock k;
-    k.c.month = c.month;
-    k.c.year = c.year;
+    k.cal.month = c.month;
+    k.cal.year = c.year;
     hold_for_the_player(k.g(), true);
     k.t.run(1);
-    EXPECT_EQ(k.c.month, c.month) << "held: the clock has not turned";
+    EXPECT_EQ(k.cal.month, c.month) << "held: the clock has not turned";
     const auto texts = k.texts();
     EXPECT_NE(std::find(texts.begin(), texts.end(), c.shown), texts.end()) << c.shown;
   }
   Clock k;
-  k.c.month = 13;
-  k.c.year = 1999;
+  k.cal.month = 13;
+  k.cal.year = 1999;
   k.t.run(1);
-  EXPECT_EQ(k.c.month, 1) << "its first running frame turns it";
-  EXPECT_EQ(k.c.year, 2000);
+  EXPECT_EQ(k.cal.month, 1) << "its first running frame turns it";
+  EXPECT_EQ(k.cal.year, 2000);
   const auto texts = k.texts();
   EXPECT_NE(std::find(texts.begin(), texts.end(), "Wk 1 Jan 2000"), texts.end());
 }
 
 TEST(Clock, TheSalesAndComplaintCountsNeverRunIntoEachOther) {
   Clock k;
-  k.c.take(0);
-  k.c.a_tempCamp = {1, 2, 52, 999};  // the widest target and limit the top bar shows
+  k.run.take(k.g().ga_camp, 0);
+  k.run.a_tempCamp = {1, 2, 52, 999};  // the widest target and limit the top bar shows
   k.t.run(1);
   struct Span {
     double left = 0, right = 0;
@@ -198,29 +201,29 @@ TEST(Clock, TheSalesAndComplaintCountsNeverRunIntoEachOther) {
 
 TEST(Campaign, TakingARow) {
   Clock k;
-  k.c.take(11);
-  EXPECT_TRUE(k.c.running());
-  EXPECT_EQ(k.c.camp, 11);
-  EXPECT_EQ(k.c.campTimer, 7500);
-  EXPECT_EQ(k.c.campTimerDivide, 7500);
-  EXPECT_EQ(k.c.a_tempCamp, (std::array<double, 4>{0, 0, 15, 4}));
-  EXPECT_EQ(k.c.state, "NOT PAUSED");
+  k.run.take(k.g().ga_camp, 11);
+  EXPECT_TRUE(k.run.active());
+  EXPECT_EQ(k.run.camp, 11);
+  EXPECT_EQ(k.run.campTimer, 7500);
+  EXPECT_EQ(k.run.campTimerDivide, 7500);
+  EXPECT_EQ(k.run.a_tempCamp, (std::array<double, 4>{0, 0, 15, 4}));
+  EXPECT_EQ(k.run.state, "NOT PAUSED");
   k.t.run(10);
-  EXPECT_EQ(k.c.campTimer, 7490);
-  EXPECT_EQ(k.c.state, "NOT PAUSED");
+  EXPECT_EQ(k.run.campTimer, 7490);
+  EXPECT_EQ(k.run.state, "NOT PAUSED");
 }
 
 TEST(Campaign, WinningAStoryCampaign) {
   Clock k;
-  k.c.take(0);
+  k.run.take(k.g().ga_camp, 0);
   k.t.run(3);
-  k.c.a_tempCamp[0] = 15;
+  k.run.a_tempCamp[0] = 15;
   k.t.run(1);
   const Game& g = k.g();
-  EXPECT_FALSE(k.c.running());
-  EXPECT_EQ(k.c.camp, 33);
-  EXPECT_EQ(k.c.campTimer, 0);
-  EXPECT_EQ(k.c.a_tempCamp, (std::array<double, 4>{0, 0, 0, 0}));
+  EXPECT_FALSE(k.run.active());
+  EXPECT_EQ(k.run.camp, 33);
+  EXPECT_EQ(k.run.campTimer, 0);
+  EXPECT_EQ(k.run.a_tempCamp, (std::array<double, 4>{0, 0, 0, 0}));
   EXPECT_EQ(g.g.g_stage, 1);
   EXPECT_EQ(g.ga_camp.num(0, camp::stage), -1);
   EXPECT_EQ(g.ga_camp.num(0, camp::available), 1) << "taking it in the chooser is what clears the flag";
@@ -228,15 +231,15 @@ TEST(Campaign, WinningAStoryCampaign) {
   EXPECT_EQ(g.ga_training.num(1, training::unlocked), 0);
   EXPECT_EQ(g.ga_player.num(player::reputation), 1);
   EXPECT_EQ(g.g.g_pause, 1);
-  EXPECT_EQ(k.c.state, "PAUSED");
+  EXPECT_EQ(k.run.state, "PAUSED");
 }
 
 TEST(Campaign, WinningASideCampaignStartsItsCooldown) {
   Clock k;
-  k.c.take(9);
+  k.run.take(k.g().ga_camp, 9);
   k.t.run(40);
-  k.c.a_tempCamp[0] = 12;
-  const double when = k.c.total_days_passed;
+  k.run.a_tempCamp[0] = 12;
+  const double when = k.cal.total_days_passed;
   k.t.run(1);
   EXPECT_EQ(k.g().ga_camp.num(9, camp::available_again), when + 300);
   EXPECT_EQ(k.g().g.g_stage, 0);
@@ -244,27 +247,27 @@ TEST(Campaign, WinningASideCampaignStartsItsCooldown) {
 
 TEST(Campaign, TheDeadlineReachingZeroWithTheTargetMetIsAWin) {
   Clock k;
-  k.c.take(10);
-  k.c.campTimer = 1;
-  k.c.a_tempCamp[0] = 9;
+  k.run.take(k.g().ga_camp, 10);
+  k.run.campTimer = 1;
+  k.run.a_tempCamp[0] = 9;
   k.t.run(1);  // the deadline runs out in this frame's draw step
-  EXPECT_EQ(k.c.campTimer, 0);
-  k.c.a_tempCamp[0] = 10;
+  EXPECT_EQ(k.run.campTimer, 0);
+  k.run.a_tempCamp[0] = 10;
   k.t.run(1);
-  EXPECT_FALSE(k.c.running());
+  EXPECT_FALSE(k.run.active());
   EXPECT_EQ(k.g().ga_player.num(player::reputation), 1) << "won, not lost";
 }
 
 TEST(Campaign, RunningOutOfTimeLosesAndHoldsTheDeadline) {
   Clock k;
-  k.c.take(0);
-  k.c.campTimer = 3;
+  k.run.take(k.g().ga_camp, 0);
+  k.run.campTimer = 3;
   k.g().ga_camp.set(0, camp::available, 0);  // as the chooser leaves a taken row
   k.t.run(3);
-  EXPECT_TRUE(k.c.running());
-  EXPECT_EQ(k.c.campTimer, 0);
+  EXPECT_TRUE(k.run.active());
+  EXPECT_EQ(k.run.campTimer, 0);
   k.t.run(1);
-  EXPECT_FALSE(k.c.running());
+  EXPECT_FALSE(k.run.active());
   EXPECT_EQ(k.g().ga_camp.num(0, camp::available), 1) << "a failed story campaign is offered again at once";
   EXPECT_EQ(k.g().g.g_stage, 0);
   EXPECT_EQ(k.g().ga_player.num(player::reputation), 0);
@@ -280,56 +283,56 @@ TEST(Campaign, LossReasons) {
 
 TEST(Campaign, ComplaintsReachingTheLimitLoseASideCampaignIntoItsCooldown) {
   Clock k;
-  k.c.take(12);
+  k.run.take(k.g().ga_camp, 12);
   k.t.run(5);
-  k.c.a_tempCamp[1] = 5;
-  const double when = k.c.total_days_passed;
+  k.run.a_tempCamp[1] = 5;
+  const double when = k.cal.total_days_passed;
   k.t.run(1);
-  EXPECT_FALSE(k.c.running());
+  EXPECT_FALSE(k.run.active());
   EXPECT_EQ(k.g().ga_camp.num(12, camp::available_again), when + 300);
 }
 
 TEST(Campaign, HoldStopsTheDeadline) {
   Clock k;
-  k.c.take(10);
+  k.run.take(k.g().ga_camp, 10);
   k.t.run(2);
   for (int which : {0, 1}) {
-    k.c.take(10);
+    k.run.take(k.g().ga_camp, 10);
     k.t.run(2);
-    k.c.a_tempCamp[0] = which == 0 ? 10 : 0;
-    k.c.a_tempCamp[1] = which == 1 ? 5 : 0;
+    k.run.a_tempCamp[0] = which == 0 ? 10 : 0;
+    k.run.a_tempCamp[1] = which == 1 ? 5 : 0;
     // A hold, seen before the end rules clear the campaign: check the rule itself.
     k.c.begin_step();
-    EXPECT_EQ(k.c.state, "PAUSED");
+    EXPECT_EQ(k.run.state, "PAUSED");
   }
 }
 
 TEST(Campaign, ADeadlineBelowZeroEndsTheCampaignWithoutAScreen) {
   Clock k;
-  k.c.take(10);
-  k.c.campTimer = -5;
+  k.run.take(k.g().ga_camp, 10);
+  k.run.campTimer = -5;
   k.t.run(1);
-  EXPECT_FALSE(k.c.running());
-  EXPECT_EQ(k.c.campTimer, 0);
+  EXPECT_FALSE(k.run.active());
+  EXPECT_EQ(k.run.campTimer, 0);
   EXPECT_EQ(k.g().g.g_pause, 0);
   EXPECT_EQ(k.g().ga_camp.num(10, camp::available_again), 0) << "no outcome is counted";
 }
 
 TEST(Campaign, TheLastRowIsACampaignLikeAnyOther) {
   Clock k;
-  k.c.take(33);
-  EXPECT_TRUE(k.c.running());
-  EXPECT_EQ(k.c.camp, 33);
+  k.run.take(k.g().ga_camp, 33);
+  EXPECT_TRUE(k.run.active());
+  EXPECT_EQ(k.run.camp, 33);
   k.t.run(2);
   auto texts = k.texts();
   EXPECT_NE(std::find(texts.begin(), texts.end(), "Gridline Energy"), texts.end());
   EXPECT_EQ(std::find(texts.begin(), texts.end(), "No Campaign"), texts.end());
-  EXPECT_EQ(k.c.campTimer, 10998);
-  EXPECT_EQ(k.c.state, "NOT PAUSED");
-  k.c.a_tempCamp[0] = 52;
+  EXPECT_EQ(k.run.campTimer, 10998);
+  EXPECT_EQ(k.run.state, "NOT PAUSED");
+  k.run.a_tempCamp[0] = 52;
   k.t.run(1);
-  EXPECT_FALSE(k.c.running());
-  EXPECT_EQ(k.g().ga_camp.num(33, camp::available_again), k.c.total_days_passed + 300)
+  EXPECT_FALSE(k.run.active());
+  EXPECT_EQ(k.g().ga_camp.num(33, camp::available_again), k.cal.total_days_passed + 300)
       << "the win holds the pause, so the clock stood still in that frame";
 }
 
@@ -341,14 +344,14 @@ namespace {
 
 TEST(Clock, TheYearlyReportWaitsForAnOutcomeScreenToClose) {
   Clock k;
-  k.c.take(10);
-  k.c.a_tempCamp[0] = 10;  // won in the next frame
-  k.c.reportTimer = 0;     // and the report due in the same frame
+  k.run.take(k.g().ga_camp, 10);
+  k.run.a_tempCamp[0] = 10;  // won in the next frame
+  k.cal.reportTimer = 0;     // and the report due in the same frame
   k.t.run(1);
   EXPECT_TRUE(outcome_screen_open(k.g()));
-  EXPECT_EQ(k.c.reportTimer, 0) << "the report waits";
+  EXPECT_EQ(k.cal.reportTimer, 0) << "the report waits";
   k.t.run(30);
-  EXPECT_EQ(k.c.reportTimer, 0);
+  EXPECT_EQ(k.cal.reportTimer, 0);
 }
 
 }  // namespace

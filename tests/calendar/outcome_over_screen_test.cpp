@@ -82,7 +82,7 @@ struct Meeting {
     t.hire({0});
     t.take(9);
     if (kind != Over::success) return;
-    t.clock().a_tempCamp[0] = t.clock().a_tempCamp[2] - 1;
+    t.game().running.a_tempCamp[0] = t.game().running.a_tempCamp[2] - 1;
     make_sale_popup(t.game(), 60, 300, -300, 1, 8);
   }
   void open(const ScreenCase& s) {
@@ -118,8 +118,8 @@ struct Meeting {
   }
   // Brings the overlay up the way the game does.
   void bring() {
-    if (kind == Over::failure) t.clock().a_tempCamp[1] = t.clock().a_tempCamp[3];
-    if (kind == Over::report) t.clock().reportTimer = 0;
+    if (kind == Over::failure) t.game().running.a_tempCamp[1] = t.game().running.a_tempCamp[3];
+    if (kind == Over::report) t.game().calendar.reportTimer = 0;
     t.run_until([&] { return overlay() != nullptr; }, 200);
   }
   // The widget that closes the overlay: the OK button, or the report's own cross.
@@ -168,14 +168,14 @@ void goes_back_whole(const ScreenCase& s, const OverlayCase& over) {
   EXPECT_EQ(m.widgets(), before) << "the screen keeps every widget it had";
 
   // It still holds the game: the clock stands from the press on.
-  const double days = m.t.clock().total_days_passed;
+  const double days = m.t.game().calendar.total_days_passed;
   for (int i = 0; i < 30; ++i) {
     EXPECT_EQ(m.t.game().g.g_pause, 1) << "frame " << i;
     m.t.run(1);
   }
-  EXPECT_EQ(m.t.clock().total_days_passed, days);
+  EXPECT_EQ(m.t.game().calendar.total_days_passed, days);
   if (over.kind == Over::report) {
-    EXPECT_EQ(m.t.clock().reportTimer, 12);
+    EXPECT_EQ(m.t.game().calendar.reportTimer, 12);
   }
 
   // And its own cross takes the player back to the floor.
@@ -185,7 +185,7 @@ void goes_back_whole(const ScreenCase& s, const OverlayCase& over) {
   EXPECT_FALSE(m.t.world().exists(screen_id));
   EXPECT_EQ(m.t.game().g.g_pause, 0);
   m.t.run(1);
-  EXPECT_GT(m.t.clock().total_days_passed, days);
+  EXPECT_GT(m.t.game().calendar.total_days_passed, days);
 }
 
 TEST(OutcomeOverAScreen, ClosingTheOneOnTopGoesBackToTheScreenWholeAndPaused) {

@@ -27,7 +27,6 @@ namespace {
 struct Outcome {
   test::FloorGame t;
   Game& g() { return t.game(); }
-  campaign& clock() { return t.clock(); }
   template <typename T>
   T* one() {
     return t.world().first<T>();
@@ -56,8 +55,8 @@ struct Outcome {
   }
   // Wins a row through the clock's own rule: the target met with the floor quiet.
   camp_success& win(int row) {
-    clock().take(row);
-    clock().a_tempCamp[0] = clock().a_tempCamp[2];
+    g().running.take(g().ga_camp, row);
+    g().running.a_tempCamp[0] = g().running.a_tempCamp[2];
     t.run(1);
     EXPECT_NE(one<camp_success>(), nullptr);
     return *one<camp_success>();
@@ -211,9 +210,9 @@ TEST(SuccessScreen, OkComesAfterSixtyFramesAtTheFootOfThePanelAndAFrameLaterInFr
 TEST(FailureScreen, DrawsNothingWhileAPopUpRemainsAndPlacesOkAfterNinetyFramesRegardless) {
   Outcome o;
   Game& g = o.g();
-  o.clock().take(9);
+  o.g().running.take(o.g().ga_camp, 9);
   o.t.run(2);
-  o.clock().a_tempCamp[1] = o.clock().a_tempCamp[3];
+  o.g().running.a_tempCamp[1] = o.g().running.a_tempCamp[3];
   o.t.run(1);
   camp_fail* f = o.one<camp_fail>();
   ASSERT_NE(f, nullptr);
@@ -253,8 +252,8 @@ TEST(FailureScreen, DrawsNothingWhileAPopUpRemainsAndPlacesOkAfterNinetyFramesRe
 TEST(FailureScreen, ClosingReleasesThePauseAndPaysNothing) {
   Outcome o;
   Game& g = o.g();
-  o.clock().take(0);
-  o.clock().campTimer = 2;
+  o.g().running.take(o.g().ga_camp, 0);
+  o.g().running.campTimer = 2;
   o.t.run(3);
   camp_fail* f = o.one<camp_fail>();
   ASSERT_NE(f, nullptr);
@@ -275,16 +274,16 @@ TEST(FailureScreen, ClosingReleasesThePauseAndPaysNothing) {
 
 TEST(FailureScreen, OneAtATime) {
   Outcome o;
-  o.clock().take(9);
-  o.clock().a_tempCamp[1] = 5;
+  o.g().running.take(o.g().ga_camp, 9);
+  o.g().running.a_tempCamp[1] = 5;
   o.t.run(1);
   ASSERT_TRUE(outcome_screen_open(o.g()));
   // Another campaign lost while the screen is up waits for it to close.
-  o.clock().take(10);
-  o.clock().a_tempCamp[1] = 5;
+  o.g().running.take(o.g().ga_camp, 10);
+  o.g().running.a_tempCamp[1] = 5;
   o.t.run(1);
   EXPECT_EQ(o.t.world().count<camp_fail>(), 1);
-  EXPECT_TRUE(o.clock().running());
+  EXPECT_TRUE(o.g().running.active());
 }
 
 // The right button and Enter press OK, as they press every screen's close control: the success
@@ -298,8 +297,8 @@ TEST(OutcomeScreens, TheRightButtonAndEnterPressOk) {
       if (success) {
         o.win(0);
       } else {
-        o.clock().take(9);
-        o.clock().a_tempCamp[1] = 5;
+        o.g().running.take(o.g().ga_camp, 9);
+        o.g().running.a_tempCamp[1] = 5;
         o.t.run(1);
       }
       ASSERT_TRUE(outcome_screen_open(g)) << what;
@@ -372,12 +371,12 @@ struct LastFrame : Outcome {
   worker* w = nullptr;
   explicit LastFrame(double short_by = 1) {
     t.hire({5});
-    clock().take(0);
+    g().running.take(g().ga_camp, 0);
     EXPECT_TRUE(t.seat_everyone());
     w = t.agent(0);
     w->timer = 100000;  // no call of its own
-    clock().a_tempCamp[0] = 15 - short_by;
-    clock().campTimer = 1;
+    g().running.a_tempCamp[0] = 15 - short_by;
+    g().running.campTimer = 1;
   }
   // A call of the agent's ends in a sale now.
   void sell() {
@@ -403,16 +402,16 @@ TEST(Deadline, ASaleMadeInTheLastFrameWinsTheCampaign) {
   Game& g = f.g();
   const double money = g.money(), income = g.ga_yr_report.num(yr_report::income);
   f.sell_in_this_frame();
-  EXPECT_EQ(f.clock().campTimer, 0) << "the deadline ran out in the same frame";
+  EXPECT_EQ(f.g().running.campTimer, 0) << "the deadline ran out in the same frame";
   EXPECT_EQ(g.g.g_success, 1);
   f.t.run(1);
-  EXPECT_TRUE(f.clock().running()) << "not lost by time";
+  EXPECT_TRUE(f.g().running.active()) << "not lost by time";
   EXPECT_EQ(f.one<camp_fail>(), nullptr);
-  EXPECT_EQ(f.clock().state, "PAUSED");
-  EXPECT_EQ(f.clock().campTimer, 0);
-  ASSERT_TRUE(f.t.run_until([&] { return f.clock().a_tempCamp[0] == 15; }, 60));
+  EXPECT_EQ(f.g().running.state, "PAUSED");
+  EXPECT_EQ(f.g().running.campTimer, 0);
+  ASSERT_TRUE(f.t.run_until([&] { return f.g().running.a_tempCamp[0] == 15; }, 60));
   EXPECT_EQ(g.money(), money + 25) << "the pop-up pays its sale";
-  ASSERT_TRUE(f.t.run_until([&] { return !f.clock().running(); }, 60));
+  ASSERT_TRUE(f.t.run_until([&] { return !f.g().running.active(); }, 60));
   EXPECT_FALSE(f.t.world().exists<fun_sale>()) << "won once the pop-up has gone";
   const camp_success* s = f.one<camp_success>();
   ASSERT_NE(s, nullptr);
@@ -442,21 +441,21 @@ TEST(Deadline, WhatIsNotInTimeStillLoses) {
                         Case{"sold after the deadline", 1, false, true, false, kReasonOutOfTime},
                         Case{"complaints at the limit", 1, false, false, true, kReasonComplaints}}) {
     LastFrame f(c.short_by);
-    if (c.earlier_campaign) f.clock().serial -= 1;  // the pop-up is made for the one before
+    if (c.earlier_campaign) f.g().running.serial -= 1;  // the pop-up is made for the one before
     if (c.after_the_deadline) {
-      f.clock().campTimer = 0;  // as the clock's draw step leaves it, before the end rules see it
+      f.g().running.campTimer = 0;  // as the clock's draw step leaves it, before the end rules see it
       f.sell();
     } else {
       f.sell_in_this_frame();
     }
-    if (c.earlier_campaign) f.clock().serial += 1;
+    if (c.earlier_campaign) f.g().running.serial += 1;
     if (c.complaints) {
       f.t.run(1);
-      ASSERT_TRUE(f.clock().running()) << c.what;
-      f.clock().a_tempCamp[1] = f.clock().a_tempCamp[3];
+      ASSERT_TRUE(f.g().running.active()) << c.what;
+      f.g().running.a_tempCamp[1] = f.g().running.a_tempCamp[3];
     }
     f.t.run(1);
-    EXPECT_FALSE(f.clock().running()) << c.what;
+    EXPECT_FALSE(f.g().running.active()) << c.what;
     const camp_fail* fail = f.one<camp_fail>();
     ASSERT_NE(fail, nullptr) << c.what;
     EXPECT_EQ(fail->text, c.reason) << c.what;
@@ -469,14 +468,14 @@ TEST(Deadline, ASaveWhileTheSaleIsStillCountedLoadsAWin) {
   LastFrame f;
   f.sell_in_this_frame();
   f.t.run(5);
-  ASSERT_TRUE(f.clock().running());
+  ASSERT_TRUE(f.g().running.active());
   ASSERT_TRUE(savegame(f.g()));
   test::FloorGame b;
   std::filesystem::copy_file(f.t.dir() / kSaveFile, b.dir() / kSaveFile);
   b.run_in_step([&] { ASSERT_TRUE(loadgame(b.game())); });
-  EXPECT_EQ(b.clock().campTimer, 0);
+  EXPECT_EQ(b.game().running.campTimer, 0);
   b.run(1);
-  EXPECT_FALSE(b.clock().running());
+  EXPECT_FALSE(b.game().running.active());
   const camp_success* s = b.world().first<camp_success>();
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->moneyEarnedSale, 375);

@@ -227,7 +227,7 @@ TEST(YearlyReport, ClosingStartsTheYearAgain) {
   Report k({900, 100, 0, 30, 40});
   k.press_panel();
   k.t.run(2);
-  campaign* c = the_campaign(k.g());
+  Calendar* c = &k.g().calendar;
   EXPECT_EQ(c->reportTimer, 12);
   c->reportTimer = -1;  // as the clock leaves it while the report is open
   red_cross* x = k.t.world().first<red_cross>();
@@ -276,7 +276,7 @@ TEST(YearlyReport, TheRightButtonAndEnterCloseItOnceTheFiguresShow) {
     EXPECT_FALSE(k.t.world().exists<yearly_report>()) << "Enter " << enter;
     EXPECT_FALSE(k.cross());
     EXPECT_EQ(k.g().ga_yr_report.num(yr_report::income), 0);
-    EXPECT_EQ(the_campaign(k.g())->reportTimer, 12);
+    EXPECT_EQ(k.g().calendar.reportTimer, 12);
   }
 }
 
@@ -284,7 +284,7 @@ TEST(YearlyReport, TheClockOpensItAtTheTurnOfTheYear) {
   test::TestGame t;
   t.run(1);
   Game& g = t.game();
-  campaign* c = the_campaign(g);
+  Calendar* c = &g.calendar;
   g.ga_yr_report.set(yr_report::income, 2000);
   c->reportTimer = 1;
   c->week = 4;

@@ -67,7 +67,7 @@ TEST(Call, SaleCheckAfterClose) {
   EXPECT_EQ(p->x, f.w->x);
   EXPECT_EQ(p->depth, f.w->depth - 1);
   EXPECT_EQ(g.money(), 500) << "the pop-up pays, later";
-  EXPECT_EQ(f.t.clock().a_tempCamp[0], 0);
+  EXPECT_EQ(f.t.game().running.a_tempCamp[0], 0);
 }
 
 TEST(Call, OutcomesWhenThePatienceRunsOut) {
@@ -96,7 +96,7 @@ TEST(Call, OutcomesWhenThePatienceRunsOut) {
     EXPECT_EQ(f.w->state, k.state) << k.mood;
     EXPECT_EQ(f.t.world().exists<fun_sale>(), k.popup);
     if (k.popup) {
-      EXPECT_EQ(f.t.clock().a_tempCamp[1], 1);
+      EXPECT_EQ(f.t.game().running.a_tempCamp[1], 1);
       EXPECT_EQ(f.t.staff(0, staff::mood), 4);
       EXPECT_EQ(f.w->alarm[5], 20);
     }

@@ -53,7 +53,7 @@ TEST(Popup, CountsItsKthSaleAt38Plus4KFramesWithARisingChime) {
     last = p.count;
   }
   EXPECT_EQ(counted, (std::vector<long long>{42, 46, 50})) << "38 + 4k frames after the frame it was made";
-  EXPECT_EQ(f.t.clock().a_tempCamp[0], 3);
+  EXPECT_EQ(f.t.game().running.a_tempCamp[0], 3);
   EXPECT_EQ(f.g().money(), 575);
   std::vector<double> pitches;
   for (const PlayedSound& s : f.t.audio().played())
@@ -100,7 +100,7 @@ TEST(Popup, ItsRiseWaitsForThePauseButItsLifetimeDoesNotAndNoSaleIsLost) {
   EXPECT_EQ(p.count, 0);
   f.t.run(1);
   EXPECT_FALSE(f.t.world().exists<fun_sale>()) << "gone at 90 frames all the same";
-  EXPECT_EQ(f.t.clock().a_tempCamp[0], 4) << "every sale counted when it went";
+  EXPECT_EQ(f.t.game().running.a_tempCamp[0], 4) << "every sale counted when it went";
   EXPECT_EQ(f.g().money(), 600);
 }
 
@@ -109,24 +109,24 @@ TEST(Popup, PaysOnlyIntoItsOwnCampaign) {
   const int id = f.sale(2).id;
   f.t.run(5);
   // The campaign is lost and another taken before the pop-up has counted.
-  f.t.clock().clear();
+  f.t.game().running.clear();
   f.t.take(11);  // 20 a sale
   f.t.run(85);
   EXPECT_FALSE(f.t.world().exists(id));
-  EXPECT_EQ(f.t.clock().a_tempCamp[0], 0) << "not into the next campaign";
+  EXPECT_EQ(f.t.game().running.a_tempCamp[0], 0) << "not into the next campaign";
   EXPECT_EQ(f.g().money(), 550) << "at its own value";
 }
 
 TEST(Popup, TheYearlyReportWaitsForTheLastPopup) {
   PopupFloor f;
   f.sale(1);
-  f.t.clock().reportTimer = 0;
+  f.t.game().calendar.reportTimer = 0;
   f.t.run(1);
   EXPECT_EQ(f.g().g.g_pause, 1);
-  EXPECT_EQ(f.t.clock().reportTimer, 0);
+  EXPECT_EQ(f.t.game().calendar.reportTimer, 0);
   ASSERT_TRUE(f.t.run_until([&] { return !f.t.world().exists<fun_sale>(); }, 100));
   f.t.run(1);
-  EXPECT_EQ(f.t.clock().reportTimer, -1) << "opened once it had gone";
+  EXPECT_EQ(f.t.game().calendar.reportTimer, -1) << "opened once it had gone";
 }
 
 TEST(Campaign, IsWonOnlyOnceTheLastCallAndPopupHaveGone) {
@@ -142,15 +142,15 @@ TEST(Campaign, IsWonOnlyOnceTheLastCallAndPopupHaveGone) {
   c.timerDivide = 240;
   c.alarm[1] = -1;
   make_sale_popup(t.game(), 10, 200, -200, 1, 10);
-  t.clock().a_tempCamp[0] = 10;
+  t.game().running.a_tempCamp[0] = 10;
   t.run(5);
-  EXPECT_TRUE(t.clock().running()) << "held while a call and a pop-up remain";
-  EXPECT_EQ(t.clock().state, "PAUSED");
+  EXPECT_TRUE(t.game().running.active()) << "held while a call and a pop-up remain";
+  EXPECT_EQ(t.game().running.state, "PAUSED");
   ASSERT_TRUE(t.run_until([&] { return !t.world().exists<fun_sale>(); }, 100));
-  EXPECT_TRUE(t.clock().running());
+  EXPECT_TRUE(t.game().running.active());
   t.world().destroy(c);
   t.run(1);
-  EXPECT_FALSE(t.clock().running());
+  EXPECT_FALSE(t.game().running.active());
   EXPECT_EQ(t.game().ga_player.num(player::reputation), 1);
 }
 
@@ -159,10 +159,10 @@ TEST(Campaign, AComplaintReachingTheLimitWhileTheTargetIsMetLosesAtOnce) {
   t.take(10);
   t.run(2);
   make_sale_popup(t.game(), 10, 200, -200, 1, 10);
-  t.clock().a_tempCamp[0] = 10;
-  t.clock().a_tempCamp[1] = 5;
+  t.game().running.a_tempCamp[0] = 10;
+  t.game().running.a_tempCamp[1] = 5;
   t.run(1);
-  EXPECT_FALSE(t.clock().running()) << "the loss does not wait for pop-ups";
+  EXPECT_FALSE(t.game().running.active()) << "the loss does not wait for pop-ups";
   EXPECT_EQ(t.game().ga_player.num(player::reputation), 0);
 }
 

@@ -138,7 +138,7 @@ TEST(Worker, NoCallWithoutARunningUnheldCampaignOrWhilePaused) {
     t.hire({24});
     if (which != 0) t.take(10);
     ASSERT_TRUE(t.seat_everyone());
-    if (which == 1) t.clock().a_tempCamp[0] = 10;  // target met: held
+    if (which == 1) t.game().running.a_tempCamp[0] = 10;  // target met: held
     if (which == 2) hold_for_the_player(t.game(), true);
     const double timer = t.agent(0)->timer;
     t.run(200);

@@ -72,8 +72,7 @@ TEST(ContinueOverAScreen, EveryScreenStillHoldsTheGameAfterEscapeAndContinue) {
     t.run(5);
     ASSERT_TRUE(g.world.exists_named(m.object)) << m.name;
     ASSERT_EQ(g.g.g_pause, 1) << m.name;
-    const campaign& clock = t.clock();
-    const double day = clock.day, deadline = clock.campTimer;
+    const double day = g.calendar.day, deadline = g.running.campTimer;
 
     t.key(kKeyEscape);
     t.run(2);
@@ -85,8 +84,8 @@ TEST(ContinueOverAScreen, EveryScreenStillHoldsTheGameAfterEscapeAndContinue) {
     }
     EXPECT_FALSE(title_screen_open(g)) << m.name;
     EXPECT_TRUE(g.world.exists_named(m.object)) << m.name << " is still up";
-    EXPECT_EQ(clock.day, day) << m.name << ": the calendar stood still";
-    EXPECT_EQ(clock.campTimer, deadline) << m.name << ": and so did the deadline";
+    EXPECT_EQ(g.calendar.day, day) << m.name << ": the calendar stood still";
+    EXPECT_EQ(g.running.campTimer, deadline) << m.name << ": and so did the deadline";
   }
 }
 
@@ -120,17 +119,17 @@ TEST(PressesOnTheTitleScreen, ReachNothingBeneathIt) {
       t.key(kKeyEscape);
       t.run(2);
       ASSERT_TRUE(title_screen_open(g));
-      const double day = t.clock().day;
+      const double day = t.game().calendar.day;
       const int slots = filled_slot_count(g.ga_staff);
       t.press(px, py);
       t.run(1);
       const std::string at = std::string(c.name) + ", a press on " + what;
       EXPECT_EQ(g.g.g_pause, 1) << at;
-      EXPECT_EQ(t.clock().day, day) << at << ": no frame of play";
+      EXPECT_EQ(t.game().calendar.day, day) << at << ": no frame of play";
       EXPECT_TRUE(g.world.exists_named(c.object)) << at << ": it is still up";
       EXPECT_EQ(g.money(), 5000) << at << ": nothing bought";
       EXPECT_EQ(filled_slot_count(g.ga_staff), slots) << at << ": nobody hired or fired";
-      EXPECT_FALSE(the_campaign(g)->running()) << at << ": nothing taken";
+      EXPECT_FALSE(g.running.active()) << at << ": nothing taken";
       EXPECT_FALSE(g.world.exists_named("fire_confirm")) << at;
     }
   }

@@ -175,15 +175,14 @@ TEST(TitleScreen, EscapeDuringPlayThenContinueResumesTheSameGame) {
   ASSERT_FALSE(title_screen_open(g));
   ASSERT_EQ(g.g.g_pause, 0);
   t.hire(0);
-  the_campaign(g)->take(0);
+  g.running.take(g.ga_camp, 0);
   ASSERT_TRUE(
       t.run_until([&] { return agent_of_slot(g, 0) && agent_of_slot(g, 0)->state == kWorking; }, 600));
   g.ga_player.set(player::money, 777);
 
-  const campaign& k = *the_campaign(g);
   const int agent = agent_of_slot(g, 0)->id;
-  const double timer = k.campTimer, day = k.day;
-  const auto temp = k.a_tempCamp;
+  const double timer = g.running.campTimer, day = g.calendar.day;
+  const auto temp = g.running.a_tempCamp;
   t.key(kKeyEscape);
   t.run(1);
   EXPECT_TRUE(title_screen_open(g));
@@ -193,8 +192,8 @@ TEST(TitleScreen, EscapeDuringPlayThenContinueResumesTheSameGame) {
   EXPECT_EQ(t.title_frames_drawn(), (std::vector<int>{0, 1, 2, 3, 4, 5}));
   EXPECT_TRUE(t.sprites_drawn("spr_button").empty()) << "the MENU button waits unseen behind the sign";
   EXPECT_TRUE(t.playing("snd_INTRO"));
-  EXPECT_EQ(k.campTimer, timer);
-  EXPECT_EQ(k.day, day);
+  EXPECT_EQ(g.running.campTimer, timer);
+  EXPECT_EQ(g.calendar.day, day);
 
   t.click_slot(title_slot::continue_game);
   EXPECT_FALSE(title_screen_open(g));
@@ -203,9 +202,9 @@ TEST(TitleScreen, EscapeDuringPlayThenContinueResumesTheSameGame) {
   EXPECT_TRUE(t.playing("snd_music06")) << "the office track is back";
   EXPECT_FALSE(t.playing("snd_INTRO"));
   EXPECT_EQ(g.money(), 777);
-  EXPECT_TRUE(k.running());
-  EXPECT_EQ(k.a_tempCamp, temp);
-  EXPECT_EQ(k.campTimer, timer - 1) << "the clock runs again from the frame of the press";
+  EXPECT_TRUE(g.running.active());
+  EXPECT_EQ(g.running.a_tempCamp, temp);
+  EXPECT_EQ(g.running.campTimer, timer - 1) << "the clock runs again from the frame of the press";
   ASSERT_NE(agent_of_slot(g, 0), nullptr);
   EXPECT_EQ(agent_of_slot(g, 0)->id, agent) << "the same agent, not a new one";
   t.run(1);
@@ -218,7 +217,7 @@ TEST(TitleScreen, NewGameAfterAGameDiscardsItAndResetsEverythingButTheSettings) 
   t.play_new_game();
   t.hire(0);
   t.hire(9);
-  the_campaign(g)->take(0);
+  g.running.take(g.ga_camp, 0);
   ASSERT_TRUE(t.run_until([&] { return t.world().count<cx>() > 0; }, 2000));
   say(g, *agent_of_slot(g, 0), "Hello!", 1, 40, 200);
   ASSERT_GT(t.world().count<text>(), 0);
@@ -229,9 +228,9 @@ TEST(TitleScreen, NewGameAfterAGameDiscardsItAndResetsEverythingButTheSettings) 
   g.g.g_critFail = 1;
   g.ga_training.set(0, training::unlocked, 1);
   g.g.g_setting_music = 0;
-  the_campaign(g)->month = 9;
-  the_campaign(g)->year = 2001;
-  the_campaign(g)->total_days_passed = 50000;
+  g.calendar.month = 9;
+  g.calendar.year = 2001;
+  g.calendar.total_days_passed = 50000;
   g.ga_camp.set(12, camp::available_again, 50300);  // a side campaign the old company lost
   g.ga_yr_report.set(yr_report::income, 900);
   make_sale_popup(g, 100, 200, -200, 3, 40);  // a sale of the old company, not yet counted
@@ -255,12 +254,11 @@ TEST(TitleScreen, NewGameAfterAGameDiscardsItAndResetsEverythingButTheSettings) 
   for (int r = 0; r < roster::kRows; ++r)
     EXPECT_EQ(g.ga_worker.num(r, staff::status), roster::status_free) << r;
   for (int p = 0; p < training::kPlans; ++p) EXPECT_EQ(g.ga_training.num(p, training::unlocked), 0) << p;
-  const campaign& k = *the_campaign(g);
-  EXPECT_FALSE(k.running());
-  EXPECT_EQ(k.camp, k.noCamp);
-  EXPECT_EQ(k.week, 1);
-  EXPECT_EQ(k.month, 4);
-  EXPECT_EQ(k.year, 1999);
+  EXPECT_FALSE(g.running.active());
+  EXPECT_EQ(g.running.camp, g.running.noCamp);
+  EXPECT_EQ(g.calendar.week, 1);
+  EXPECT_EQ(g.calendar.month, 4);
+  EXPECT_EQ(g.calendar.year, 1999);
   EXPECT_EQ(g.g.g_stage, 0);
   EXPECT_EQ(g.g.g_success + g.g.g_fail + g.g.g_critFail + g.g.g_critSuccess, 0);
   EXPECT_EQ(g.g.g_setting_music, 0) << "the settings stay";
@@ -269,19 +267,19 @@ TEST(TitleScreen, NewGameAfterAGameDiscardsItAndResetsEverythingButTheSettings) 
   EXPECT_EQ(t.world().count<worker>(), 0) << "nobody to bring in";
   EXPECT_FALSE(t.world().exists<fun_sale>());
   for (int i = 0; i < 5; ++i) EXPECT_EQ(g.ga_yr_report.num(i), 0) << "the old year is gone, " << i;
-  EXPECT_EQ(k.total_days_passed, 3) << "counted afresh from the new game's frame";
+  EXPECT_EQ(g.calendar.total_days_passed, 3) << "counted afresh from the new game's frame";
   EXPECT_EQ(g.ga_camp.num(12, camp::available_again), 0) << "the old company's waiting times are gone";
 
   // With no campaign the deadline is held from the first frame of the new company, and stays.
-  EXPECT_EQ(k.state, kStatePaused);
-  EXPECT_EQ(k.campTimer, 0);
+  EXPECT_EQ(g.running.state, kStatePaused);
+  EXPECT_EQ(g.running.campTimer, 0);
   if (TUT_red_cross* c = t.cross()) t.click(*c);
   t.run(1300);
   EXPECT_EQ(g.g.g_pause, 0);
-  EXPECT_EQ(k.state, kStatePaused);
-  EXPECT_EQ(k.campTimer, 0) << "the deadline stands";
-  EXPECT_EQ(k.week, 1) << "while the calendar runs on into May";
-  EXPECT_EQ(k.month, 5);
+  EXPECT_EQ(g.running.state, kStatePaused);
+  EXPECT_EQ(g.running.campTimer, 0) << "the deadline stands";
+  EXPECT_EQ(g.calendar.week, 1) << "while the calendar runs on into May";
+  EXPECT_EQ(g.calendar.month, 5);
   IniStorage saved(t.dir());
   ASSERT_TRUE(saved.open(kSaveFile));
   EXPECT_EQ(saved.read_real("obj_campaign", "campTimer", -1), 0);
@@ -424,7 +422,7 @@ TEST(TitleScreen, LoadingASaveMadeAtTheTurnOfTheYearShowsTheReportInTheSavedRoom
   Game& g = t.game();
   t.play_new_game();
   // The month's save at the turn of the year holds the report's countdown at 0.
-  campaign* c = the_campaign(g);
+  Calendar* c = &g.calendar;
   c->reportTimer = 0;
   savegame(g);
   c->reportTimer = 12;

@@ -73,13 +73,13 @@ Played play_past_the_save(FrontGame& t) {
   t.run(3);
   if (t.cross()) t.click(*t.cross());
   EXPECT_FALSE(title_screen_open(g));
-  the_campaign(g)->take(0);
+  g.running.take(g.ga_camp, 0);
   t.run(40);
   EXPECT_EQ(g.g.g_pause, 0);
   EXPECT_TRUE(savegame(g));
   t.run(50);
   g.ga_player.set(player::money, 4321);
-  return Played{4321, the_campaign(g)->day};
+  return Played{4321, g.calendar.day};
 }
 
 TEST(Quit, EveryWayOutKeepsTheCompanyInPlayToTheDayAndNothingAtStartUp) {

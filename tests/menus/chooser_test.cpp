@@ -130,8 +130,8 @@ TEST(Chooser, TakeHandsTheCampaignInViewToTheClockAndOnlyItBecomesUnavailable) {
   const std::vector<double> offered = s.a_temp_camp;
   const int taken = static_cast<int>(offered[1]);
   t.click(t.take());
-  const campaign& k = *the_campaign(g);
-  EXPECT_TRUE(k.running());
+  const RunningCampaign& k = g.running;
+  EXPECT_TRUE(k.active());
   EXPECT_EQ(k.camp, taken);
   EXPECT_EQ(k.campTimer, g.ga_camp.num(taken, camp::deadline) - 1)
       << "the clock has run the rest of the frame";
@@ -157,8 +157,8 @@ TEST(Chooser, WithOneCandidateItIsOfferedAndTaken) {
   t.click(t.arrow_with(1));
   EXPECT_EQ(s.viewing, 0) << "the one page turns to itself";
   t.click(t.take());
-  EXPECT_TRUE(the_campaign(g)->running());
-  EXPECT_EQ(the_campaign(g)->row(), 0);
+  EXPECT_TRUE(g.running.active());
+  EXPECT_EQ(g.running.row(), 0);
   EXPECT_FALSE(t.world().exists<choose_campaign>());
   EXPECT_EQ(g.ga_camp.num(0, camp::available), 0);
 }
@@ -188,7 +188,7 @@ TEST(Chooser, ATakeIsRefusedWhileACampaignRunsAndWithNothingOffered) {
                         Case{"free to take", false, 10, Refusal::none}}) {
     Chooser t;
     Game& g = t.game();
-    campaign& k = *the_campaign(g);
+    const RunningCampaign& k = g.running;
     if (c.running) {
       ASSERT_EQ(take_campaign(g, {}, 9), Refusal::none);
     }

@@ -198,10 +198,10 @@ TEST(OfficeScreen, TheAgentsWalkInOnTheNewFloorToItsDesksAndTheCampaignCarriesOn
   Game& g = t.game();
   t.hire({0, 1});
   ASSERT_TRUE(t.seat_everyone());
-  campaign& clock = *the_campaign(g);
-  clock.take(9);
+  Game& clock = g;
+  clock.running.take(clock.ga_camp, 9);
   t.run(10);
-  const double left = clock.campTimer;
+  const double left = clock.running.campTimer;
   t.move_to(1, 3000);
   EXPECT_EQ(t.world().count<worker>(), 0) << "the old floor has gone";
   t.run(kDesksAfterMove);
@@ -213,9 +213,9 @@ TEST(OfficeScreen, TheAgentsWalkInOnTheNewFloorToItsDesksAndTheCampaignCarriesOn
   ASSERT_TRUE(t.seat_everyone());
   EXPECT_EQ(agent_of_slot(g, 0)->desk_id, desks[0]);
   EXPECT_EQ(agent_of_slot(g, 1)->desk_id, desks[1]);
-  EXPECT_TRUE(clock.running());
-  EXPECT_EQ(clock.row(), 9);
-  EXPECT_LT(clock.campTimer, left);
+  EXPECT_TRUE(clock.running.active());
+  EXPECT_EQ(clock.running.row(), 9);
+  EXPECT_LT(clock.running.campTimer, left);
 }
 
 // A sale pop-up still on the floor when the company moves is counted and paid as its end would,
@@ -227,9 +227,9 @@ TEST(OfficeScreen, AMoveCountsAndPaysEverySaleStillOnTheFloor) {
     Game& g = t.game();
     t.hire({0});
     ASSERT_TRUE(t.seat_everyone());
-    campaign& clock = *the_campaign(g);
-    clock.take(9);
-    clock.a_tempCamp[2] = 50;  // far from the target
+    Game& clock = g;
+    clock.running.take(clock.ga_camp, 9);
+    clock.running.a_tempCamp[2] = 50;  // far from the target
     const double deposit = g.ga_office.num(1, office::deposit);
     double money = 0;
     if (same_frame) {
@@ -249,7 +249,7 @@ TEST(OfficeScreen, AMoveCountsAndPaysEverySaleStillOnTheFloor) {
     EXPECT_EQ(g.world.room_name(), "rm_01") << same_frame;
     EXPECT_FALSE(t.world().exists<fun_sale>()) << same_frame;
     EXPECT_EQ(g.money(), money + 2 * 30) << same_frame << ": both sales paid";
-    EXPECT_EQ(clock.a_tempCamp[0], 2) << same_frame << ": and counted towards the target";
+    EXPECT_EQ(clock.running.a_tempCamp[0], 2) << same_frame << ": and counted towards the target";
   }
 }
 

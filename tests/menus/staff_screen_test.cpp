@@ -115,7 +115,7 @@ TEST(Firing, YesTakesTheAgentAndItsCallOffTheFloorAndFreesTheSlotAndTheRosterRow
   Game& g = t.game();
   t.hire({3, 5});
   ASSERT_TRUE(t.seat_everyone());
-  the_campaign(g)->take(9);
+  g.running.take(g.ga_camp, 9);
   worker* agent = agent_of_slot(g, 0);
   ASSERT_TRUE(t.run_until([&] { return agent->agentCall != kNoInstance; }, 600));
   make_bubble(g, *agent_of_slot(g, 1), "Hello there", 1);

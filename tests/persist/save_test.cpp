@@ -137,16 +137,13 @@ TEST(Save, RoundTripGivesBackEverySavedCell) {
   b.run(2);
   std::filesystem::copy_file(p.file(), b.dir() / kSaveFile);
   bool loaded = false;
-  campaign kb;  // the clock as the load left it, before the frame's own tick
+  // The calendar and the campaign as the load left them, before the frame's own tick.
+  Calendar kb_calendar;
+  RunningCampaign kb;
   b.run_in_step([&] {
     loaded = loadgame(b.game());
-    const campaign& k = *the_campaign(b.game());
-    kb.camp = k.camp;
-    kb.campRunning = k.campRunning;
-    kb.campTimer = k.campTimer;
-    kb.day = k.day;
-    kb.state = k.state;
-    kb.a_tempCamp = k.a_tempCamp;
+    kb_calendar = b.game().calendar;
+    kb = b.game().running;
   });
   ASSERT_TRUE(loaded);
   const Game& g = b.game();
@@ -165,14 +162,13 @@ TEST(Save, RoundTripGivesBackEverySavedCell) {
   EXPECT_EQ(g.g.g_stage, 4);
   EXPECT_EQ(g.g.g_fail, 9);
   EXPECT_EQ(g.g.g_setting_music, 0);
-  const campaign& ka = *the_campaign(a);
-  EXPECT_EQ(kb.camp, ka.camp);
+  EXPECT_EQ(kb.camp, a.running.camp);
   EXPECT_EQ(kb.campRunning, 1);
-  EXPECT_EQ(kb.campTimer, ka.campTimer);
-  EXPECT_EQ(kb.day, ka.day);
-  EXPECT_EQ(kb.state, ka.state);
-  EXPECT_EQ(kb.a_tempCamp[0], ka.a_tempCamp[0] + pending.sales);
-  for (std::size_t i = 1; i < 4; ++i) EXPECT_EQ(kb.a_tempCamp[i], ka.a_tempCamp[i]);
+  EXPECT_EQ(kb.campTimer, a.running.campTimer);
+  EXPECT_EQ(kb_calendar.day, a.calendar.day);
+  EXPECT_EQ(kb.state, a.running.state);
+  EXPECT_EQ(kb.a_tempCamp[0], a.running.a_tempCamp[0] + pending.sales);
+  for (std::size_t i = 1; i < 4; ++i) EXPECT_EQ(kb.a_tempCamp[i], a.running.a_tempCamp[i]);
   // The agents walk in anew.
   b.run(300);
   EXPECT_EQ(b.world().count<worker>(), 3);
@@ -187,15 +183,17 @@ struct ClockFigures {
   std::string state;
   std::array<double, 4> figures{};
 };
-ClockFigures clock_figures(const campaign& k) {
-  return {{{"day", k.day},
-           {"week", k.week},
-           {"month", k.month},
-           {"year", k.year},
+ClockFigures clock_figures(const Game& g) {
+  const Calendar& c = g.calendar;
+  const RunningCampaign& k = g.running;
+  return {{{"day", c.day},
+           {"week", c.week},
+           {"month", c.month},
+           {"year", c.year},
            {"deadline", k.campTimer},
            {"camp", k.camp},
-           {"days passed", k.total_days_passed},
-           {"report", k.reportTimer}},
+           {"days passed", c.total_days_passed},
+           {"report", c.reportTimer}},
           k.state,
           k.a_tempCamp};
 }
@@ -206,8 +204,8 @@ TEST(Save, QuittingMidMonthSavesTheDayAndALoadGivesItBack) {
   p.t.run(137);
   ASSERT_EQ(save_on_quit(a), QuitSave::saved);
   EXPECT_FALSE(sale_popup_on_floor(a)) << "the pop-ups are settled";
-  const ClockFigures ka = clock_figures(*the_campaign(a));
-  ASSERT_GT(the_campaign(a)->day, 1) << "a day within the month";
+  const ClockFigures ka = clock_figures(a);
+  ASSERT_GT(a.calendar.day, 1) << "a day within the month";
 
   test::TestGame b;
   b.run(2);
@@ -215,7 +213,7 @@ TEST(Save, QuittingMidMonthSavesTheDayAndALoadGivesItBack) {
   ClockFigures kb;
   b.run_in_step([&] {  // the clock as the load left it, before the frame's own tick
     ASSERT_TRUE(loadgame(b.game()));
-    kb = clock_figures(*the_campaign(b.game()));
+    kb = clock_figures(b.game());
   });
   const Game& g = b.game();
   for (std::size_t i = 0; i < ka.numbers.size(); ++i)
@@ -356,7 +354,7 @@ TEST(Save, AVacantSlotComesBackVacant) {
 
 TEST(Save, TheTurnOfTheYearSavesMonth13AndTheOldYear) {
   test::FloorGame t;
-  campaign& k = t.clock();
+  Calendar& k = t.game().calendar;
   k.month = 12;
   k.week = 4;
   k.day = 299;
@@ -373,11 +371,11 @@ TEST(Save, TheTurnOfTheYearSavesMonth13AndTheOldYear) {
   double month_loaded = 0;
   b.run_in_step([&] {
     ASSERT_TRUE(loadgame(b.game()));
-    month_loaded = b.clock().month;
+    month_loaded = b.game().calendar.month;
   });
   EXPECT_EQ(month_loaded, 13);
-  EXPECT_EQ(b.clock().month, 1) << "turned into January at its first running frame";
-  EXPECT_EQ(b.clock().year, 2000);
+  EXPECT_EQ(b.game().calendar.month, 1) << "turned into January at its first running frame";
+  EXPECT_EQ(b.game().calendar.year, 2000);
 }
 
 TEST(Save, AMonthChangeSavesTheGame) {
@@ -464,8 +462,8 @@ TEST(Save, SalesStillCountingGoInAsThoughCounted) {
   make_sale_popup(g, 100, 200, -200, 2, 30);  // both made for the running campaign
   t.run(1);
   make_sale_popup(g, 120, 200, -200, 1, 40);
-  t.clock().serial += 1;  // as though another campaign had been taken since: their money only
-  const double money = g.money(), sales = t.clock().a_tempCamp[0];
+  t.game().running.serial += 1;  // as though another campaign had been taken since: their money only
+  const double money = g.money(), sales = t.game().running.a_tempCamp[0];
   ASSERT_TRUE(savegame(g));
   EXPECT_EQ(g.money(), money) << "the running game is untouched";
   EXPECT_EQ(t.world().count<fun_sale>(), 2);
@@ -473,7 +471,7 @@ TEST(Save, SalesStillCountingGoInAsThoughCounted) {
   ASSERT_TRUE(ini.open(kSaveFile));
   EXPECT_EQ(ini.read_real("Arrays", "player0", -1), money + 2 * 30 + 40);
   EXPECT_EQ(ini.read_real("obj_campaign", "a_temp0", -1), sales);
-  t.clock().serial -= 1;
+  t.game().running.serial -= 1;
   ASSERT_TRUE(savegame(g));
   ASSERT_TRUE(ini.open(kSaveFile));
   EXPECT_EQ(ini.read_real("obj_campaign", "a_temp0", -1), sales + 2 + 1);
@@ -533,12 +531,12 @@ TEST(Load, ValuesImpossibleTogetherRefuseTheWholeFile) {
        {{"staff398 = -1", "staff398 = 5"}},
        "staff398 names an agent in an empty slot"},
       {"a running campaign's deadline of 0",
-       {{"campTimerDivide = " + std::to_string(static_cast<int>(p.t.clock().campTimerDivide)),
+       {{"campTimerDivide = " + std::to_string(static_cast<int>(p.t.game().running.campTimerDivide)),
          "campTimerDivide = 0"}},
        "campTimerDivide is 0 while a campaign runs"},
       {"more frames left than the deadline",
-       {{"campTimer = " + std::to_string(static_cast<int>(p.t.clock().campTimer)),
-         "campTimer = " + std::to_string(static_cast<int>(p.t.clock().campTimerDivide) + 1)}},
+       {{"campTimer = " + std::to_string(static_cast<int>(p.t.game().running.campTimer)),
+         "campTimer = " + std::to_string(static_cast<int>(p.t.game().running.campTimerDivide) + 1)}},
        "campTimer is above campTimerDivide"},
       {"the station's room at the office's rent",
        {{"roomname = \"rm_01\"", "roomname = \"rm_03\""}},
@@ -689,10 +687,10 @@ TEST(Load, HostileFilesNeverCrashOrWriteOutOfRange) {
     EXPECT_GE(g.ga_player.num(player::office), 0) << c.what;
     EXPECT_LE(g.ga_player.num(player::office), 3) << c.what;
     EXPECT_LE(g.g.g_stage, 9) << c.what;
-    EXPECT_LE(the_campaign(g)->week, 4) << c.what;
-    EXPECT_GE(the_campaign(g)->month, 1) << c.what;
-    EXPECT_LE(the_campaign(g)->camp, 33) << c.what;
-    EXPECT_TRUE(the_campaign(g)->state == "PAUSED" || the_campaign(g)->state == "NOT PAUSED") << c.what;
+    EXPECT_LE(g.calendar.week, 4) << c.what;
+    EXPECT_GE(g.calendar.month, 1) << c.what;
+    EXPECT_LE(g.running.camp, 33) << c.what;
+    EXPECT_TRUE(g.running.state == "PAUSED" || g.running.state == "NOT PAUSED") << c.what;
     EXPECT_LE(g.ga_staff.text(0, 0).size(), 64u) << c.what;
     EXPECT_TRUE(g.g.g_setting_music == 0 || g.g.g_setting_music == 1) << c.what;
     for (int r = 0; r < 32; ++r) EXPECT_LE(g.ga_worker.num(r, staff::status), 2) << c.what;
@@ -753,7 +751,7 @@ TEST(Save, AYearSavedAndLoadedGivesTheSameReportAsTheYearPlayedThrough) {
   ga.ga_yr_report.set(yr_report::training, 50);
   ga.ga_yr_report.set(yr_report::misc, 75);
   ga.ga_camp.set(14, camp::available, 0);
-  campaign& ka = a.clock();
+  Calendar& ka = ga.calendar;
   ka.total_days_passed = 12000;
   ga.ga_camp.set(14, camp::available_again, 12100);
   ka.month = 2;
@@ -767,15 +765,14 @@ TEST(Save, AYearSavedAndLoadedGivesTheSameReportAsTheYearPlayedThrough) {
   b.hire({7});
   gb.ga_yr_report.set(yr_report::income, 5);
   gb.ga_yr_report.set(yr_report::misc, 999);
-  the_campaign(gb)->total_days_passed = 77;
+  gb.calendar.total_days_passed = 77;
   std::filesystem::copy_file(a.dir() / kSaveFile, b.dir() / kSaveFile);
   bool loaded = false;
   b.run_in_step([&] { loaded = loadgame(gb); });
   ASSERT_TRUE(loaded);
   b.run(1);
   for (int i = 0; i < 5; ++i) EXPECT_EQ(gb.ga_yr_report.num(i), ga.ga_yr_report.num(i)) << i;
-  EXPECT_EQ(the_campaign(gb)->total_days_passed, ka.total_days_passed + 2)
-      << "saved, then the two frames since";
+  EXPECT_EQ(gb.calendar.total_days_passed, ka.total_days_passed + 2) << "saved, then the two frames since";
   EXPECT_EQ(gb.ga_camp.num(14, camp::available_again), 12100);
 
   const auto report = [](test::FloorGame& t) {
@@ -800,7 +797,7 @@ TEST(Save, AFileOfAnEarlierBuildLoadsWithTheYearAtZero) {
   Game& g = b.game();
   g.ga_yr_report.set(yr_report::income, 4444);
   g.ga_yr_report.set(yr_report::rent, 300);
-  the_campaign(g)->total_days_passed = 9999;
+  g.calendar.total_days_passed = 9999;
   g.ga_camp.set(20, camp::available_again, 10299);
   std::filesystem::copy_file(CALLFLOOR_FIXTURES "/save_from_an_earlier_build.ini", b.dir() / kSaveFile);
   bool loaded = false;
@@ -808,13 +805,12 @@ TEST(Save, AFileOfAnEarlierBuildLoadsWithTheYearAtZero) {
   ASSERT_TRUE(loaded);
   for (int i = 0; i < 5; ++i) EXPECT_EQ(g.ga_yr_report.num(i), 0) << i;
   EXPECT_EQ(g.ga_camp.num(20, camp::available_again), 0);
-  const campaign& k = *the_campaign(g);
-  EXPECT_EQ(k.total_days_passed, 1) << "from 0, and the load's own frame";
+  EXPECT_EQ(g.calendar.total_days_passed, 1) << "from 0, and the load's own frame";
   EXPECT_EQ(g.money(), 347);
   EXPECT_EQ(g.ga_player.num(player::staff_count), 1);
-  EXPECT_EQ(k.month, 5);
-  EXPECT_EQ(k.campTimer, 6314 - 1);
-  EXPECT_TRUE(k.running());
+  EXPECT_EQ(g.calendar.month, 5);
+  EXPECT_EQ(g.running.campTimer, 6314 - 1);
+  EXPECT_TRUE(g.running.active());
   EXPECT_FALSE(why_not_loadable(g)) << why_not_loadable(g).value_or("");
 }
 
@@ -842,11 +838,10 @@ TEST(NewGame, AfterALongGameEverythingIsAsAtStartButTheSettings) {
   for (int r = 0; r < 9; ++r) EXPECT_EQ(g.ga_training.num(r, 8), 0);
   EXPECT_EQ(g.ga_office.num(0, 7), 0);
   EXPECT_EQ(g.ga_office.num(3, 7), 1);
-  const campaign& k = *the_campaign(g);
-  EXPECT_EQ(k.week, 1);
-  EXPECT_EQ(k.month, 4);
-  EXPECT_EQ(k.year, 1999);
-  EXPECT_FALSE(k.running());
+  EXPECT_EQ(g.calendar.week, 1);
+  EXPECT_EQ(g.calendar.month, 4);
+  EXPECT_EQ(g.calendar.year, 1999);
+  EXPECT_FALSE(g.running.active());
   EXPECT_EQ(g.g.g_stage, 0);
   EXPECT_EQ(g.g.g_success, 0);
   EXPECT_EQ(g.g.g_setting_music, 0) << "settings stay";

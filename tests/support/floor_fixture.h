@@ -5,7 +5,6 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "calendar/campaign.h"
 #include "floor/call.h"
 #include "floor/desk.h"
 #include "floor/worker.h"
@@ -50,7 +49,6 @@ class FloorGame : public TestGame {
   }
 
   void hire(std::initializer_list<int> rows) { hire_into_slots(*this, rows); }
-  campaign& clock() { return *the_campaign(game()); }
   // The chooser's take of a catalogue row, without the chooser.
   void take(int row) { EXPECT_EQ(take_campaign(game(), {}, row), Refusal::none) << "row " << row; }
   worker* agent(int slot) { return agent_of_slot(game(), slot); }

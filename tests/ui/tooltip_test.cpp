@@ -47,7 +47,7 @@ struct Tips : test::ManagementGame {
 // The screens that have something to say, each with the agents and money to say it.
 const std::vector<std::pair<std::string, std::function<void(Tips&)>>>& screens() {
   static const std::vector<std::pair<std::string, std::function<void(Tips&)>>> kScreens{
-      {"the floor with a campaign", [](Tips& t) { the_campaign(t.game())->take(0); }},
+      {"the floor with a campaign", [](Tips& t) { t.game().running.take(t.game().ga_camp, 0); }},
       {"the hiring methods",
        [](Tips& t) {
          t.game().ga_player.set(player::office, 3);
@@ -88,7 +88,7 @@ TEST(Tooltips, EveryOneLiesInsideTheRoomWithItsTextInsideItsSlip) {
 
 TEST(Tooltips, WaitHalfASecondAtRestAndChangeNothing) {
   Tips t;
-  the_campaign(t.game())->take(0);
+  t.game().running.take(t.game().ga_camp, 0);
   t.run(2);
   const auto [sx, sy] = t.text_in("fnt_green_numbers");
   EXPECT_FALSE(t.at(sx, sy, Pointer::kRestTicks - 1).shown);
@@ -103,7 +103,7 @@ TEST(Tooltips, WaitHalfASecondAtRestAndChangeNothing) {
 
 TEST(Tooltips, SayWhatTheTablesHold) {
   Tips t;
-  the_campaign(t.game())->take(0);
+  t.game().running.take(t.game().ga_camp, 0);
   t.run(2);
   const auto [cx, cy] = t.text_in("fnt_pink_numbers");
   EXPECT_EQ(t.said(cx, cy), "Complaints: 0#at 4 the client cancels the campaign");

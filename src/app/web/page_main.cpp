@@ -19,7 +19,6 @@
 #include "app/runner.h"
 #include "autoplay/autoplay.h"
 #include "bench_game.h"
-#include "calendar/campaign.h"
 #include "content/assets.h"
 #include "frontend/title_screen.h"
 #include "game/control.h"
@@ -256,8 +255,8 @@ EMSCRIPTEN_KEEPALIVE void callfloor_page_status(void* page_ptr) {
   json << "{\"frame\":" << w.frame_count() << ",\"room\":" << cf::web::quoted(w.room_name())
        << ",\"title\":" << (w.exists<cf::title_screen>() ? "true" : "false") << ",\"load_slot\":" << load
        << ",\"money\":" << g.money() << ",\"save_exists\":" << (cf::save_exists(g) ? "true" : "false");
-  if (const cf::campaign* k = cf::the_campaign(g))
-    json << ",\"month\":" << k->month << ",\"year\":" << k->year << ",\"days\":" << k->total_days_passed;
+  json << ",\"month\":" << g.calendar.month << ",\"year\":" << g.calendar.year
+       << ",\"days\":" << g.calendar.total_days_passed;
   w.each<cf::title_button>([&json](cf::title_button& b) {
     cf::BBox box;
     if (b.role() == cf::title_slot::load && b.bbox(box))
