@@ -19,11 +19,9 @@ void camp_fail::on_create() {
   sprite_index = g.spr("spr_camp_fail_bk");
   depth = kOutcomeDepth;
   end_all_calls(g);
-  hold_pause();
+  hold_from_now();
   alarm[0] = kWaitFrames;
 }
-
-void camp_fail::begin_step() { hold_pause(); }
 
 void camp_fail::on_alarm(int n) {
   if (n == 0) place_camp_ok(game(), *this);

@@ -17,7 +17,6 @@ class camp_fail final : public Screen {
 
   bool overlay() const override { return true; }
   void on_create() override;
-  void begin_step() override;
   void on_alarm(int n) override;
   void draw(Canvas& canvas) const override;
   void dump_fields(FieldSink& out) const override;

@@ -29,11 +29,9 @@ void camp_success::on_create() {
   sprite_index = g.spr("spr_camp_success_bk");
   depth = kOutcomeDepth;
   end_all_calls(g);
-  hold_pause();
+  hold_from_now();
   alarm[0] = kWaitFrames;
 }
-
-void camp_success::begin_step() { hold_pause(); }
 
 void camp_success::on_alarm(int n) {
   if (n != 0) return;

@@ -29,7 +29,6 @@ class camp_success final : public Screen {
   bool overlay() const override { return true; }
   void on_create() override;
   void on_destroy() override;
-  void begin_step() override;
   void on_alarm(int n) override;
   void on_press() override;
   void draw_step() override;

@@ -78,7 +78,6 @@ void campaign::end_rules() {
 
   if (run.target_met() && !call_in_progress(g) && !sale_popup_on_floor(g)) {
     const Won won = win_campaign(g);
-    hold_the_game(g);
     open_success_screen(g, won.row, won.earned, won.bonus);
     run.clear();
   }
@@ -101,8 +100,15 @@ void campaign::end_rules() {
 void campaign::end_step() {
   Game& g = game();
   Calendar& cal = g.calendar;
-  if (cal.reportTimer != 0) return;
-  hold_the_game(g);
+  if (cal.reportTimer != 0) {
+    waits_for_report_ = false;
+    return;
+  }
+  // The year is out: the clock holds the game from here until the report opens.
+  if (!waits_for_report_) {
+    waits_for_report_ = true;
+    settle_the_pause(g);
+  }
   // The report waits for the last pop-up, and for an outcome screen to be closed: the report's
   // close routine would take that screen's OK button with it and leave it stuck. It also waits
   // out a change of room (a save made at the turn of the year, loaded): made now, it would go

@@ -13,7 +13,7 @@
 
 namespace cf {
 
-class campaign final : public GameInstance, public Explains {
+class campaign final : public GameInstance, public Explains, public HoldsTheGame {
  public:
   static constexpr TypeInfo kType{"campaign"};
   campaign() : GameInstance(kType) { persistent = true; }
@@ -27,8 +27,15 @@ class campaign final : public GameInstance, public Explains {
   // The top bar's figures say what they are: the money in full, the week, the deadline, the sales
   // against the target and the complaints against the limit.
   bool explain(double px, double py, TipText& out) const override;
+  // While the yearly report waits (for the last pop-up, an outcome screen, a change of room) the
+  // clock holds the game: from its end step in the frame after the year ran out, and again from
+  // its end step after anything let the game go meanwhile. It is no screen on the stack.
+  bool holding() const override { return false; }
+  bool holds() const override { return waits_for_report_ && game().calendar.reportTimer == 0; }
+  void on_game_let_go() override { waits_for_report_ = false; }
 
  private:
+  bool waits_for_report_ = false;
   void end_rules();
   void advance_clock();
   void draw_top_bar(Canvas& canvas) const;

@@ -49,11 +49,9 @@ void yearly_report::on_create() {
   totalEnd = figure(g, yr_report::income) - figure(g, yr_report::rent) - figure(g, yr_report::wages) -
              figure(g, yr_report::training) - figure(g, yr_report::misc);
   image_index = totalEnd < 0 ? 1 : 0;  // a losing year shows its own panel
-  hold_pause();
+  hold_from_now();
   alarm[0] = kWaitFrames;
 }
-
-void yearly_report::begin_step() { hold_pause(); }
 
 void yearly_report::on_alarm(int n) {
   if (n == 0) beginReport = 1;

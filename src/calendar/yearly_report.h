@@ -31,7 +31,6 @@ class yearly_report final : public Screen, public Explains {
   bool overlay() const override { return true; }
   void on_create() override;
   void on_destroy() override;
-  void begin_step() override;
   void on_alarm(int n) override;
   void on_press() override;
   void draw_step() override;

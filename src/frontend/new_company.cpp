@@ -65,11 +65,9 @@ void new_company_question::on_create() {
   Game& g = game();
   sprite_index = g.spr("spr_fire_confirm_bk");
   depth = kQuestionDepth;
-  hold_pause();
+  hold_from_now();
   make_yes_no<new_company_yesno>(g, *this, kYesNoDx, kYesNoDy);
 }
-
-void new_company_question::begin_step() { hold_pause(); }
 
 // Escape or Backspace answers no. The title screen hears the key first and, with its slots gone,
 // does not take it for its own (which would end the run).

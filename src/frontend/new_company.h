@@ -32,7 +32,6 @@ class new_company_question final : public Screen {
     persistent = true;
   }
   void on_create() override;
-  void begin_step() override;
   void on_key(int code) override;
   void draw(Canvas& canvas) const override;
   int input_layer() const override;

@@ -58,11 +58,9 @@ title_screen::title_screen() : Screen(kType) {
 void title_screen::on_create() {
   sprite_index = game().spr("spr_title_screen");
   // The game stops the moment the screen comes up, not a frame later.
-  hold_pause();
+  hold_from_now();
   create_title_slots(game());
 }
-
-void title_screen::begin_step() { hold_pause(); }
 
 // Why the last load was refused, in small letters under the slots, until another press.
 void title_screen::draw(Canvas& canvas) const {

@@ -42,7 +42,6 @@ class title_screen final : public Screen {
   std::string refusal;  // why the last load was refused ("" when it was not)
   long long refusal_frame = -1;
   void on_create() override;
-  void begin_step() override;
   void on_key(int code) override;
   void on_global_press() override;
   void draw(Canvas& canvas) const override;

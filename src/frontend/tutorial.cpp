@@ -138,7 +138,7 @@ void mrTutorial::on_press() {
   Game& g = game();
   if (a_screen_holds_the_game(g) || page_open()) return;
   tutorialOn = 1;
-  hold_the_game(g);
+  settle_the_pause(g);
   alarm[kFurnitureAlarm] = 1;
   settle_depth();
 }
@@ -153,9 +153,11 @@ void mrTutorial::close_page() {
 }
 
 // An open page holds the game; a guide about to go (the tutorial was switched off) no longer does.
+// Where a screen closed over the open page let the game go, the page takes it back here, in the
+// same frame's draw step.
 void mrTutorial::draw_step() {
   Game& g = game();
-  if (holding()) hold_the_game(g);
+  if (holding() && !g.paused()) settle_the_pause(g);
 }
 
 void mrTutorial::draw(Canvas& canvas) const {

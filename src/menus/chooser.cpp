@@ -88,8 +88,6 @@ void choose_campaign::on_create() {
   make_arrow(g, *this, 1, x + kArrowDx, by);
 }
 
-void choose_campaign::begin_step() { hold_pause(); }
-
 void choose_campaign::draw(Canvas& canvas) const {
   const int r = row_in_view();
   if (r < 0) return;  // nothing offered: neither the dimming layer nor the panel

@@ -39,7 +39,6 @@ class choose_campaign final : public Screen, public Pager, public Explains {
   int row_in_view() const;
 
   void on_create() override;
-  void begin_step() override;
   void draw(Canvas& canvas) const override;
   void dump_fields(FieldSink& out) const override;
   bool explain(double px, double py, TipText& out) const override;  // the six figures

@@ -34,12 +34,10 @@ void fire_confirm::on_create() {
 
 void fire_confirm::on_alarm(int n) {
   if (n != kWidgetAlarm) return;
-  hold_pause();
+  hold_from_now();
   for (confirm_fire_yesno* b : make_yes_no<confirm_fire_yesno>(game(), *this, kYesNoDx, kYesNoDy))
     b->viewing = viewing;
 }
-
-void fire_confirm::begin_step() { hold_pause(); }
 
 // The question names the agent on a line of its own; a name wider than the panel's text is cut
 // short with "..." so that the question never leaves the panel.

@@ -21,7 +21,6 @@ class fire_confirm final : public Screen {
 
   void on_create() override;
   void on_alarm(int n) override;
-  void begin_step() override;
   void draw(Canvas& canvas) const override;
   void dump_fields(FieldSink& out) const override;
 };

@@ -66,7 +66,7 @@ void hiring::on_alarm(int n) {
   Game& g = game();
   interviewing = draw_applicants(g.ga_worker, g.ga_hiring_pre, static_cast<int>(hr), a_hiring,
                                  [&g](int a, int b) { return g.rng().irandom_range(a, b); });
-  hold_pause();
+  hold_from_now();
   const Sprite* hire = g.assets.sprites.get("spr_button_hire");
   const double by = y + drawn_height(*this) / 2 + kButtonGap + (hire ? hire->yorigin : 0);
   make_arrow(g, *this, -1, x - kArrowDx, by);
@@ -77,10 +77,7 @@ void hiring::on_alarm(int n) {
   make_cross(g, *this);
 }
 
-void hiring::begin_step() {
-  maxVal = interviewing;
-  if (applicants_drawn()) hold_pause();
-}
+void hiring::begin_step() { maxVal = interviewing; }
 
 void hiring::free_the_unhired() {
   Game& g = game();

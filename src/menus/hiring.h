@@ -40,6 +40,8 @@ class hiring final : public Screen, public Pager, public Explains {
   int applicant_in_view() const;
   // Whether the applicants have been drawn (one frame after creation).
   bool applicants_drawn() const { return alarm[kDrawAlarm] < 0; }
+  // It holds the game once its applicants are drawn, a frame after it came up.
+  bool holds() const override { return applicants_drawn(); }
 
   // The listed applicants not hired go back to the roster (status free). Its close does it, and
   // so does the save on quit: a file never keeps an interview's list, which no recruitment would

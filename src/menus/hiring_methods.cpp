@@ -81,8 +81,6 @@ void hiring_pre::on_create() {
   if (office_full(g)) show_info(g, 1, kRoomCentreX, kInfoY);
 }
 
-void hiring_pre::begin_step() { hold_pause(); }
-
 void hiring_pre::draw(Canvas& canvas) const {
   const Game& g = game();
   canvas.draw_sprite(g.spr("spr_bk_trans"), 0, 0, 0);

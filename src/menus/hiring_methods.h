@@ -24,7 +24,6 @@ class hiring_pre final : public Screen, public Pager {
   std::vector<double> a_available;  // their rows, in row order
 
   void on_create() override;
-  void begin_step() override;
   void draw(Canvas& canvas) const override;
   void dump_fields(FieldSink& out) const override;
 };

@@ -65,7 +65,6 @@ void option::begin_step() {
   if (entry() == 2) sprite_index = g.ga_player.num(player::staff_count) <= 0 ? off : on;
   if (entry() == 1) sprite_index = campaign_refusal(g) == Refusal::none ? on : off;
   if (entry() == 0 || entry() == 3) sprite_index = on;
-  hold_the_game(g);
 }
 
 void option::on_press() {

@@ -85,11 +85,7 @@ void office_browse::on_alarm(int n) {
   b.depth = depth - 1;
   make_arrow(g, *this, -1, x - kArrowDx, by);
   make_arrow(g, *this, 1, x + kArrowDx, by);
-  hold_pause();
-}
-
-void office_browse::begin_step() {
-  if (widgets_placed()) hold_pause();
+  hold_from_now();
 }
 
 void office_browse::draw(Canvas& canvas) const {
@@ -187,15 +183,9 @@ void office_confirmation::on_create() {
   alarm[kWidgetAlarm] = 1;
 }
 
-// It holds the pause for as long as it is up once its buttons stand, like the screen it came
-// from: the frame between the two is the hand-off every screen has.
-void office_confirmation::begin_step() {
-  if (widgets_placed()) hold_pause();
-}
-
 void office_confirmation::on_alarm(int n) {
   if (n != kWidgetAlarm) return;
-  hold_pause();
+  hold_from_now();
   for (confirm* b : make_yes_no<confirm>(game(), *this, kYesNoDx, kYesNoDy)) b->viewing = viewing;
 }
 

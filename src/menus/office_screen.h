@@ -23,10 +23,11 @@ class office_browse final : public Screen, public Pager, public Explains {
 
   int office_in_view() const { return static_cast<int>(viewing); }
   bool widgets_placed() const { return alarm[kWidgetAlarm] < 0; }
+  // It holds the game once its buttons stand, a frame after it came up.
+  bool holds() const override { return widgets_placed(); }
 
   void on_create() override;
   void on_alarm(int n) override;
-  void begin_step() override;
   void draw(Canvas& canvas) const override;
   void dump_fields(FieldSink& out) const override;
   // The office in view, over its picture: its desks, deposit and rent.
@@ -57,10 +58,11 @@ class office_confirmation final : public Screen {
 
   double viewing = 0;  // the office chosen
   bool widgets_placed() const { return alarm[kWidgetAlarm] < 0; }
+  // It holds the game once its buttons stand, a frame after it came up.
+  bool holds() const override { return widgets_placed(); }
 
   void on_create() override;
   void on_alarm(int n) override;
-  void begin_step() override;
   void draw(Canvas& canvas) const override;
   void dump_fields(FieldSink& out) const override;
 };

@@ -40,7 +40,7 @@ void staff_train::on_create() {
   depth = kDepth;
   viewing = 0;
   maxVal = filled_slot_count(g.ga_staff);
-  hold_pause();
+  hold_from_now();
   alarm[kWidgetAlarm] = kWidgetDelay;
 }
 
@@ -61,8 +61,6 @@ void staff_train::on_alarm(int n) {
   f.owner = id;
   f.depth = depth - 1;
 }
-
-void staff_train::begin_step() { hold_pause(); }
 
 void staff_train::draw(Canvas& canvas) const {
   const int slot = slot_shown();

@@ -29,7 +29,6 @@ class staff_train final : public Screen, public Pager, public Explains {
 
   void on_create() override;
   void on_alarm(int n) override;
-  void begin_step() override;
   void draw(Canvas& canvas) const override;
   void dump_fields(FieldSink& out) const override;
   bool explain(double px, double py, TipText& out) const override;  // the agent's bars

@@ -64,8 +64,6 @@ void train_event::settle_gains() {
   on_alarm(kGainAlarm);
 }
 
-void train_event::begin_step() { hold_the_game(game()); }
-
 void train_event::end_step() {
   if (count > highestCount) state = kReady;
 }

@@ -50,7 +50,6 @@ class train_event final : public GameInstance, public HoldsTheGame {
   // The gains go into the record a frame after the training opens; a quit in between puts them
   // there at once, so the save holds the training it was paid for.
   void settle_gains();
-  void begin_step() override;
   void end_step() override;
   void on_press() override;
   void draw_step() override;

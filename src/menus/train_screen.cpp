@@ -67,7 +67,7 @@ void train_screen::on_create() {
   sprite_index = game().spr("spr_train_bk");
   depth = kDepth;
   selected = -1;
-  hold_pause();
+  hold_from_now();
   alarm[kWidgetAlarm] = 1;
 }
 
@@ -95,8 +95,6 @@ void train_screen::on_alarm(int n) {
     make_arrow(g, *this, 1, x + drawn_width(*this) / 2, first_y);
   }
 }
-
-void train_screen::begin_step() { hold_pause(); }
 
 void train_screen::draw(Canvas& canvas) const {
   const Game& g = game();
@@ -185,8 +183,8 @@ void train_option::on_press() {
   w.destroy_all<train_option>();
   w.destroy_all<arrow>();
   w.destroy(*screen);
-  // The event holds the pause from here on: the floor must not run a frame in between.
-  hold_the_game(g);
+  // The event holds the game from here on: the floor must not run a frame in between.
+  settle_the_pause(g);
 }
 
 void train_option::draw_step() {

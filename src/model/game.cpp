@@ -9,14 +9,61 @@ Game::Game(const Assets& a, Audio& audio, IniStorage& storage, AdService& ads, G
       assets(a),
       options(std::move(opts)) {
   world.set_context(this);
+  // The pause is worked out once a frame, in the begin step, at the place of the oldest holder.
+  world.set_begin_step_reckoning({[](const World& w) { return oldest_holder(game_of(w)); },
+                                  [](World& w) { settle_the_pause(game_of(w)); }});
 }
 
-void let_the_game_go(Game& g) {
+namespace {
+
+// The one writer of g_pause.
+void mirror_the_pause(Game& g, bool held) {
   const bool was_held = g.paused();
-  g.g.g_pause = g.player_holds ? 1 : 0;
-  if (!was_held || g.paused()) return;
+  g.g.g_pause = held ? 1 : 0;
+  if (!was_held || held) return;
   for (Instance* i : g.world.live())
     if (auto* gi = dynamic_cast<GameInstance*>(i); gi && gi->alive()) gi->on_game_let_go();
+}
+
+}  // namespace
+
+int oldest_holder(const Game& g) {
+  int found = kNoInstance;
+  g.world.each_live([&](const Instance& i) {
+    if (found != kNoInstance) return;
+    const auto* h = dynamic_cast<const HoldsTheGame*>(&i);
+    if (h && h->holds()) found = i.id;
+  });
+  return found;
+}
+
+bool anything_holds(const Game& g, Holders counted) {
+  if (g.player_holds) return true;
+  bool held = false;
+  g.world.each_live([&](const Instance& i) {
+    if (held || (counted == Holders::outliving_the_room && !i.persistent)) return;
+    const auto* h = dynamic_cast<const HoldsTheGame*>(&i);
+    held = h && h->holds();
+  });
+  return held;
+}
+
+void settle_the_pause(Game& g, Holders counted) { mirror_the_pause(g, anything_holds(g, counted)); }
+
+void let_the_game_go(Game& g) { mirror_the_pause(g, g.player_holds); }
+
+void hold_for_the_player(Game& g, bool on) {
+  g.player_holds = on;
+  if (on) {
+    settle_the_pause(g);
+    return;
+  }
+  bool stacked = false;
+  g.world.each_live([&](const Instance& i) {
+    const auto* h = dynamic_cast<const HoldsTheGame*>(&i);
+    stacked = stacked || (h && h->holding());
+  });
+  if (!stacked) let_the_game_go(g);
 }
 
 int Game::remember(const char* name, bool sprite) const {

@@ -167,13 +167,43 @@ class Game {
 inline Game& game_of(World& w) { return *static_cast<Game*>(w.context()); }
 inline const Game& game_of(const World& w) { return *static_cast<const Game*>(w.context()); }
 
-// The game's pause, g_pause, has these two writers and no other (besides a load, which gives back
-// the value a save held): whatever holds the game holds it here, whatever lets it go lets it go
-// here. Which screens hold it is the screen stack's to tell (ui/widgets.h: screens_up). While the
-// player holds the game, letting it go leaves it held: only the player's resume lets it run.
-// Letting it go sets back at once what froze its alarms for the pause (model/pause.h).
-inline void hold_the_game(Game& g) { g.g.g_pause = 1; }
+// The game's pause. Whether the game is held is worked out from what holds it: the player's pause
+// and everything up that holds the game (model/game_instance.h: HoldsTheGame). g_pause is its
+// mirror for the save, the dump and the rules that read it, and settle_the_pause and
+// let_the_game_go are the only ones that write it (besides a load, which gives back the value a
+// save held until the holders are asked again, at once).
+//
+// It is worked out once a frame, in the begin step, at the place of the oldest holder that holds
+// (in the order they were made; after the last begin step when none does): whatever begins its
+// step before it sees the game as the last frame left it, whatever after it (an agent that came
+// in after the screen opened) sees it held. So a screen holds the game from the frame after it
+// came up, unless it holds from the moment it comes up (settle_the_pause at its creation or once
+// its widgets stand), and a call or an agent older than it freezes its alarms a frame later.
+//
+// A hand-over lets the game go in the middle of a frame (let_the_game_go): a closing screen with
+// no screen older than it up, the menu's entries as they go, the guide's page as it closes. The
+// rest of that frame runs with the game going, whatever else is up; what still holds takes the
+// game back at its own moment: a screen or the menu at the next frame's reckoning, the guide's
+// page in its draw step, the clock's wait in its end step. While the player holds the game, a
+// hand-over leaves it held.
+//
+// The game going from held to running sets back at once what froze its alarms for the pause
+// (model/pause.h), whichever of the two sets it going.
+enum class Holders { all, outliving_the_room };
+// Whether anything holds the game: the player's pause, or a holder up that holds now. Before a
+// change of room only the holders that outlive it count: the others go with the old room without
+// being closed.
+bool anything_holds(const Game& g, Holders counted = Holders::all);
+// The id of the oldest instance that holds the game now, kNoInstance for none.
+int oldest_holder(const Game& g);
+// The pause worked out anew from what holds the game.
+void settle_the_pause(Game& g, Holders counted = Holders::all);
+// A hand-over: the game runs on from here unless the player holds it.
 void let_the_game_go(Game& g);
+// The player's pause on or off. On, the game's time stands (as under any screen) while the
+// interface answers; off, the game runs again when nothing stands on the screen stack, and is
+// otherwise left to the screens.
+void hold_for_the_player(Game& g, bool on);
 
 // Whether the game's tables stand: the controller builds them, and resets the settings with them,
 // as the first room starts, before any rule reads them; a bare world (a test's) has none.

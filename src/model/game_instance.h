@@ -11,8 +11,24 @@ class GameInstance : public Instance {
   using Instance::Instance;
   Game& game() { return game_of(world()); }
   const Game& game() const { return game_of(world()); }
-  // The game is let go (let_the_game_go): what stood still for the pause runs again from now.
+  // The game is let go (its pause goes from held to running): what stood still for the pause runs
+  // again from now.
   virtual void on_game_let_go() {}
+};
+
+// Whatever holds the game's time while it stands: every screen, the menu's entries, a training
+// under way, the guide's open page, and the clock while the yearly report waits. The pause is
+// worked out from them (settle_the_pause).
+class HoldsTheGame {
+ public:
+  virtual ~HoldsTheGame() = default;
+  // Whether it stands on the screen stack (ui/widgets.h: screens_up): a screen always, the guide
+  // only with its page open; the clock's wait is no screen and never does.
+  virtual bool holding() const { return true; }
+  // Whether it holds the game now. Most hold for as long as they stand on the stack; a screen
+  // whose widgets wait for an alarm may hold only once they stand, and the clock holds while the
+  // report waits, from its end step on.
+  virtual bool holds() const { return holding(); }
 };
 
 }  // namespace cf

@@ -216,8 +216,17 @@ void World::frame(bool record) {
   services_.audio.on_frame(frame_);
   canvas_.begin_frame(record);
 
-  // 1. Begin step.
-  each_live_at_start_of(begin_steppers_, [](Instance& i) { i.begin_step(); });
+  // 1. Begin step, with the game's reckoning at its place among them.
+  bool reckoned = !reckoning_.run;
+  const int reckon_at = reckoned || !reckoning_.place ? kNoInstance : reckoning_.place(*this);
+  each_live_at_start_of(begin_steppers_, [&](Instance& i) {
+    if (!reckoned && reckon_at != kNoInstance && i.id >= reckon_at) {
+      reckoned = true;
+      reckoning_.run(*this);
+    }
+    i.begin_step();
+  });
+  if (!reckoned) reckoning_.run(*this);
 
   // 2. Alarms: first every running alarm of every instance counts down, then the ones that
   // reached 0 run, instance by instance and alarm by alarm. So an alarm that a handler sets,

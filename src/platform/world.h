@@ -73,6 +73,11 @@ struct PointerHooks {
   std::function<void(const World&, Canvas&)> draw_on_top;
 };
 
+struct BeginStepReckoning {
+  std::function<int(const World&)> place;
+  std::function<void(World&)> run;
+};
+
 struct Room {
   std::string name;
   int width = 256;
@@ -125,6 +130,10 @@ class World {
   void set_pointer(const Pointer& p) { pointer_ = p; }
   const Pointer& pointer() const { return pointer_; }
   void set_pointer_hooks(PointerHooks hooks) { pointer_hooks_ = std::move(hooks); }
+  // A reckoning the game makes once a frame among the begin steps (its pause): `place` names,
+  // before the begin steps, the instance at whose place it runs, just before the begin step of
+  // the first instance from that id on (kNoInstance: after the last begin step); `run` makes it.
+  void set_begin_step_reckoning(BeginStepReckoning r) { reckoning_ = std::move(r); }
 
   // Runs one frame. With record on, the instances draw and the canvas keeps what they draw; with
   // it off every rule runs all the same, draw steps included, and nothing is drawn.
@@ -317,6 +326,7 @@ class World {
   std::vector<std::pair<double, double>> pending_right_presses_;
   Pointer pointer_;
   PointerHooks pointer_hooks_;
+  BeginStepReckoning reckoning_;
   // The instances whose type has a begin step, a step, an end step or collisions of its own, in
   // creation order: most have none of them, and a phase passes over only these.
   std::vector<Instance*> begin_steppers_, steppers_, end_steppers_, colliders_;

@@ -47,7 +47,7 @@ std::vector<const Instance*> screens_up(const Game& g) {
   std::vector<const Instance*> out;
   for (const Instance* i : g.world.live()) {
     const auto* h = dynamic_cast<const HoldsTheGame*>(i);
-    if (dynamic_cast<const Screen*>(i) || (h && h->holding())) out.push_back(i);
+    if (h && h->holding()) out.push_back(i);
   }
   return out;
 }
@@ -58,28 +58,9 @@ bool another_holds_the_game(const Game& g, const Instance& self) {
   return false;
 }
 
-void hold_for_the_player(Game& g, bool on) {
-  g.player_holds = on;
-  if (on)
-    hold_the_game(g);
-  else if (screens_up(g).empty())
-    let_the_game_go(g);
-}
-
 bool a_screen_holds_the_game(const Game& g) {
   if (!g.player_holds) return g.paused();
   return !screens_up(g).empty();
-}
-
-void settle_the_pause(Game& g, Holders counted) {
-  const std::vector<const Instance*> up = screens_up(g);
-  const bool held = std::any_of(up.begin(), up.end(), [counted](const Instance* i) {
-    return counted == Holders::all || i->persistent;
-  });
-  if (held)
-    hold_the_game(g);
-  else
-    let_the_game_go(g);
 }
 
 void snd_button(Game& g) { g.world.audio().play_sound(g.snd("snd_button_00")); }
@@ -189,8 +170,6 @@ void info::on_create() {
 void info::on_alarm(int n) {
   if (n == 0) canBeDestroyed = 1;
 }
-
-void info::begin_step() { hold_pause(); }
 
 void info::on_global_press() {
   if (canBeDestroyed == 1) game().world.destroy(*this);

@@ -22,13 +22,14 @@ class Pager {
   double maxVal = 0;
 };
 
-// A modal screen: holds the pause while it exists and lets it go when it is destroyed.
-class Screen : public GameInstance {
+// A modal screen: holds the game while it is up (from the frame after it came up, or from the
+// moment it holds it: hold_from_now) and hands it over when it is destroyed.
+class Screen : public GameInstance, public HoldsTheGame {
  public:
   using GameInstance::GameInstance;
   void on_destroy() override;
-  // Holds the pause; screens call it from their begin step (or once, at creation).
-  void hold_pause() { hold_the_game(game()); }
+  // Holds the game from this moment, not only from the next frame's reckoning.
+  void hold_from_now() { settle_the_pause(game()); }
   // A screen that the game opens over whatever the player has open (a campaign's outcome, the
   // yearly report). It and the screen below must not take each other apart: its close removes
   // only its own widgets, another screen's close leaves its widgets alone, and it lets the pause
@@ -60,31 +61,15 @@ class Widget : public GameInstance {
   virtual int page_step() const { return 0; }
 };
 
-// Something that holds the game without being a screen (the menu, a training under way, the
-// guide's open page): while one holds, a closing screen leaves the pause to it.
-class HoldsTheGame {
- public:
-  virtual ~HoldsTheGame() = default;
-  virtual bool holding() const { return true; }
-};
-
 // The screen stack: every screen up and everything else that holds the game, from the first up
 // to the one on top (the order they came up in).
 std::vector<const Instance*> screens_up(const Game& g);
 // Whether anything but `self` holds the game.
 bool another_holds_the_game(const Game& g, const Instance& self);
 
-// The player's pause on or off. On, the game's time stands (as under any screen) while the
-// interface answers; off, the game runs again unless a screen still holds it.
-void hold_for_the_player(Game& g, bool on);
 // Whether a screen (or the menu, a training, the guide's page) holds the game, as against only the
 // player's pause: the MENU button and the guide open nothing over a screen, but open under it.
 bool a_screen_holds_the_game(const Game& g);
-// After the title screen goes (continue, load): held if anything is left to hold the game, the
-// player's pause included, else running. Before a change of room only the holders that outlive
-// it count: the others go with the old room without being closed.
-enum class Holders { all, outliving_the_room };
-void settle_the_pause(Game& g, Holders counted = Holders::all);
 
 void snd_button(Game& g);
 void snd_turn_page(Game& g);
@@ -133,7 +118,6 @@ class info final : public Screen {
   double canBeDestroyed = 0;
   void on_create() override;
   void on_alarm(int n) override;
-  void begin_step() override;
   void on_global_press() override;
   void draw_step() override;
   void draw(Canvas& canvas) const override;

@@ -24,6 +24,13 @@
 namespace cf {
 namespace {
 
+// The game held with nothing up to hold it: the player's pause went without its resume.
+void held_by_a_pause_that_went(Game& g) {
+  g.player_holds = true;
+  settle_the_pause(g);
+  g.player_holds = false;
+}
+
 void employ_slot0(Game& g) {
   fill_slot(g.ga_staff, g.ga_worker, 0);
   g.ga_player.set(player::staff_count, 1);
@@ -70,10 +77,10 @@ TEST(Invariants, EachBreachIsReportedAndOnlyOnceItLastsWhereAFrameIsAllowed) {
          let_the_game_go(g);
        },
        "g_pause", true},
-      {"the pause with nothing up", [](Game& g) { hold_the_game(g); }, "g_pause", true},
+      {"the pause with nothing up", held_by_a_pause_that_went, "g_pause", true},
       {"the pause while the report waits for the last pop-up",
        [](Game& g) {
-         hold_the_game(g);
+         held_by_a_pause_that_went(g);
          g.calendar.reportTimer = 0;
        },
        "", true},
@@ -83,7 +90,7 @@ TEST(Invariants, EachBreachIsReportedAndOnlyOnceItLastsWhereAFrameIsAllowed) {
        [](Game& g) {
          g.ga_player.set(player::money, 100);
          make_cross(g, show_info(g, 0));
-         hold_the_game(g);
+         settle_the_pause(g);
        },
        "", true},
       {"money below 250 with an agent employed",

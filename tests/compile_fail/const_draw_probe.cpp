@@ -24,7 +24,7 @@ class const_draw final : public cf::GameInstance {
     if (const const_draw* first = world().first<const_draw>())
       (void)first->game().ga_player.num(cf::player::money);
 #if defined(PROBE_PAUSE_BY_THE_GAME)
-    cf::hold_the_game(cf::game_of(world()));  // refused: pause by the game
+    cf::settle_the_pause(cf::game_of(world()));  // refused: pause by the game
 #elif defined(PROBE_PAUSE_BY_ITS_FLAG)
     cf::game_of(world()).g.g_pause = 1;  // refused: pause by its flag
 #elif defined(PROBE_PAUSE_THROUGH_AN_INSTANCE)

@@ -282,11 +282,13 @@ TEST(Worker, SelectionTogglesAndIsClearedWhenItLeaves) {
   t.set_staff(1, staff::energy, 0);
   t.run(2);
   EXPECT_EQ(b->selected, -1) << "sent home, unselected";
-  hold_the_game(t.game());  // as a screen holds it: the player's own pause lets a choice through
+  show_info(t.game(), 0);
+  t.run(1);
+  ASSERT_EQ(t.game().g.g_pause, 1);
   ASSERT_TRUE(a->bbox(box));
   t.press((box.left + box.right) / 2, (box.top + box.bottom) / 2);
   t.run(1);
-  EXPECT_NE(a->selected, 1) << "clicks are ignored while paused";
+  EXPECT_NE(a->selected, 1) << "clicks are ignored while a screen holds the game";
 }
 
 TEST(Worker, EnergyAndMoodStayInRange) {

@@ -110,6 +110,37 @@ TEST(World, IdsStartAt100001AndPhasesRunInOrder) {
   EXPECT_EQ(f.world.find(100001), &a);
 }
 
+// The begin step's reckoning runs once, just before the begin step of the instance it named (or the
+// first after it, where that one has none or has gone), and after the last begin step when it names
+// none or one past the end.
+TEST(World, TheBeginStepReckoningRunsOnceAtItsPlace) {
+  struct Case {
+    int place;  // 0, 1, 2: the probes a, b, c by creation; -1: none; 3: past the last
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases{
+      {0, {"reckon", "a:begin", "b:begin", "c:begin"}}, {1, {"a:begin", "reckon", "b:begin", "c:begin"}},
+      {2, {"a:begin", "b:begin", "reckon", "c:begin"}}, {-1, {"a:begin", "b:begin", "c:begin", "reckon"}},
+      {3, {"a:begin", "b:begin", "c:begin", "reckon"}},
+  };
+  for (const Case& k : cases) {
+    Fixture f;
+    std::vector<int> ids;
+    for (const char* name : {"a", "b", "c"}) ids.push_back(f.world.create<probe>(0, 0, f, name).id);
+    const int place = k.place < 0   ? kNoInstance
+                      : k.place < 3 ? ids[static_cast<std::size_t>(k.place)]
+                                    : ids.back() + 1;
+    f.world.set_begin_step_reckoning(
+        {[place](const World&) { return place; }, [&f](World&) { f.log.push_back("reckon"); }});
+    f.log.clear();
+    f.world.frame();
+    std::vector<std::string> seen;
+    for (const std::string& l : f.log)
+      if (l == "reckon" || l.ends_with(":begin")) seen.push_back(l);
+    EXPECT_EQ(seen, k.expected) << k.place;
+  }
+}
+
 // A look-up by id answers for the instance alive now: not for one gone, even just after it was
 // asked for, and not for another whose id comes the same way round.
 TEST(World, ALookUpByIdFollowsTheComingAndGoing) {

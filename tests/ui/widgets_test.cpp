@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <string>
 #include <variant>
 
 #include <cmath>
@@ -20,7 +23,17 @@ class test_screen final : public Screen, public Pager {
   static constexpr TypeInfo kType{"test_screen"};
   test_screen() : Screen(kType) {}
   void on_create() override { sprite_index = game().spr("spr_info"); }
-  void begin_step() override { hold_pause(); }
+};
+
+// A screen that holds the game from the moment it comes up.
+class held_at_once final : public Screen {
+ public:
+  static constexpr TypeInfo kType{"held_at_once"};
+  held_at_once() : Screen(kType) {}
+  void on_create() override {
+    sprite_index = game().spr("spr_info");
+    hold_from_now();
+  }
 };
 
 struct Menu {
@@ -62,6 +75,88 @@ TEST(ScreenStack, KnowsWhatHoldsTheGameInTheOrderItCameUp) {
   EXPECT_EQ(screens_up(g), (std::vector<const Instance*>{guide, &third}));
   g.g.g_setting_tutorial = 0;
   EXPECT_EQ(screens_up(g), (std::vector<const Instance*>{&third})) << "a guide about to go holds nothing";
+}
+
+// Whatever comes up and goes, in whatever order, the pause the frame works out is "anything holds
+// the game": held while a screen, a training, the guide's page or the player's pause stands, and
+// running once the last has gone.
+TEST(ScreenStack, ThePauseIsWhatHoldsTheGameInEveryOrderOfOpeningAndClosing) {
+  enum Holder { message, screen, training, page, player, kHolders };
+  constexpr std::array<const char*, kHolders> kNames{"a message", "a screen held at once", "a training",
+                                                     "the guide's page", "the player's pause"};
+  std::array<int, kHolders> opening{0, 1, 2, 3, 4};
+  do {
+    // A game of its own for each order of opening: its year never runs out under the test.
+    test::TestGame t;
+    t.run(2);
+    Game& g = t.game();
+    g.g.g_setting_tutorial = 1;
+    ensure_tutorial_guide(g);
+    mrTutorial* guide = g.world.first<mrTutorial>();
+    ASSERT_NE(guide, nullptr);
+    guide->close_page();
+    t.run(1);
+    std::array<int, kHolders> ids{};
+    auto open = [&](int h) {
+      switch (h) {
+        case message:
+          ids[h] = show_info(g, 0).id;
+          break;
+        case screen:
+          ids[h] = g.world.create<held_at_once>(0, 0).id;
+          break;
+        case training:
+          ids[h] = open_train_event(g, kRoomCentreX, kRoomCentreY, 0, 0, 0).id;
+          break;
+        case page:
+          t.run_in_step([&] { guide->on_press(); });
+          break;  // it opens over nothing else
+        default:
+          hold_for_the_player(g, true);
+          break;
+      }
+    };
+    auto close = [&](int h) {
+      switch (h) {
+        case message:
+        case training:
+          if (Instance* i = g.world.find(ids[h])) g.world.destroy(*i);
+          break;
+        case screen:
+          destroy_objects(g, ids[h]);
+          break;
+        case page:
+          if (guide->page_open()) guide->close_page();
+          break;
+        default:
+          hold_for_the_player(g, false);
+          break;
+      }
+    };
+    auto holds_as_it_should = [&](const std::string& at) {
+      const bool anything = g.player_holds || !screens_up(g).empty();
+      EXPECT_EQ(anything_holds(g), anything) << at;
+      EXPECT_EQ(g.g.g_pause, anything ? 1 : 0) << at;
+      return g.g.g_pause == (anything ? 1 : 0);
+    };
+    std::array<int, kHolders> closing{0, 1, 2, 3, 4};
+    do {
+      std::string at;
+      for (int h : opening) {
+        open(h);
+        t.run(1);
+        at += std::string(" +") + kNames[static_cast<std::size_t>(h)];
+        if (!holds_as_it_should(at)) return;
+      }
+      for (int h : closing) {
+        close(h);
+        t.run(1);
+        at += std::string(" -") + kNames[static_cast<std::size_t>(h)];
+        if (!holds_as_it_should(at)) return;
+      }
+      ASSERT_EQ(g.g.g_pause, 0) << at;
+    } while (std::next_permutation(closing.begin(), closing.end()));
+  } while (std::next_permutation(opening.begin(), opening.end()));
 }
 
 TEST(Menu, OpensOnMenuAndTheNextPressAnywhereClosesIt) {
