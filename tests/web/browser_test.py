@@ -116,23 +116,46 @@ class Page:
         return self.wait("the first frame", lambda: self.js("return window.Module && Module.callfloorFirstFrame"), 60)
 
     def letterbox(self):
-        """The canvas's place on the page and the room's scale and bars inside it."""
+        """The canvas's place on the page in device pixels, its own size, and how many device
+        pixels a room pixel takes (the canvas shows the room and nothing else)."""
         r = self.js(
-            "var c = document.getElementById('canvas'), b = c.getBoundingClientRect();"
-            "return [b.left, b.top, c.width, c.height, b.width, b.height];"
+            "var c = document.getElementById('canvas'), b = c.getBoundingClientRect(), d = devicePixelRatio;"
+            "return [b.left * d, b.top * d, c.width, c.height, b.width * d, b.height * d, d];"
         )
-        left, top, cw, ch, css_w, css_h = r
-        scale = max(1, min(cw // ROOM_W, ch // ROOM_H))
-        return left, top, cw, ch, css_w, css_h, scale, (cw - ROOM_W * scale) // 2, (ch - ROOM_H * scale) // 2
+        left, top, cw, ch, dev_w, dev_h, dpr = r
+        # The room centred in the canvas, which may be a device pixel or two larger.
+        scale = dev_w / ROOM_W if cw == ROOM_W else min(cw // ROOM_W, ch // ROOM_H)
+        if cw != ROOM_W:
+            left += (cw - ROOM_W * scale) // 2
+            top += (ch - ROOM_H * scale) // 2
+        return left, top, cw, ch, ROOM_W * scale, ROOM_H * scale, scale, dpr
+
+    def room_to_css(self, x, y):
+        """The middle of room pixel (x, y) in CSS pixels of the page."""
+        left, top, cw, ch, dev_w, dev_h, scale, dpr = self.letterbox()
+        return (left + (x + 0.5) * scale) / dpr, (top + (y + 0.5) * scale) / dpr
 
     def click_room(self, x, y):
         """A left press through the canvas at the middle of room pixel (x, y)."""
-        left, top, cw, ch, css_w, css_h, scale, bx, by = self.letterbox()
-        px = (bx + (x + 0.5) * scale) * css_w / cw
-        py = (by + (y + 0.5) * scale) * css_h / ch
+        left, top, cw, ch, dev_w, dev_h, scale, dpr = self.letterbox()
+        px, py = (x + 0.5) * scale / dpr, (y + 0.5) * scale / dpr
         canvas = self.d.find_element("id", "canvas")
         # Selenium's offsets count from the element's centre.
-        ActionChains(self.d).move_to_element_with_offset(canvas, int(px - css_w / 2), int(py - css_h / 2)).click().perform()
+        ActionChains(self.d).move_to_element_with_offset(
+            canvas, int(px - dev_w / dpr / 2), int(py - dev_h / dpr / 2)).click().perform()
+
+    def tap(self, x, y):
+        """A finger's tap at CSS pixel (x, y) of the page, as a touch screen sends it."""
+        for kind, points in (("touchStart", [{"x": x, "y": y}]), ("touchEnd", [])):
+            self.d.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+
+    def tap_room(self, x, y):
+        self.tap(*self.room_to_css(x, y))
+
+    def tap_element(self, element_id):
+        r = self.js("var b = document.getElementById(arguments[0]).getBoundingClientRect();"
+                    "return [b.left + b.width / 2, b.top + b.height / 2];", element_id)
+        self.tap(r[0], r[1])
 
     def key(self, key):
         ActionChains(self.d).send_keys(key).perform()
@@ -145,8 +168,8 @@ class Page:
         with open(path, "wb") as f:
             f.write(png)
         w, h, px = read_png(png)
-        left, top, cw, ch, css_w, css_h, scale, bx, by = self.letterbox()
-        ox, oy = round(left) + bx, round(top) + by
+        left, top, cw, ch, dev_w, dev_h, scale, dpr = self.letterbox()
+        ox, oy, scale = round(left), round(top), round(scale)
         room = [[px[oy + y * scale][ox + x * scale] for x in range(ROOM_W)] for y in range(ROOM_H)]
         print("  shot  " + path, flush=True)
         return room, px, (ox, oy, scale)
@@ -171,6 +194,128 @@ def start_browser(profile):
         o.add_argument("--no-sandbox")  # Chromium's sandbox refuses to run as root
     o.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     return webdriver.Chrome(service=Service(shutil.which("chromedriver") or "/usr/bin/chromedriver"), options=o)
+
+
+# (CSS width, height, device pixels a CSS pixel, touch, the room's scale): phones both ways up,
+# a laptop, and a desktop at 125 % and 150 %.
+SCREENS = [(390, 844, 3, True, 4), (844, 390, 3, True, 3), (1280, 800, 1, False, 2),
+           (1536, 864, 1.25, False, 2), (1280, 720, 1.5, False, 2)]
+CONTROLS = ["b-pause", "b-speed", "b-mute", "b-title", "b-full"]
+
+
+def emulate(driver, width, height, dpr, touch):
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": width, "height": height, "deviceScaleFactor": dpr, "mobile": touch})
+    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": touch, "maxTouchPoints": 5})
+
+
+def check_screens(page):
+    """Every screen: the room at its whole scale in whole device pixels, nothing cut, the buttons
+    beside it and large enough for a thumb."""
+    for width, height, dpr, touch, want in SCREENS:
+        emulate(page.d, width, height, dpr, touch)
+        page.wait("the page re-fitted", lambda: page.js("return Module.callfloorFit.dpr") == dpr and
+                  page.js("return innerWidth") == width, 5)
+        time.sleep(0.3)  # a frame drawn at the new size
+        name = "%dx%d@%s" % (width, height, dpr)
+        room, full, (ox, oy, scale) = page.shot(name)
+        left, top, cw, ch, dev_w, dev_h, exact, _ = page.letterbox()
+        whole = abs(left - round(left)) < 0.02 and abs(top - round(top)) < 0.02 and abs(exact - round(exact)) < 0.001
+        check(whole and scale == want, "%s: the room at %sx on whole device pixels (at %.2f, %.2f)" % (name, exact, left, top))
+        # Each room pixel a square of scale by scale device pixels, every one of them the same colour.
+        odd = sum(1 for y in range(40, 200) for x in range(0, ROOM_W)
+                  for dy in range(scale) for dx in range(scale)
+                  if full[oy + y * scale + dy][ox + x * scale + dx] != room[y][x])
+        check(odd == 0, "%s: every room pixel a whole square (%d device pixels astray)" % (name, odd))
+        boxes = page.js("var out = {}; ['canvas'].concat(arguments[0]).forEach(function(id) {"
+                        "var b = document.getElementById(id).getBoundingClientRect();"
+                        "out[id] = [b.left, b.top, b.right, b.bottom]; }); return out;", CONTROLS)
+        inside = all(b[0] >= -0.01 and b[1] >= -0.01 and b[2] <= width + 0.01 and b[3] <= height + 0.01 for b in boxes.values())
+        c = boxes["canvas"]
+        apart = all(b[2] <= c[0] + 0.01 or b[0] >= c[2] - 0.01 or b[3] <= c[1] + 0.01 or b[1] >= c[3] - 0.01
+                    for k, b in boxes.items() if k != "canvas")
+        big = all(b[2] - b[0] >= 44 and b[3] - b[1] >= 44 for k, b in boxes.items() if k != "canvas")
+        check(inside and apart and big, "%s: nothing cut, the buttons beside the room, each 44 px or more" % name)
+        if touch:
+            fits = page.js("var h = document.getElementById('hint'); return h.offsetParent === null || h.scrollWidth <= h.clientWidth")
+            check(fits, "%s: the hint on one line" % name)
+
+
+def check_by_thumb(page):
+    """A phone: one tap starts the sound and loads the month; the buttons pause, speed up, mute and
+    open the title; a minute of play kept when the page is hidden comes back after a reload."""
+    emulate(page.d, 390, 844, 3, True)
+    page.d.refresh()
+    page.wait_first_frame()
+    page.wait("the title", lambda: page.status()["frame"] >= 30, 20)
+    check(page.js("return Module.SDL2.audioContext.state") == "suspended", "a phone: silent before the first tap")
+    st = page.status()
+    page.tap_room(*st["load_at"])
+    page.wait("the load by a tap", lambda: not page.status()["title"], 10)
+    page.tap_room(*TUTORIAL_CROSS)
+    audio = page.js("return Module.SDL2.audioContext.state")
+    check(audio == "running", "one tap and the sound runs (%s)" % audio)
+
+    def state():
+        page.js('Module.ccall("callfloor_page_control", null, ["number", "string"], [Module.callfloorPage, "state"])')
+        return json.loads(page.js("return Module.callfloorResult"))
+
+    first, speeds = page.status()["speed"], []
+    for _ in range(3):
+        page.tap_element("b-speed")
+        speeds.append(page.status()["speed"])
+    ring = [1, 2, 4, 1, 2, 4]
+    check(speeds == ring[ring.index(first) + 1:][:3], "the speed button: 1x, 2x, 4x and round (%s from %s)" % (speeds, first))
+    page.tap_element("b-mute")
+    muted = state()["muted"]
+    page.tap_element("b-mute")
+    check(muted and not state()["muted"], "the sound button mutes and sounds again")
+    page.tap_element("b-pause")
+    a = page.status()
+    time.sleep(1.0)
+    b = page.status()
+    check(state()["paused"] and a["days"] == b["days"] and b["frame"] > a["frame"], "the pause button stands the clock")
+    page.tap_element("b-pause")
+    page.tap_element("b-speed")
+    page.tap_element("b-speed")  # 4x: a minute of the game's time in some fifteen seconds
+    start = page.status()
+    time.sleep(15)
+    # The page hidden, as when the phone goes to its home screen: kept to the day, the music stopped.
+    writes = page.js("return Module.callfloorStorage.writes")
+    hidden = json.loads(page.js(
+        "Object.defineProperty(document, 'hidden', {value: true, configurable: true});"
+        "Object.defineProperty(document, 'visibilityState', {value: 'hidden', configurable: true});"
+        "document.dispatchEvent(new Event('visibilitychange'));"
+        'Module.ccall("callfloor_page_status", null, ["number"], [Module.callfloorPage]);'
+        "return Module.callfloorResult"))
+    page.wait("the save on hide in the browser's storage", lambda: page.js("return Module.callfloorStorage.writes") > writes, 10)
+    audio = page.wait("the sound suspended", lambda: page.js("return Module.SDL2.audioContext.state") == "suspended" and "suspended", 5)
+    check(audio == "suspended", "hidden, the music stops")
+    page.js("delete document.hidden; delete document.visibilityState; document.dispatchEvent(new Event('visibilitychange'));")
+    try:
+        audio = page.wait("the sound back", lambda: page.js("return Module.SDL2.audioContext.state") == "running" and "running", 5)
+    except TimeoutError:
+        audio = page.js("return Module.SDL2.audioContext.state")
+    check(audio == "running" and hidden["days"] > start["days"],
+          "shown again, the game plays on with its sound (%s; day %s, from %s)" % (audio, hidden["days"], start["days"]))
+    page.d.refresh()
+    page.wait_first_frame()
+    page.wait("the title after the reload", lambda: page.status()["frame"] >= 30, 20)
+    st = page.status()
+    page.tap_room(*st["load_at"])
+    page.wait("the load", lambda: not page.status()["title"], 10)
+    back = page.status()
+    page.shot("phone-reloaded")
+    check(back["days"] == hidden["days"] and back["month"] == hidden["month"],
+          "a reload brings back the day the page was hidden on (day %s; hidden on %s)" % (back["days"], hidden["days"]))
+    page.tap_element("b-title")
+    page.wait("the title by its button", lambda: page.status()["title"], 5)
+    page.shot("phone-title")
+    check(True, "the title button opens the title")
+    page.tap_element("b-full")
+    full = page.wait("fullscreen", lambda: page.js("return !!document.fullscreenElement"), 5)
+    check(full, "the fullscreen button")
+    page.js("document.exitFullscreen()")
 
 
 def parse_ini(text):
@@ -217,14 +362,10 @@ def main():
 
         # The title: at the largest whole scale that fits, letterboxed, its sign as the desktop draws it.
         title, full, (ox, oy, scale) = page.shot("title")
-        left, top, cw, ch, css_w, css_h, scale, bx, by = page.letterbox()
-        check(scale == max(1, min(cw // ROOM_W, ch // ROOM_H)) and scale >= 2,
-              "the room at the largest whole scale that fits the %dx%d canvas (%dx)" % (cw, ch, scale))
+        check(scale >= 2, "the room at %dx" % scale)
         colours = {c for row in title for c in row}
         check(len(colours) >= 40, "the title screen in many colours (%d)" % len(colours))
-        bars = [full[round(top) + by // 2][round(left) + x] for x in range(0, cw, 7)] if by >= 2 else []
-        check(all(c == (0, 0, 0) for c in bars), "black bars above the room")
-        # Each room pixel a square of scale by scale (nearest neighbour): no blended in-between.
+        # Each room pixel a square of scale by scale device pixels (nearest neighbour): no blended in-between.
         blocky = sum(full[oy + y * scale + scale - 1][ox + x * scale + scale - 1] == title[y][x]
                      for y in range(60, 140) for x in range(20, 236))
         check(blocky == 80 * 216, "each room pixel drawn as a whole square (%d of %d)" % (blocky, 80 * 216))
@@ -294,6 +435,11 @@ def main():
         st2 = page.status()
         check(st2["pass_p99_ms"] > 0, "the page's passes: p50 %.2f ms, p99 %.2f ms, longest %.1f ms, over %d" % (
             st2["pass_p50_ms"], st2["pass_p99_ms"], st2["pass_max_ms"], st2["passes"]))
+
+        print("== on a phone and other screens", flush=True)
+        check_by_thumb(page)
+        check_screens(page)
+        emulate(driver, 600, 1000, 1, False)
 
         # The same seed and script, the same state: the page's headless runs against the desktop's.
         print("== the same runs in the page and on the desktop", flush=True)

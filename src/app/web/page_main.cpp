@@ -3,6 +3,7 @@
 // storage. A few functions are exported for the page's tests: a headless run of a script, an
 // autoplay game, the drawn frame's benchmark and what the live page shows.
 
+#include <SDL.h>
 #include <emscripten.h>
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "content/assets.h"
 #include "frontend/title_screen.h"
 #include "game/control.h"
+#include "game/quit.h"
 #include "game/rooms.h"
 #include "model/game.h"
 #include "persist/save_file.h"
@@ -119,6 +121,11 @@ void storage_ready(void* arg) {
   options.offers_quit = false;  // there is no quitting a page
   page.game.emplace(assets, *page.audio, *page.storage, page.ads, options);
   page.game->comforts = &*page.window;
+  // A save that failed is said over the room, as on the desktop.
+  Page* said = &page;
+  page.game->on_save_failed = [said](const std::string& why) {
+    said->window->notice(save_failed_notice(why), 8.0);
+  };
   start_game(*page.game);
   page.window->set_on_first_present([](double ms) {
     js_first_frame(ms);
@@ -148,6 +155,22 @@ double percentile(std::vector<double> v, double share) {
 }
 
 std::string quoted(std::string_view s) { return IniStorage::quote(s); }
+
+// The browser's storage refused a write (its quota full): the game's own word on a failed save.
+// The file is in the page's memory still, and the next write tries again with it.
+void storage_failed(void* arg, const char* why) {
+  Page& page = *static_cast<Page*>(arg);
+  if (page.window) page.window->notice(save_failed_notice(std::string("the browser's storage: ") + why), 8.0);
+}
+
+// The page's buttons' state, for their labels.
+void control_state(Page& page) {
+  const ComfortValues v = page.window->comfort_values();
+  std::ostringstream json;
+  json << "{\"paused\":" << (page.window->paused() ? "true" : "false") << ",\"speed\":" << v.speed
+       << ",\"muted\":" << (v.muted ? "true" : "false") << "}";
+  js_set_result(json.str().c_str());
+}
 
 }  // namespace
 
@@ -205,10 +228,7 @@ EMSCRIPTEN_KEEPALIVE int callfloor_autoplay(double seed, int years, const char* 
 // drawn at 1x by SDL's software renderer into a picture of its own, after 60 frames that make
 // every texture. Writes {"frames", "p50_us", "p99_us"} into Module.callfloorResult.
 EMSCRIPTEN_KEEPALIVE int callfloor_bench_drawn_frame(int frames) {
-  const std::filesystem::path dir = "/tmp/callfloor-bench";
-  std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
-  cf::bench::BenchGame b(dir);
+  cf::bench::BenchGame b;  // its saves in a folder of its own under the page's /tmp
   cf::bench::fill_the_station(b);
   cf::sdl::OffscreenRenderer drawer(b.game.world.sprites(), b.game.world.room_width(),
                                     b.game.world.room_height());
@@ -269,13 +289,56 @@ EMSCRIPTEN_KEEPALIVE void callfloor_page_status(void* page_ptr) {
   cf::web::js_set_result(json.str().c_str());
 }
 
+// The page's own buttons: "pause" and "title" as Space and Escape on the keyboard, "speed" (the
+// next of 1x, 2x, 4x) and "mute" through the same comforts the settings change; "state" changes
+// nothing. The buttons' state lands in Module.callfloorResult.
+EMSCRIPTEN_KEEPALIVE void callfloor_page_control(void* page_ptr, const char* what) {
+  cf::web::Page& page = *static_cast<cf::web::Page*>(page_ptr);
+  if (!page.game || !page.window) return;
+  const std::string_view w = what;
+  if (w == "pause") page.window->press_key(page.game->world, SDLK_SPACE);
+  if (w == "title") page.window->press_key(page.game->world, SDLK_ESCAPE);
+  if (w == "speed" || w == "mute") {
+    cf::ComfortPort& port = *page.game->comforts;
+    cf::ComfortValues v = port.comfort_values();
+    if (w == "mute") v.muted = !v.muted;
+    if (w == "speed") {
+      const auto* at = std::find(std::begin(cf::kComfortSpeeds), std::end(cf::kComfortSpeeds), v.speed);
+      v.speed = at == std::end(cf::kComfortSpeeds) || at + 1 == std::end(cf::kComfortSpeeds)
+                    ? cf::kComfortSpeeds[0]
+                    : *(at + 1);
+    }
+    port.change_comforts(v);
+  }
+  cf::web::control_state(page);
+}
+
+// The page's canvas made WIDTH by HEIGHT of its own pixels (the room's size, or the room times the
+// scale where the browser would not scale it by whole device pixels itself).
+EMSCRIPTEN_KEEPALIVE void callfloor_page_canvas(void* page_ptr, int width, int height) {
+  cf::web::Page& page = *static_cast<cf::web::Page*>(page_ptr);
+  if (page.window) page.window->resize_canvas(width, height);
+}
+
+// The page is hidden (another tab, the phone's home screen) or going away: the game is kept to
+// the day as the desktop's quit keeps it (an outcome screen or the yearly report keeps the month's
+// save), and the folder goes to the browser's storage at once. The game plays on when the page
+// comes back. Returns 0 saved, 1 nothing to keep now, 2 the save failed.
+EMSCRIPTEN_KEEPALIVE int callfloor_page_hidden(void* page_ptr) {
+  cf::web::Page& page = *static_cast<cf::web::Page*>(page_ptr);
+  if (!page.game) return 1;
+  const cf::QuitSave saved = cf::save_on_quit(*page.game);
+  cf::web::write_back_storage();
+  return saved == cf::QuitSave::saved ? 0 : saved == cf::QuitSave::not_now ? 1 : 2;
+}
+
 }  // extern "C"
 
 int main() {
   // The page lives as long as the browser's tab: it is handed to the storage's callback and then
   // to the animation frames, and never freed.
   auto* page = new cf::web::Page;
-  cf::web::mount_storage(cf::web::storage_ready, page);
+  cf::web::mount_storage(cf::web::storage_ready, page, cf::web::storage_failed);
   // No threads here: the art and the sounds are made one after the other on this thread while
   // the browser reads its storage.
   const auto t0 = std::chrono::steady_clock::now();

@@ -431,6 +431,25 @@ WindowSession::WindowSession(WindowOptions options) : impl_(std::make_unique<Imp
 
 void WindowSession::notice(std::string text, double seconds) { impl_->show(std::move(text), seconds); }
 
+void WindowSession::press_key(World& world, std::int32_t sdl_keycode) {
+  SDL_KeyboardEvent key{};
+  key.type = SDL_KEYDOWN;
+  key.state = SDL_PRESSED;
+  key.keysym.sym = sdl_keycode;
+  if (impl_->comfort_key(world, key))
+    impl_->redraw = true;
+  else if (const int code = game_key_code(sdl_keycode); code >= 0)
+    impl_->give_key(world, code);
+}
+
+void WindowSession::resize_canvas(int width, int height) {
+  if (!impl_->win.window || width < impl_->win.room_width || height < impl_->win.room_height) return;
+  SDL_SetWindowSize(impl_->win.window, width, height);
+  impl_->redraw = true;
+}
+
+bool WindowSession::paused() const { return impl_->paused; }
+
 WindowSession::~WindowSession() = default;
 
 void WindowSession::set_audio(SdlAudio* audio) {
@@ -525,14 +544,16 @@ bool WindowSession::open(int rw, int rh) {
   }
 
   SDL_Rect usable{0, 0, rw, rh};
-  const bool known = SDL_GetDisplayUsableBounds(0, &usable) == 0;
+  // A page's canvas holds the room's own pixels, one for one; the page scales it up by whole
+  // device pixels itself.
+  const bool known = !options.fixed_size && SDL_GetDisplayUsableBounds(0, &usable) == 0;
   const int fits = known ? pick_window_scale(usable.w, usable.h, rw, rh) : 0;
   const int most = known ? most_window_scale(usable.w, usable.h, rw, rh) : 0;
-  const int scale = window_scale(options.scale, most, fits);
+  const int scale = options.fixed_size ? 1 : window_scale(options.scale, most, fits);
   // The window opens in a window even when it is to be fullscreen, so it can be told whether a
   // window manager frames it, and has a place and size to go back to.
   win.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                rw * scale, rh * scale, SDL_WINDOW_RESIZABLE);
+                                rw * scale, rh * scale, options.fixed_size ? 0 : SDL_WINDOW_RESIZABLE);
   if (!win.window) return failed("cannot open the window");
   SDL_SetWindowMinimumSize(win.window, rw, rh);
   win.renderer = SDL_CreateRenderer(

@@ -119,6 +119,14 @@ class WindowSession final : public ComfortPort {
   // false (the host could not keep the game, and says so). Ctrl+Q is the window's only with a hook
   // set (a page has none).
   void set_on_quit(std::function<bool()> hook);
+  // A key pressed by the page's own buttons (SDL's key code), taken as the keyboard's would be:
+  // Space pauses, Escape opens the title.
+  void press_key(World& world, std::int32_t sdl_keycode);
+  // A page's canvas made this many of its own pixels wide and high: the room is drawn into it at the
+  // largest whole scale that fits.
+  void resize_canvas(int width, int height);
+  // Whether the player has paused (Space, P).
+  bool paused() const;
   // Shows a message over the room for a while, as the comforts show theirs ("#" breaks a line).
   void notice(std::string text, double seconds);
   // Runs the world in the open window, as run_window does.
