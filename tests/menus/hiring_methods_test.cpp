@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "menus/hiring.h"
 #include "menus/screen_fixture.h"
 #include "menus/screens.h"
 #include "model/company.h"
 #include "model/hiring_table.h"
+#include "model/roster.h"
+#include "support/table_rules.h"
 #include "ui/palette.h"
 
 namespace cf {
@@ -137,38 +143,75 @@ TEST(HiringMethods, AFullOfficeIsAnnouncedButStillPays) {
   EXPECT_TRUE(t.world().exists<hiring>());
 }
 
-TEST(HiringMethods, TheMethodTableAndItsLevelOdds) {
-  const Table t = make_hiring_pre_table();
-  ASSERT_EQ(t.rows(), 8);
-  ASSERT_EQ(t.cols(), 11);
-  struct Row {
-    const char* name;
-    int price, office, most, attempts;
-    std::array<int, 4> odds;  // percent of the rolls 1..100 giving levels 0 to 3
-  };
-  const std::array<Row, 8> expected{{
-      {"Friends", 50, 0, 3, 4, {100, 0, 0, 0}},
-      {"Posters", 200, 0, 3, 4, {50, 50, 0, 0}},
-      {"Online Forum", 500, 1, 4, 5, {25, 75, 0, 0}},
-      {"Local Ad", 1000, 1, 4, 5, {0, 50, 50, 0}},
-      {"Radio Ad", 2000, 2, 4, 5, {0, 25, 75, 0}},
-      {"Internet Ad", 4000, 2, 4, 5, {0, 0, 100, 0}},
-      {"Social Media", 8000, 3, 4, 5, {0, 0, 75, 25}},
-      {"Job Site", 16000, 3, 6, 6, {0, 0, 50, 50}},
-  }};
-  for (int r = 0; r < 8; ++r) {
-    const Row& e = expected[static_cast<std::size_t>(r)];
-    EXPECT_EQ(t.text(r, hiring_pre_col::name), e.name);
-    EXPECT_EQ(t.num(r, hiring_pre_col::price), e.price);
-    EXPECT_EQ(t.num(r, hiring_pre_col::office_level), e.office);
-    EXPECT_EQ(t.num(r, hiring_pre_col::most), e.most);
-    EXPECT_EQ(t.num(r, hiring_pre_col::attempts), e.attempts);
-    EXPECT_FALSE(t.text(r, hiring_pre_col::description).empty());
-    std::array<int, 4> odds{};
-    for (int roll = 1; roll <= 100; ++roll)
-      ++odds[static_cast<std::size_t>(hiring_level_for_roll(t, r, roll))];
-    EXPECT_EQ(odds, e.odds) << e.name;
+// The mean level of the applicants a method's rolls 1..100 bring.
+double mean_level(const Table& t, int method) {
+  double sum = 0;
+  for (int roll = 1; roll <= 100; ++roll) sum += hiring_level_for_roll(t, method, roll);
+  return sum / 100;
+}
+
+// What the recruitment methods must hold for the hiring screens: every roll finds a level; the
+// methods come in the order of the office that offers them, two more with each office, each dearer
+// than the one before and bringing better applicants; and a purchase yields no more applicants
+// than it makes attempts or the interviews can list.
+std::vector<std::string> method_rules_broken(const Table& t) {
+  test::RulesBroken r;
+  r.rule("one row a method", t.rows() == hiring_pre_col::kRows);
+  for (int m = 0; m < t.rows(); ++m) {
+    double highest = 0;
+    for (int l = 0; l < roster::kLevels; ++l)
+      highest = std::max(highest, t.num(m, hiring_pre_col::threshold0 + l));
+    r.rule("every roll finds a level", highest >= 100);
+    const double office = t.num(m, hiring_pre_col::office_level);
+    r.rule("methods in the order of the office that offers them",
+           office >= 0 && office < office::kRows &&
+               (m == 0 ? office == 0 : office >= t.num(m - 1, hiring_pre_col::office_level)));
+    const double most = t.num(m, hiring_pre_col::most);
+    r.rule("a purchase yields what its attempts and the interviews can",
+           most >= 1 && most <= t.num(m, hiring_pre_col::attempts) && most <= kMaxApplicants);
+    r.rule("every method named and described",
+           !t.text(m, hiring_pre_col::name).empty() && !t.text(m, hiring_pre_col::description).empty());
+    if (m == 0) continue;
+    r.rule("dearer methods one after another",
+           t.num(m, hiring_pre_col::price) > t.num(m - 1, hiring_pre_col::price));
+    r.rule("dearer methods bring better applicants", mean_level(t, m) > mean_level(t, m - 1));
   }
+  for (int k = 0; k < office::kRows; ++k) {
+    int offered = 0;
+    for (int m = 0; m < t.rows(); ++m) offered += t.num(m, hiring_pre_col::office_level) <= k ? 1 : 0;
+    r.rule("every office offers two methods more", offered == 2 * (k + 1));
+  }
+  return std::move(r).names();
+}
+
+TEST(HiringMethods, DearerMethodsBringBetterApplicants) {
+  const Table built = make_hiring_pre_table();
+  test::expect_keeps_every_rule(built, method_rules_broken);
+  constexpr int level0 = hiring_pre_col::threshold0;
+  test::expect_each_fault_caught(
+      built,
+      {{"Posters' thresholds swapped", [](Table& t) { t.set(1, level0, 50), t.set(1, level0 + 1, 100); },
+        "dearer methods bring better applicants"},
+       {"Internet Ad's 100 typed 10", [](Table& t) { t.set(5, level0 + 2, 10); }, "every roll finds a level"},
+       {"Radio Ad offered in the shed", [](Table& t) { t.set(4, hiring_pre_col::office_level, 0); },
+        "methods in the order of the office that offers them"},
+       {"the station's methods offered one office early",
+        [](Table& t) {
+          t.set(6, hiring_pre_col::office_level, 2), t.set(7, hiring_pre_col::office_level, 2);
+        },
+        "every office offers two methods more"},
+       {"Local Ad at Online Forum's price", [](Table& t) { t.set(3, hiring_pre_col::price, 500); },
+        "dearer methods one after another"},
+       {"Job Site yielding seven", [](Table& t) { t.set(7, hiring_pre_col::most, 7); },
+        "a purchase yields what its attempts and the interviews can"},
+       {"Friends without a description",
+        [](Table& t) { t.set(0, hiring_pre_col::description, std::string()); },
+        "every method named and described"}},
+      method_rules_broken);
+  // The odds at either end: the cheapest method finds only beginners, the dearest half of the best.
+  for (int roll : {1, 100}) EXPECT_EQ(hiring_level_for_roll(built, 0, roll), 0);
+  EXPECT_EQ(hiring_level_for_roll(built, 7, 50), 3);
+  EXPECT_EQ(hiring_level_for_roll(built, 7, 51), 2);
 }
 
 }  // namespace

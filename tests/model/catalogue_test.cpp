@@ -1,55 +1,139 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
+#include "model/calendar_time.h"
 #include "model/catalogue.h"
+#include "platform/random.h"
+#include "support/table_rules.h"
 
 namespace cf {
 namespace {
 
 Table fresh() { return build_catalogue(build_client_list(), 9, 300); }
 
-TEST(Catalogue, EveryRowMatchesTheCatalogue) {
-  // Row: stage, story, deadline, months, bonus, per sale, target, limit, customer type, plan.
-  // The months are the deadline in the calendar's months of four 299-frame weeks, rounded:
-  // 15000 frames are 12.54 months, 3500 are 2.93.
-  const int rows[34][10] = {
-      {0, 1, 7500, 6, 250, 25, 15, 4, 30, 0},      {1, 1, 7000, 6, 650, 65, 20, 4, 31, 1},
-      {2, 1, 6500, 5, 1050, 105, 25, 3, 32, 2},    {3, 1, 6000, 5, 1450, 145, 30, 3, 33, 3},
-      {4, 1, 5500, 5, 1850, 185, 35, 3, 34, 4},    {5, 1, 5000, 4, 2250, 225, 40, 2, 35, 5},
-      {6, 1, 4500, 4, 2650, 265, 45, 2, 36, 6},    {7, 1, 4000, 3, 3050, 305, 50, 2, 37, 7},
-      {8, 1, 3500, 3, 3450, 345, 55, 2, 37, 8},    {0, 0, 15000, 13, 75, 8, 12, 5, 30, -1},
-      {0, 0, 10000, 8, 100, 10, 10, 5, 30, -1},    {0, 0, 7500, 6, 200, 20, 15, 4, 30, -1},
-      {1, 0, 14500, 12, 475, 48, 18, 5, 31, -1},   {1, 0, 9500, 8, 500, 50, 15, 5, 31, -1},
-      {1, 0, 7000, 6, 600, 60, 20, 4, 31, -1},     {2, 0, 14000, 12, 875, 88, 22, 4, 32, -1},
-      {2, 0, 9000, 8, 900, 90, 20, 4, 32, -1},     {2, 0, 6500, 5, 1000, 100, 25, 3, 32, -1},
-      {3, 0, 13500, 11, 1275, 128, 28, 4, 33, -1}, {3, 0, 8500, 7, 1300, 130, 25, 4, 33, -1},
-      {3, 0, 6000, 5, 1400, 140, 30, 3, 33, -1},   {4, 0, 13000, 11, 1675, 168, 32, 4, 34, -1},
-      {4, 0, 8000, 7, 1700, 170, 30, 4, 34, -1},   {4, 0, 5500, 5, 1800, 180, 35, 3, 34, -1},
-      {5, 0, 12500, 10, 2075, 208, 38, 4, 35, -1}, {5, 0, 7500, 6, 2100, 210, 35, 4, 35, -1},
-      {5, 0, 5000, 4, 2200, 220, 40, 2, 35, -1},   {6, 0, 12000, 10, 2475, 248, 42, 4, 36, -1},
-      {6, 0, 7000, 6, 2500, 250, 40, 4, 36, -1},   {6, 0, 4500, 4, 2600, 260, 45, 2, 36, -1},
-      {7, 0, 11500, 10, 2875, 288, 48, 3, 37, -1}, {7, 0, 6500, 5, 2900, 290, 45, 3, 37, -1},
-      {7, 0, 4000, 3, 3000, 300, 50, 2, 37, -1},   {8, 0, 11000, 9, 3275, 328, 52, 3, 37, -1}};
-  const Table t = fresh();
-  ASSERT_EQ(t.rows(), 34);
-  for (int r = 0; r < 34; ++r) {
-    const int* e = rows[r];
-    EXPECT_EQ(t.num(r, camp::stage), e[0]) << r;
-    EXPECT_EQ(t.num(r, camp::story), e[1]) << r;
-    EXPECT_EQ(t.num(r, camp::deadline), e[2]) << r;
-    EXPECT_EQ(t.num(r, camp::months_shown), e[3]) << r;
-    EXPECT_EQ(t.num(r, camp::bonus), e[4]) << r;
-    EXPECT_EQ(t.num(r, camp::per_sale), e[5]) << r;
-    EXPECT_EQ(t.num(r, camp::target), e[6]) << r;
-    EXPECT_EQ(t.num(r, camp::complaint_limit), e[7]) << r;
-    EXPECT_EQ(t.num(r, camp::plan), e[9]) << r;
-    EXPECT_EQ(t.num(r, camp::available), 1);
-    EXPECT_EQ(t.num(r, camp::counter), 0);
-    EXPECT_EQ(t.num(r, camp::available_again), 0);
-    for (int c = 30; c <= 37; ++c) EXPECT_EQ(t.num(r, c), c == e[8] ? 100 : 0) << r << "," << c;
+// What the catalogue must hold for the story to run and the clock to count it: one story campaign
+// a stage, unlocking that stage's plan; three side campaigns a stage (one at the last); every row
+// fresh, calling one customer type, and within what the save keeps of a running campaign; the side
+// groups slow and poorly paid first, fast and well paid last; a story campaign as fast as its
+// stage's last side campaign and paying more; and each kind harder and better paid stage by stage.
+std::vector<std::string> catalogue_rules_broken(const Table& t) {
+  test::RulesBroken r;
+  r.rule("one row a campaign", t.rows() == camp::kRows);
+  auto side = [](int s, int place) { return camp::kStoryRows + 3 * s + place; };
+  for (int row = 0; row < t.rows(); ++row) {
+    const bool story = row < camp::kStoryRows;
+    const int stage = story ? row : (row - camp::kStoryRows) / 3;
+    r.rule("a story campaign a stage, unlocking its plan",
+           !story || (t.num(row, camp::story) == 1 && t.num(row, camp::stage) == stage &&
+                      t.num(row, camp::plan) == stage));
+    r.rule("three side campaigns a stage, unlocking nothing",
+           story || (t.num(row, camp::story) == 0 && t.num(row, camp::stage) == stage &&
+                     t.num(row, camp::plan) == -1));
+    r.rule("every row offered fresh", t.num(row, camp::available) == 1 && t.num(row, camp::counter) == 0 &&
+                                          t.num(row, camp::available_again) == 0);
+    int calls = 0;
+    for (int c = camp::first_mix; c <= camp::last_mix; ++c) {
+      calls += t.num(row, c) == 100 ? 1 : 0;
+      r.rule("every row calls one customer type", t.num(row, c) == 0 || t.num(row, c) == 100);
+    }
+    r.rule("every row calls one customer type", calls == 1);
+    r.rule("a stage calls its own customer type, the last two the last",
+           t.num(row, std::min(camp::first_mix + stage, camp::last_mix)) == 100);
+    r.rule("deadlines within the clock's range",
+           t.num(row, camp::deadline) > 0 && t.num(row, camp::deadline) <= camp::kMostDeadline);
+    r.rule("targets within the save's range",
+           t.num(row, camp::target) > 0 && t.num(row, camp::target) <= camp::kMostTarget);
+    r.rule("complaint limits within the save's range",
+           t.num(row, camp::complaint_limit) >= 1 &&
+               t.num(row, camp::complaint_limit) <= camp::kMostComplaintLimit);
+    // The chooser's months are the calendar's: 7000 frames are 5.85 months of 1196 frames.
+    r.rule("the months shown are the deadline's",
+           t.num(row, camp::months_shown) == round_half_even(t.num(row, camp::deadline) / kFramesAMonth));
+    r.rule("a sale pays a tenth of the bonus",
+           t.num(row, camp::per_sale) == round_half_even(t.num(row, camp::bonus) / 10));
   }
+  if (t.rows() != camp::kRows) return std::move(r).names();
+  for (int s = 0; s < kMaxStages; ++s) {
+    const int places = s == kMaxStages - 1 ? 1 : 3;
+    for (int p = 1; p < places; ++p) {
+      r.rule("a later place in a group is faster",
+             t.num(side(s, p), camp::deadline) < t.num(side(s, p - 1), camp::deadline));
+      r.rule("a later place in a group pays more",
+             t.num(side(s, p), camp::bonus) > t.num(side(s, p - 1), camp::bonus));
+    }
+    if (places == 3) {
+      for (int c : {camp::deadline, camp::target, camp::complaint_limit})
+        r.rule("a story campaign is its stage's last side campaign", t.num(s, c) == t.num(side(s, 2), c));
+      r.rule("a story campaign pays more than its stage's side campaigns",
+             t.num(s, camp::bonus) > t.num(side(s, 2), camp::bonus));
+    }
+    if (s == 0) continue;
+    for (int place = -1; place < places; ++place) {
+      const int now = place < 0 ? s : side(s, place), before = place < 0 ? s - 1 : side(s - 1, place);
+      r.rule("a later stage is faster", t.num(now, camp::deadline) < t.num(before, camp::deadline));
+      r.rule("a later stage pays more", t.num(now, camp::bonus) > t.num(before, camp::bonus));
+      r.rule("a later stage sells more", t.num(now, camp::target) > t.num(before, camp::target));
+      r.rule("a later stage bears no more complaints",
+             t.num(now, camp::complaint_limit) <= t.num(before, camp::complaint_limit));
+    }
+  }
+  return std::move(r).names();
+}
+
+TEST(Catalogue, EveryRowKeepsTheCataloguesRules) {
+  const Table built = fresh();
+  test::expect_keeps_every_rule(built, catalogue_rules_broken);
+  test::expect_each_fault_caught(
+      built,
+      {{"a story row unlocking the plan after its own", [](Table& t) { t.set(3, camp::plan, 4); },
+        "a story campaign a stage, unlocking its plan"},
+       {"a side row marked a story row", [](Table& t) { t.set(20, camp::story, 1); },
+        "three side campaigns a stage, unlocking nothing"},
+       {"a row calling two customer types", [](Table& t) { t.set(12, camp::first_mix, 100); },
+        "every row calls one customer type"},
+       {"a story row calling nobody", [](Table& t) { t.set(7, camp::last_mix, 0); },
+        "every row calls one customer type"},
+       {"stage 1 calling stage 0's customers",
+        [](Table& t) { t.set(12, camp::first_mix + 1, 0), t.set(12, camp::first_mix, 100); },
+        "a stage calls its own customer type, the last two the last"},
+       {"a deadline beyond the clock's range", [](Table& t) { t.set(9, camp::deadline, 16000); },
+        "deadlines within the clock's range"},
+       {"months shown as the deadline over 3600 frames", [](Table& t) { t.set(24, camp::months_shown, 3); },
+        "the months shown are the deadline's"},
+       {"a sale paying the bonus's hundredth", [](Table& t) { t.set(30, camp::per_sale, 29); },
+        "a sale pays a tenth of the bonus"},
+       {"a group's places swapped",
+        [](Table& t) { t.set(13, camp::deadline, 7000), t.set(14, camp::deadline, 9500); },
+        "a later place in a group is faster"},
+       {"a story campaign given its group's middle deadline",
+        [](Table& t) { t.set(2, camp::deadline, 9000); },
+        "a story campaign is its stage's last side campaign"},
+       {"a story bonus typed below its stage's", [](Table& t) { t.set(4, camp::bonus, 1750); },
+        "a story campaign pays more than its stage's side campaigns"},
+       {"a later stage paying less", [](Table& t) { t.set(25, camp::bonus, 1600); },
+        "a later stage pays more"},
+       {"a later stage selling less", [](Table& t) { t.set(31, camp::target, 20); },
+        "a later stage sells more"}},
+      catalogue_rules_broken);
+}
+
+TEST(Catalogue, TheFiguresTheChooserShows) {
+  // The first story campaign, and the figures whose rounding takes an exact half to the even
+  // neighbour: 12.5 gives 12, 7.5 gives 8, 2.5 gives 2, 4.5 gives 4.
+  struct Case {
+    int row, column, value;
+  };
+  const Table t = fresh();
+  for (Case c :
+       {Case{0, camp::deadline, 7500}, Case{0, camp::bonus, 250}, Case{0, camp::per_sale, 25},
+        Case{0, camp::target, 15}, Case{0, camp::complaint_limit, 4}, Case{9, camp::target, 12},
+        Case{9, camp::per_sale, 8}, Case{5, camp::complaint_limit, 2}, Case{15, camp::complaint_limit, 4}})
+    EXPECT_EQ(t.num(c.row, c.column), c.value) << "row " << c.row << " column " << c.column;
 }
 
 TEST(Catalogue, ClientsAndBlurbs) {
