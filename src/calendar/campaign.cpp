@@ -3,24 +3,18 @@
 #include <charconv>
 #include <cmath>
 
-#include "ambience/street_life.h"
 #include "calendar/outcome_screens.h"
 #include "floor/floor_queries.h"
 #include "floor/popups.h"
 #include "model/calendar_time.h"
 #include "model/catalogue.h"
 #include "model/company.h"
-#include "model/ledger.h"
-#include "model/training_plans.h"
-#include "persist/save_file.h"
 #include "platform/canvas.h"
 #include "platform/short_text.h"
 
 namespace cf {
 
 namespace {
-
-constexpr int kStreetLifeOdds = 20;  // a week in 21 sends something past the office
 
 // The top bar, in room pixels.
 constexpr double kBarX = 128, kBarY = 0;
@@ -118,37 +112,8 @@ void campaign::end_step() {
   open_yearly_report(g);
 }
 
-void campaign::advance_clock() {
-  Game& g = game();
-  Calendar& cal = g.calendar;
-  RunningCampaign& run = g.running;
-  cal.total_days_passed += 1;
-  if (run.active() && run.state != kStatePaused) run.campTimer -= 1;  // no deadline runs without a campaign
-  cal.day += 1;
-  if (cal.day >= g.g.g_daysInAMonth) {
-    cal.week += 1;
-    cal.day = 1;
-    if (g.rng().irandom_range(0, kStreetLifeOdds) == 0) generate_random_fun(g);
-  }
-  if (cal.week > kWeeksAMonth) {
-    cal.month += 1;
-    cal.week = 1;
-    cal.reportTimer -= 1;
-    const int office_row = static_cast<int>(g.ga_player.num(player::office));
-    const double rent = g.ga_office.num(office_row, office::rent);
-    pay(g, Cost::rent, rent);
-    check_campaigns(g.ga_camp, cal.total_days_passed);
-    savegame(g);
-  }
-  // The year turns after the save, so a save made at the turn holds month 13 and the old year.
-  if (cal.month > kMonthsAYear) {
-    cal.year += 1;
-    cal.month = 1;
-  }
-}
-
 void campaign::draw_step() {
-  if (!game().paused()) advance_clock();
+  if (!game().paused()) advance_day(game());
 }
 
 void campaign::draw(Canvas& canvas) const { draw_top_bar(canvas); }

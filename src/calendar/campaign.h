@@ -3,7 +3,8 @@
 // running campaign, which are the game's state (model/clock.h). Each frame it applies the end
 // rules of the running campaign and opens their outcome screens (begin step), opens the yearly
 // report when it falls due (end step), advances the calendar in its draw step while the game is
-// not paused, and draws the top bar. Its dump shows the state it drives.
+// not paused (the week's and the month's events are the assembly's: game/calendar_events.h), and
+// draws the top bar. Its dump shows the state it drives.
 
 #include <string>
 
@@ -37,7 +38,6 @@ class campaign final : public GameInstance, public Explains, public HoldsTheGame
  private:
   bool waits_for_report_ = false;
   void end_rules();
-  void advance_clock();
   void draw_top_bar(Canvas& canvas) const;
 };
 

@@ -7,6 +7,7 @@
 #include "floor/office_layout.h"
 #include "frontend/title_screen.h"
 #include "game/ad_control.h"
+#include "game/calendar_events.h"
 #include "game/control.h"
 #include "game/new_game.h"
 #include "game/quit.h"
@@ -58,6 +59,8 @@ void start_game(Game& g) {
     if (control* c = game.world.first<control>()) c->alarm[control::kDeskAlarm] = frames;
   };
   g.assembly.leave = [](Game& game) { leave_the_game(game); };
+  g.assembly.week_turned = week_turned;
+  g.assembly.month_turned = month_turned;
   install_pointer_hooks(g);
   g.world.start(kFirstRoom);
 }

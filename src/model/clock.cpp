@@ -5,6 +5,33 @@
 
 namespace cf {
 
+Turned advance_day(Game& g) {
+  Calendar& cal = g.calendar;
+  RunningCampaign& run = g.running;
+  Turned turned;
+  cal.total_days_passed += 1;
+  if (run.active() && run.state != kStatePaused) run.campTimer -= 1;  // no deadline runs without a campaign
+  cal.day += 1;
+  if (cal.day >= g.g.g_daysInAMonth) {
+    cal.week += 1;
+    cal.day = 1;
+    turned.week = true;
+    if (g.assembly.week_turned) g.assembly.week_turned(g);
+  }
+  if (cal.week > kWeeksAMonth) {
+    cal.month += 1;
+    cal.week = 1;
+    turned.month = true;
+    if (g.assembly.month_turned) g.assembly.month_turned(g);
+  }
+  if (cal.month > kMonthsAYear) {
+    cal.year += 1;
+    cal.month = 1;
+    turned.year = true;
+  }
+  return turned;
+}
+
 void RunningCampaign::start(const Table& c) {
   state = kStatePaused;  // no campaign runs, so the deadline is held from the first frame
   campTimer = 0;

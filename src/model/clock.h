@@ -45,6 +45,12 @@ struct Turned {
   bool year = false;
 };
 
+// One running frame of the calendar: a day, and the running campaign's deadline unless it stands.
+// As the week turns the assembly's week_turned runs, as the month turns its month_turned (the
+// month's events: the report's countdown, the rent, the catalogue, the save); the year turns after
+// them, so a save made at the turn holds month 13 and the old year.
+Turned advance_day(Game& g);
+
 // The campaign the company works on, or the marker of none.
 struct RunningCampaign {
   // "No campaign" is told apart by campRunning, not by the row number: `camp` still holds the

@@ -65,6 +65,9 @@ struct AssemblyCalls {
   std::function<void(Game&)> new_game;                // the title's NEW GAME: a new company
   std::function<void(Game&, int frames)> bind_desks;  // the room's desks bound to the slots in n frames
   std::function<void(Game&)> leave;                   // a way out of the game: saved, then the run ends
+  // The calendar's events, run by advance_day (model/clock.h) as the week and the month turn.
+  std::function<void(Game&)> week_turned;
+  std::function<void(Game&)> month_turned;
 };
 
 class Game {

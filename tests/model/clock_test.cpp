@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "model/catalogue.h"
 #include "model/clock.h"
+#include "model/game.h"
+#include "support/test_game.h"
 
 namespace cf {
 namespace {
@@ -83,6 +86,69 @@ TEST(RunningCampaign, TheEndRulesDecide) {
   late.end_past_the_deadline();
   EXPECT_FALSE(late.active()) << "a deadline below zero ends it quietly";
   EXPECT_EQ(late.a_tempCamp, (std::array<double, 4>{0, 0, 0, 0}));
+}
+
+// The day's advance turns the week at day 300, the month after the fourth week and the year after
+// the twelfth month, each event hook at its turn and the year only after the month's events.
+TEST(Calendar, ADaysAdvanceSaysWhatTurnedAndTurnsTheYearAfterTheMonthsEvents) {
+  struct Case {
+    const char* what;
+    Calendar from;
+    Calendar to;
+    Turned turned;
+    std::vector<std::string> events;  // the hooks as they ran, with the month and year each saw
+  };
+  const Case cases[] = {
+      {"a day", {5, 2, 6, 2001}, {6, 2, 6, 2001}, {}, {}},
+      {"the week", {299, 1, 6, 2001}, {1, 2, 6, 2001}, {true, false, false}, {"week 6/2001"}},
+      {"the month", {299, 4, 6, 2001}, {1, 1, 7, 2001}, {true, true, false}, {"week 6/2001", "month 7/2001"}},
+      {"the year",
+       {299, 4, 12, 2001},
+       {1, 1, 1, 2002},
+       {true, true, true},
+       {"week 12/2001", "month 13/2001"}},
+  };
+  for (const Case& c : cases) {
+    test::TestGame t(1, false);
+    Game& g = t.game();
+    std::vector<std::string> events;
+    const auto note = [&events](const char* what) {
+      return [&events, what](Game& game) {
+        events.push_back(std::string(what) + " " + std::to_string(static_cast<int>(game.calendar.month)) +
+                         "/" + std::to_string(static_cast<int>(game.calendar.year)));
+      };
+    };
+    g.assembly.week_turned = note("week");
+    g.assembly.month_turned = note("month");
+    g.calendar = c.from;
+    g.calendar.total_days_passed = 40;
+    const Turned turned = advance_day(g);
+    EXPECT_EQ(g.calendar.day, c.to.day) << c.what;
+    EXPECT_EQ(g.calendar.week, c.to.week) << c.what;
+    EXPECT_EQ(g.calendar.month, c.to.month) << c.what;
+    EXPECT_EQ(g.calendar.year, c.to.year) << c.what;
+    EXPECT_EQ(g.calendar.total_days_passed, 41) << c.what;
+    EXPECT_EQ(turned.week, c.turned.week) << c.what;
+    EXPECT_EQ(turned.month, c.turned.month) << c.what;
+    EXPECT_EQ(turned.year, c.turned.year) << c.what;
+    EXPECT_EQ(events, c.events) << c.what;
+  }
+}
+
+TEST(Calendar, TheDeadlineRunsOnlyWhileACampaignRunsAndIsNotHeld) {
+  test::TestGame t(1, false);
+  Game& g = t.game();
+  RunningCampaign& run = g.running;
+  run.campTimer = 100;
+  advance_day(g);
+  EXPECT_EQ(run.campTimer, 100) << "no campaign";
+  run.campRunning = 1;
+  run.state = kStateNotPaused;
+  advance_day(g);
+  EXPECT_EQ(run.campTimer, 99);
+  run.state = kStatePaused;
+  advance_day(g);
+  EXPECT_EQ(run.campTimer, 99) << "held";
 }
 
 }  // namespace
