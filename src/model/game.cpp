@@ -4,6 +4,10 @@
 
 namespace cf {
 
+namespace {
+void reckon_the_pause(Game& g, int oldest);
+}  // namespace
+
 Game::Game(const Assets& a, Audio& audio, IniStorage& storage, AdService& ads, GameOptions opts)
     : world(Services{a.sprites, a.sounds, audio, storage, ads}, opts.seed.value_or(1)),
       assets(a),
@@ -11,7 +15,7 @@ Game::Game(const Assets& a, Audio& audio, IniStorage& storage, AdService& ads, G
   world.set_context(this);
   // The pause is worked out once a frame, in the begin step, at the place of the oldest holder.
   world.set_begin_step_reckoning({[](const World& w) { return oldest_holder(game_of(w)); },
-                                  [](World& w) { settle_the_pause(game_of(w)); }});
+                                  [](World& w, int place) { reckon_the_pause(game_of(w), place); }});
 }
 
 namespace {
@@ -30,7 +34,7 @@ void mirror_the_pause(Game& g, bool held) {
 int oldest_holder(const Game& g) {
   int found = kNoInstance;
   g.world.each_live([&](const Instance& i) {
-    if (found != kNoInstance) return;
+    if (found != kNoInstance || (i.game_marks & HoldsTheGame::kMark) == 0) return;
     const auto* h = dynamic_cast<const HoldsTheGame*>(&i);
     if (h && h->holds()) found = i.id;
   });
@@ -41,7 +45,8 @@ bool anything_holds(const Game& g, Holders counted) {
   if (g.player_holds) return true;
   bool held = false;
   g.world.each_live([&](const Instance& i) {
-    if (held || (counted == Holders::outliving_the_room && !i.persistent)) return;
+    if (held || (i.game_marks & HoldsTheGame::kMark) == 0) return;
+    if (counted == Holders::outliving_the_room && !i.persistent) return;
     const auto* h = dynamic_cast<const HoldsTheGame*>(&i);
     held = h && h->holds();
   });
@@ -52,6 +57,25 @@ void settle_the_pause(Game& g, Holders counted) { mirror_the_pause(g, anything_h
 
 void let_the_game_go(Game& g) { mirror_the_pause(g, g.player_holds); }
 
+namespace {
+
+// The frame's reckoning, at the place of the oldest holder the frame began with: held from here
+// while that one still holds. With none, the game stays as it is, unless it is held with nothing
+// to hold it (what came up during the begin steps and holds from its creation keeps it held).
+void reckon_the_pause(Game& g, int oldest) {
+  if (oldest != kNoInstance) {
+    const Instance* i = g.world.find(oldest);
+    const auto* h = i ? dynamic_cast<const HoldsTheGame*>(i) : nullptr;
+    if (h && h->holds()) {
+      mirror_the_pause(g, true);
+      return;
+    }
+  }
+  if (g.paused()) settle_the_pause(g);
+}
+
+}  // namespace
+
 void hold_for_the_player(Game& g, bool on) {
   g.player_holds = on;
   if (on) {
@@ -60,8 +84,9 @@ void hold_for_the_player(Game& g, bool on) {
   }
   bool stacked = false;
   g.world.each_live([&](const Instance& i) {
+    if (stacked || (i.game_marks & HoldsTheGame::kMark) == 0) return;
     const auto* h = dynamic_cast<const HoldsTheGame*>(&i);
-    stacked = stacked || (h && h->holding());
+    stacked = h && h->holding();
   });
   if (!stacked) let_the_game_go(g);
 }

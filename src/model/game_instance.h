@@ -21,6 +21,12 @@ class GameInstance : public Instance {
 // worked out from them (settle_the_pause).
 class HoldsTheGame {
  public:
+  // The mark it leaves on its instance: the pause is worked out every frame, and a look over every
+  // instance for this bit is cheap where asking each what it is would not be.
+  static constexpr std::uint8_t kMark = 1;
+  explicit HoldsTheGame(Instance& self) { self.game_marks |= kMark; }
+  HoldsTheGame(const HoldsTheGame&) = delete;
+  HoldsTheGame& operator=(const HoldsTheGame&) = delete;
   virtual ~HoldsTheGame() = default;
   // Whether it stands on the screen stack (ui/widgets.h: screens_up): a screen always, the guide
   // only with its page open; the clock's wait is no screen and never does.

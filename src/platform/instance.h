@@ -69,6 +69,9 @@ class Instance {
   double image_alpha = 1;
   bool visible = true;
   bool persistent = false;
+  // Bits the game marks its own kinds of instance with, for a quick look over all of them (what
+  // holds its time); the world never reads them.
+  std::uint8_t game_marks = 0;
   double speed = 0;
   double direction = 0;  // degrees, 0 = right, 90 = up
   std::array<int, kAlarmCount> alarm{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};

@@ -222,11 +222,11 @@ void World::frame(bool record) {
   each_live_at_start_of(begin_steppers_, [&](Instance& i) {
     if (!reckoned && reckon_at != kNoInstance && i.id >= reckon_at) {
       reckoned = true;
-      reckoning_.run(*this);
+      reckoning_.run(*this, reckon_at);
     }
     i.begin_step();
   });
-  if (!reckoned) reckoning_.run(*this);
+  if (!reckoned) reckoning_.run(*this, reckon_at);
 
   // 2. Alarms: first every running alarm of every instance counts down, then the ones that
   // reached 0 run, instance by instance and alarm by alarm. So an alarm that a handler sets,

@@ -75,7 +75,7 @@ struct PointerHooks {
 
 struct BeginStepReckoning {
   std::function<int(const World&)> place;
-  std::function<void(World&)> run;
+  std::function<void(World&, int place)> run;
 };
 
 struct Room {
@@ -132,7 +132,8 @@ class World {
   void set_pointer_hooks(PointerHooks hooks) { pointer_hooks_ = std::move(hooks); }
   // A reckoning the game makes once a frame among the begin steps (its pause): `place` names,
   // before the begin steps, the instance at whose place it runs, just before the begin step of
-  // the first instance from that id on (kNoInstance: after the last begin step); `run` makes it.
+  // the first instance from that id on (kNoInstance: after the last begin step); `run` makes it,
+  // told the place it was given.
   void set_begin_step_reckoning(BeginStepReckoning r) { reckoning_ = std::move(r); }
 
   // Runs one frame. With record on, the instances draw and the canvas keeps what they draw; with

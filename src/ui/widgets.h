@@ -26,7 +26,7 @@ class Pager {
 // moment it holds it: hold_from_now) and hands it over when it is destroyed.
 class Screen : public GameInstance, public HoldsTheGame {
  public:
-  using GameInstance::GameInstance;
+  explicit Screen(const TypeInfo& type) : GameInstance(type), HoldsTheGame(static_cast<Instance&>(*this)) {}
   void on_destroy() override;
   // Holds the game from this moment, not only from the next frame's reckoning.
   void hold_from_now() { settle_the_pause(game()); }

@@ -131,7 +131,7 @@ TEST(World, TheBeginStepReckoningRunsOnceAtItsPlace) {
                       : k.place < 3 ? ids[static_cast<std::size_t>(k.place)]
                                     : ids.back() + 1;
     f.world.set_begin_step_reckoning(
-        {[place](const World&) { return place; }, [&f](World&) { f.log.push_back("reckon"); }});
+        {[place](const World&) { return place; }, [&f](World&, int) { f.log.push_back("reckon"); }});
     f.log.clear();
     f.world.frame();
     std::vector<std::string> seen;
