@@ -273,7 +273,7 @@ void claim_the_saves(IniStorage& storage, const HeadlessOptions& o) {
 // The game from its start, or from the save --load named; a save that fails leaves its reason in
 // save_failed (the last one's).
 void start_the_run(Game& game, const HeadlessOptions& o, std::string& save_failed) {
-  game.on_save_failed = [&save_failed](const std::string& why) { save_failed = why; };
+  game.set_on_save_failed([&save_failed](const std::string& why) { save_failed = why; });
   start_game(game);
   if (!o.load.empty()) {
     SaveFileAt from(o.load);
@@ -609,12 +609,13 @@ int run_windowed(const WindowRunOptions& o) {
   // A save that failed is said over the room, long enough to read, with where and why; so is a
   // save folder that is not the usual one, and an old save brought along.
   std::string last_failure;
-  game.on_save_failed = [&window, &last_failure](const std::string& why) {
+  game.set_on_save_failed([&window, &last_failure](const std::string& why) {
     last_failure = why;
     window.notice(save_failed_notice(why), 8.0);
-  };
+  });
   // A way out whose save failed: the window stays and says so, until the player quits again.
-  game.on_quit_unsaved = [&window, &last_failure] { window.notice(quit_unsaved_notice(last_failure), 10.0); };
+  game.set_on_quit_unsaved(
+      [&window, &last_failure] { window.notice(quit_unsaved_notice(last_failure), 10.0); });
   if (!o.home_note.empty()) window.notice(room_notice("SAVES IN THE WORKING FOLDER", o.home_note), 8.0);
   if (const std::optional<std::string> brought = bring_along(storage)) {
     std::cerr << "callfloor: " << *brought << "\n";
@@ -625,7 +626,7 @@ int run_windowed(const WindowRunOptions& o) {
   if (recorder) keep_the_starting_save(*recorder, o.record, storage);
   // The settings' second page shows and changes the window's comforts, and each change is kept at
   // once, so a run that ends badly still starts the next one as the player left it.
-  game.comforts = &window;
+  game.use_comforts(window);
   window.set_on_kept([&config_dir](const sdl::WindowSession::Kept& k) {
     std::string error;
     if (!save_comfort_file(config_dir, ComfortFile{k.comforts, k.scale, k.fullscreen, k.mute_unfocused},

@@ -272,7 +272,7 @@ settings_comforts::settings_comforts() : GameInstance(kType) {
 
 void settings_comforts::on_create() {
   Game& g = game();
-  const ComfortReach reach = g.comforts->comfort_reach();
+  const ComfortReach reach = g.comforts().comfort_reach();
   const int arrow_sprite = g.spr("spr_arrow");
   each_shown_row(reach, [&](const ComfortRow& r, double row_y) {
     const auto add = [&](double bx, double val) {
@@ -306,8 +306,8 @@ void settings_comforts::on_destroy() {
 
 void settings_comforts::draw(Canvas& canvas) const {
   const Game& g = game();
-  const ComfortValues v = g.comforts->comfort_values();
-  const ComfortReach reach = g.comforts->comfort_reach();
+  const ComfortValues v = g.comforts().comfort_values();
+  const ComfortReach reach = g.comforts().comfort_reach();
   const double left = x - kPanelHalfWidth, right = x + kPanelHalfWidth - 1;
   white(canvas);
   canvas.draw_roundrect(left, kPanelTop, right, kPanelBottom, false);
@@ -400,7 +400,7 @@ ComfortValues stepped_comforts(const ComfortValues& v, const ComfortReach& reach
 
 // A comfort's button.
 bool comfort_button::matches() const {
-  const ComfortValues v = game().comforts->comfort_values();
+  const ComfortValues v = game().comforts().comfort_values();
   const bool on_now = comfort == Comfort::fullscreen ? v.fullscreen : v.mute_unfocused;
   return is_switch() && on_now == (val > 0);
 }
@@ -408,10 +408,10 @@ bool comfort_button::matches() const {
 void comfort_button::on_press() {
   Game& g = game();
   snd_button(g);
-  const ComfortValues now = g.comforts->comfort_values();
+  const ComfortValues now = g.comforts().comfort_values();
   const ComfortValues next =
-      stepped_comforts(now, g.comforts->comfort_reach(), comfort, static_cast<int>(val));
-  if (next != now) g.comforts->change_comforts(next);
+      stepped_comforts(now, g.comforts().comfort_reach(), comfort, static_cast<int>(val));
+  if (next != now) g.comforts().change_comforts(next);
 }
 
 void comfort_button::draw_step() {

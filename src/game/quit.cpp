@@ -40,7 +40,7 @@ QuitSave save_on_quit(Game& g) {
 bool leave_the_game(Game& g) {
   if (save_on_quit(g) == QuitSave::failed && !g.told_quit_unsaved) {
     g.told_quit_unsaved = true;
-    if (g.on_quit_unsaved) g.on_quit_unsaved();
+    g.tell_quit_unsaved();
     return false;
   }
   g.world.end_run();

@@ -24,7 +24,7 @@ bool company_in_play(const Game& g);
 QuitSave save_on_quit(Game& g);
 
 // Every way out of the game: the save on quit, then the end of the run. A save that fails keeps the
-// game running and says so (Game::on_quit_unsaved); the next way out leaves all the same. True when
+// game running and says so (Game::tell_quit_unsaved); the next way out leaves all the same. True when
 // the run ends.
 bool leave_the_game(Game& g);
 

@@ -85,19 +85,31 @@ class Game {
   RunningCampaign running;
   AssemblyCalls assembly;
   // The window's comforts, which the settings show and change: the window's own when the program
-  // around the game has one, else the game's store.
+  // around the game has one (use_comforts), else the game's store. A const game (a draw's) gives
+  // them only to read.
   ComfortStore comfort_store;
-  ComfortPort* comforts = &comfort_store;
+  ComfortPort& comforts() { return *comforts_; }
+  const ComfortPort& comforts() const { return *comforts_; }
+  void use_comforts(ComfortPort& port) { comforts_ = &port; }
   // The player's own pause (Space in the window, "pause" in a script): one more holder of the
   // game's time beside the screens. It is no part of the save: a file keeps only g_pause.
   bool player_holds = false;
   // The program around the game hears of a save that failed, with the reason (the window shows
-  // it over the room; every run also says it on standard error).
-  std::function<void(const std::string& why)> on_save_failed;
+  // it over the room; every run also says it on standard error). Only a game that may change tells
+  // it: a draw cannot.
+  void set_on_save_failed(std::function<void(const std::string& why)> hear) {
+    on_save_failed_ = std::move(hear);
+  }
+  void tell_save_failed(const std::string& why) {
+    if (on_save_failed_) on_save_failed_(why);
+  }
   // A way out whose save failed leaves the game running and tells the program around it (the window
   // says so over the room): the next way out leaves without the save. A save that works forgets it.
   bool told_quit_unsaved = false;
-  std::function<void()> on_quit_unsaved;
+  void set_on_quit_unsaved(std::function<void()> hear) { on_quit_unsaved_ = std::move(hear); }
+  void tell_quit_unsaved() {
+    if (on_quit_unsaved_) on_quit_unsaved_();
+  }
   // What the save file on disk holds, as far as this game knows: not known yet (a file there is
   // judged when a save would replace it), the company in play (this game saved or loaded it, or it
   // is kept aside already), or the company a new one was started over. A save never replaces a file
@@ -163,6 +175,9 @@ class Game {
   mutable const Room* office_room_ = nullptr;
   mutable int office_here_ = -1;
   mutable PointerMap<char, int> sprite_ids_, sound_ids_;  // by the name's address
+  ComfortPort* comforts_ = &comfort_store;
+  std::function<void(const std::string& why)> on_save_failed_;
+  std::function<void()> on_quit_unsaved_;
 };
 
 // The game a world belongs to. A const world gives a const game: what draws (and anything else

@@ -248,7 +248,7 @@ std::optional<std::string> keep_what_is_not_ours(Game& g, IniStorage& ini) {
 // A save that failed is said in one line on standard error, and to the program around the game.
 bool save_failed(Game& g, const std::string& why) {
   std::cerr << "callfloor: the game could not be saved, the last save is kept: " << why << "\n";
-  if (g.on_save_failed) g.on_save_failed(why);
+  g.tell_save_failed(why);
   return false;
 }
 

@@ -57,7 +57,7 @@ TEST_F(SettingsWindow, TheSecondPageChangesTheWindowAndTheFileKeepsItForTheNextS
   if (!window.open(t.world().room_width(), t.world().room_height()))
     GTEST_SKIP() << "no dummy video driver: " << SDL_GetError();
   ASSERT_EQ(window.comfort_values().scale, 2);
-  t.game().comforts = &window;
+  t.game().use_comforts(window);
   int kept = 0;
   window.set_on_kept([&](const sdl::WindowSession::Kept& k) {
     std::string error;
@@ -101,7 +101,7 @@ TEST_F(SettingsWindow, TheSecondPageChangesTheWindowAndTheFileKeepsItForTheNextS
   restarted.scale = again.scale;
   restarted.comforts = again.comforts;
   restarted.mute_unfocused = again.mute_unfocused;
-  t.game().comforts = &t.game().comfort_store;
+  t.game().use_comforts(t.game().comfort_store);
   session.reset();
   sdl::WindowSession& next_start = session.emplace(restarted);
   ASSERT_TRUE(next_start.open(t.world().room_width(), t.world().room_height()));

@@ -145,7 +145,7 @@ TEST(Quit, AWayOutWhoseSaveFailsStaysOnceAndSaysSo) {
     ASSERT_TRUE(other.claim_folder());
     ASSERT_FALSE(g.world.storage().claim_folder());
     int told = 0;
-    g.on_quit_unsaved = [&] { ++told; };
+    g.set_on_quit_unsaved([&] { ++told; });
     if (way != Way::window) {
       t.key(kKeyEscape);
       t.run(1);

@@ -120,12 +120,11 @@ void storage_ready(void* arg) {
   GameOptions options;
   options.offers_quit = false;  // there is no quitting a page
   page.game.emplace(assets, *page.audio, *page.storage, page.ads, options);
-  page.game->comforts = &*page.window;
+  page.game->use_comforts(*page.window);
   // A save that failed is said over the room, as on the desktop.
   Page* said = &page;
-  page.game->on_save_failed = [said](const std::string& why) {
-    said->window->notice(save_failed_notice(why), 8.0);
-  };
+  page.game->set_on_save_failed(
+      [said](const std::string& why) { said->window->notice(save_failed_notice(why), 8.0); });
   start_game(*page.game);
   page.window->set_on_first_present([](double ms) {
     js_first_frame(ms);
@@ -299,7 +298,7 @@ EMSCRIPTEN_KEEPALIVE void callfloor_page_control(void* page_ptr, const char* wha
   if (w == "pause") page.window->press_key(page.game->world, SDLK_SPACE);
   if (w == "title") page.window->press_key(page.game->world, SDLK_ESCAPE);
   if (w == "speed" || w == "mute") {
-    cf::ComfortPort& port = *page.game->comforts;
+    cf::ComfortPort& port = page.game->comforts();
     cf::ComfortValues v = port.comfort_values();
     if (w == "mute") v.muted = !v.muted;
     if (w == "speed") {
