@@ -4,10 +4,10 @@
 # folder of this test's own, removed at the end) set.
 file(REMOVE_RECURSE ${WORK})
 
-# A tree with a few headers of the layers (the assembly's controller, a floor object, the model's
-# game), and `text` as src/<file>.
+# A tree with a few headers of the layers (the assembly's controller, a floor object, the clock, the
+# model's game), and `text` as src/<file>.
 function(make_tree dir file text)
-  foreach(h game/control.h floor/desk.h model/game.h ui/widgets.h)
+  foreach(h game/control.h floor/desk.h calendar/campaign.h model/game.h ui/widgets.h)
     file(WRITE ${dir}/src/${h} "#pragma once\n")
   endforeach()
   file(WRITE ${dir}/src/${file} "${text}")
@@ -33,7 +33,10 @@ set(bypasses
     "angle brackets|ui/pointer.cpp|#include <floor/desk.h>|src/ui/pointer.cpp includes floor/desk.h"
     "a header beside another folder's|floor/sub/call.cpp|#include \"../../game/control.h\"|src/floor/sub/call.cpp includes game/control.h"
     "a lookup by name|frontend/title_screen.cpp|if (w.exists_named(\"control\")) return|src/frontend/title_screen.cpp looks a type up by its name: exists_named(\"control\")"
-    "a lookup in a header|floor/desk.h|inline bool up() { return world.exists_named(\"hiring\") }|src/floor/desk.h looks a type up by its name: exists_named(\"hiring\")")
+    "a lookup in a header|floor/desk.h|inline bool up() { return world.exists_named(\"hiring\") }|src/floor/desk.h looks a type up by its name: exists_named(\"hiring\")"
+    "an object folder of a sub-layer above|floor/popups.cpp|#include \"calendar/campaign.h\"|src/floor/popups.cpp includes calendar/campaign.h, a layer above"
+    "an object folder beside its own|calendar/campaign.cpp|#include \"persist/save_file.h\"|src/calendar/campaign.cpp includes persist/save_file.h, an object folder beside its own"
+    "beside its own, spelt relative|persist/save_file.cpp|#include \"../calendar/campaign.h\"|src/persist/save_file.cpp includes calendar/campaign.h (as \"../calendar/campaign.h), an object folder beside")
 set(n 0)
 foreach(bypass IN LISTS bypasses)
   string(REPLACE "|" ";" parts "${bypass}")
@@ -69,6 +72,10 @@ set(clean "#include \"floor/desk.h\"
 make_tree(${WORK}/clean "floor/call.cpp" "${clean}")
 file(WRITE ${WORK}/clean/src/app/runner.cpp "#include \"game/control.h\"\nbool up(const World& w) { return w.exists_named(\"control\")\; }\n")
 file(WRITE ${WORK}/clean/src/game/rooms.cpp "#include <floor/desk.h>\n#include \"../floor/desk.h\"\n")
+# An object folder on the sub-layers below it: the menus on the title's folder and the floor, the
+# calendar on the floor.
+file(WRITE ${WORK}/clean/src/menus/menu.cpp "#include \"frontend/title_screen.h\"\n#include \"calendar/campaign.h\"\n#include \"floor/desk.h\"\n")
+file(WRITE ${WORK}/clean/src/calendar/campaign.cpp "#include \"calendar/campaign.h\"\n#include \"../floor/desk.h\"\n")
 run_check(${WORK}/clean code out)
 if(NOT code EQUAL 0)
   list(APPEND failures "a clean tree: the check failed:\n${out}")
