@@ -6,6 +6,7 @@
 #include "model/game.h"
 #include "model/office_floor.h"
 #include "platform/canvas.h"
+#include "ui/depths.h"
 
 namespace cf {
 
@@ -124,7 +125,7 @@ void manWithDog::dump_fields(FieldSink& out) const {
 // Birds.
 bird::bird() : GameInstance(kType) {
   image_speed = kFlap;
-  depth = kSkyPassDepth;
+  depth = depths::kSkyPass;
 }
 
 void bird::draw_step() {
@@ -138,7 +139,7 @@ void bird::dump_fields(FieldSink& out) const { out.field("spd", spd); }
 // Clouds.
 cloud::cloud() : GameInstance(kType) {
   image_speed = 0;
-  depth = kSkyPassDepth;
+  depth = depths::kSkyPass;
 }
 
 void cloud::draw_step() {

@@ -14,10 +14,6 @@ namespace cf {
 // A whole number from a to b, both included: the game's generator, or a scripted one in a test.
 using StreetRoll = std::function<int(int, int)>;
 
-// Birds and clouds pass between the sky (2000) and the office picture (1000), so they show only
-// through the windows.
-inline constexpr double kSkyPassDepth = 1500;
-
 // The clock rolls for it once a week: the event is chosen by the office picture's frame.
 void generate_random_fun(Game& g);
 // A flock of one to five birds from the left edge, flying right.

@@ -3,6 +3,7 @@
 #include "calendar/camp_ok.h"
 #include "floor/popups.h"
 #include "platform/canvas.h"
+#include "ui/depths.h"
 #include "ui/palette.h"
 
 namespace cf {
@@ -17,7 +18,7 @@ constexpr int kReasonSpacing = 16;
 void camp_fail::on_create() {
   Game& g = game();
   sprite_index = g.spr("spr_camp_fail_bk");
-  depth = kOutcomeDepth;
+  depth = depths::kScreen;
   end_all_calls(g);
   hold_from_now();
   alarm[0] = kWaitFrames;

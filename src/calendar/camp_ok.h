@@ -5,9 +5,6 @@
 
 namespace cf {
 
-// Outcome screens and the yearly report stand over the floor, the top bar and the menu.
-inline constexpr double kOutcomeDepth = -2000;
-
 class camp_ok final : public Widget {
  public:
   static constexpr TypeInfo kType{"camp_ok"};

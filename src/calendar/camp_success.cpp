@@ -9,6 +9,7 @@
 #include "model/company.h"
 #include "model/ledger.h"
 #include "platform/canvas.h"
+#include "ui/depths.h"
 #include "ui/palette.h"
 
 namespace cf {
@@ -27,7 +28,7 @@ std::string whole(double v) { return std::to_string(static_cast<long long>(v)); 
 void camp_success::on_create() {
   Game& g = game();
   sprite_index = g.spr("spr_camp_success_bk");
-  depth = kOutcomeDepth;
+  depth = depths::kScreen;
   end_all_calls(g);
   hold_from_now();
   alarm[0] = kWaitFrames;

@@ -11,6 +11,7 @@
 #include "model/company.h"
 #include "platform/canvas.h"
 #include "platform/short_text.h"
+#include "ui/depths.h"
 
 namespace cf {
 
@@ -57,7 +58,7 @@ std::string format_money_short(double money) {
 
 void campaign::on_create() {
   Game& g = game();
-  depth = -900;  // the top bar stands over the floor
+  depth = depths::kTopBar;
   sprite_index = g.spr("spr_camp_cur_info");
 }
 

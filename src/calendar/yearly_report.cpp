@@ -10,6 +10,7 @@
 #include "model/company.h"
 #include "model/staff.h"
 #include "platform/canvas.h"
+#include "ui/depths.h"
 #include "ui/palette.h"
 
 namespace cf {
@@ -44,7 +45,7 @@ double wages_all(const Game& g) {
 void yearly_report::on_create() {
   Game& g = game();
   sprite_index = g.spr("spr_yearly_report");
-  depth = kOutcomeDepth;
+  depth = depths::kScreen;
   g.ga_yr_report.set(yr_report::wages, wages_all(g));
   totalEnd = figure(g, yr_report::income) - figure(g, yr_report::rent) - figure(g, yr_report::wages) -
              figure(g, yr_report::training) - figure(g, yr_report::misc);

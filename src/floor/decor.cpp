@@ -2,26 +2,25 @@
 
 #include "floor/office_layout.h"
 #include "platform/canvas.h"
+#include "ui/depths.h"
 
 namespace cf {
 
 namespace {
-constexpr double kPictureDepth = 1000;  // behind everything on the floor
-constexpr double kSkyDepth = 2000;      // behind the picture and what passes its windows
-constexpr double kWaterSpeed = 0.2;     // images per frame
+constexpr double kWaterSpeed = 0.2;  // images per frame
 constexpr double kRocketSpeed = 0.05;
 }  // namespace
 
 room_1::room_1() : GameInstance(kType) {
   image_speed = 0;
-  depth = kPictureDepth;
+  depth = depths::kPicture;
 }
 void room_1::on_create() { sprite_index = game().spr("spr_room_1"); }
 void room_1::begin_step() { image_index = current_office(game()); }
 
 room_sky::room_sky() : GameInstance(kType) {
   image_speed = 0;
-  depth = kSkyDepth;
+  depth = depths::kSky;
 }
 void room_sky::on_create() { sprite_index = game().spr("spr_room_sky"); }
 void room_sky::begin_step() { image_index = current_office(game()); }

@@ -2,6 +2,7 @@
 
 #include "model/company.h"
 #include "platform/canvas.h"
+#include "ui/depths.h"
 
 namespace cf {
 
@@ -34,7 +35,7 @@ void desk::begin_step() {
 
 void desk::draw_step() {
   Game& g = game();
-  depth = 1;  // behind everything on the floor
+  depth = depths::kDesk;
   if (occupied == 1) image_index = 1;
   if (!in_space_station(g)) image_index = g.ga_player.num(player::office);
 }

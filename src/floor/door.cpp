@@ -2,17 +2,17 @@
 
 #include "floor/office_layout.h"
 #include "model/company.h"
+#include "ui/depths.h"
 
 namespace cf {
 
 namespace {
 constexpr double kHatchSpeed = 0.2;  // images per frame
-constexpr double kDoorDepth = 2;     // on the back wall: behind the desks and the agents
 }  // namespace
 
 door::door() : GameInstance(kType) {
   image_speed = 0;
-  depth = kDoorDepth;
+  depth = depths::kDoor;
 }
 
 void door::on_create() {

@@ -3,6 +3,7 @@
 #include "content/cast_poses.h"
 #include "frontend/title_screen.h"
 #include "platform/canvas.h"
+#include "ui/depths.h"
 #include "ui/palette.h"
 #include "ui/pointer.h"
 
@@ -15,8 +16,8 @@ constexpr double kTextRight = 20;     // the texts start this far right of the f
 constexpr double kHeadingRise = 20;   // the heading stands this far above the figure's centre
 constexpr double kContactDrop = 16;   // the contact line under the name
 constexpr double kMusicLineGap = 12;  // between the lines of the music credit
-constexpr double kLineDepth = kCreditsDepth - 1;
-constexpr double kBackDepth = kCreditsDepth - 2;
+constexpr double kLineDepth = depths::kCredits - 1;
+constexpr double kBackDepth = depths::kCredits - 2;
 constexpr int kLastLine = static_cast<int>(kCreditRows.size()) - 1;
 
 // The lines walk in from just beyond the right edge, a walking figure's width out.
@@ -33,7 +34,7 @@ double entry_x(const Game& g) {
 CREDIT_MANAGER::CREDIT_MANAGER() : GameInstance(kType) {
   persistent = true;
   image_speed = 0;
-  depth = kCreditsDepth;
+  depth = depths::kCredits;
 }
 
 void CREDIT_MANAGER::on_create() {

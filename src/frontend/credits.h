@@ -41,8 +41,6 @@ inline constexpr std::array<CreditRow, 6> kCreditRows{{
 inline constexpr std::array<std::string_view, 3> kMusicCredit{"Shed Shuffle by", "The Callfloor Team",
                                                               "(callfloor)"};
 
-inline constexpr double kCreditsDepth = -4020;
-
 class CREDIT_MANAGER final : public GameInstance {
  public:
   static constexpr TypeInfo kType{"CREDIT_MANAGER"};

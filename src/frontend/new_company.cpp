@@ -9,6 +9,7 @@
 #include "model/keys.h"
 #include "persist/save_file.h"
 #include "platform/canvas.h"
+#include "ui/depths.h"
 
 namespace cf {
 
@@ -17,7 +18,7 @@ namespace {
 constexpr std::string_view kFirstOffice = office_info(office::kFirst).room;
 
 // Over the title's sign and slots; the panel as the other yes-or-no questions draw it.
-constexpr double kQuestionDepth = kTitleSlotDepth - 10;
+constexpr double kQuestionDepth = depths::kTitleSlot - 10;
 constexpr double kYesNoDx = 40, kYesNoDy = 48;
 constexpr double kQuestionDy = -4;
 constexpr int kQuestionWrap = 180;

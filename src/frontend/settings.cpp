@@ -8,6 +8,7 @@
 #include "model/keys.h"
 #include "platform/canvas.h"
 #include "platform/short_text.h"
+#include "ui/depths.h"
 #include "ui/palette.h"
 #include "ui/pointer.h"
 
@@ -15,8 +16,8 @@ namespace cf {
 
 namespace {
 
-constexpr double kRowDepth = kTitleSlotDepth;
-constexpr double kButtonDepth = kTitleSlotDepth - 1;
+constexpr double kRowDepth = depths::kTitleSlot;
+constexpr double kButtonDepth = depths::kTitleSlot - 1;
 
 // The picture frames of an ON/OFF button: lit while it matches the setting, dim otherwise.
 constexpr int kLitFrame = 0;
@@ -28,16 +29,16 @@ constexpr double kPanelHalfWidth = 104;
 constexpr double kPanelTop = 36, kPanelBottom = 312;
 constexpr double kHeadingY = 48;
 constexpr double kFirstRowY = 66, kRowStep = 18;
-constexpr double kLabelInset = 10;                    // a label from the panel's left edge
-constexpr double kValueDx = 56;                       // a stepped value's centre, right of the column
-constexpr double kStepDx = 30;                        // its arrows either side of it
-constexpr double kOnDx = 34, kOffDx = 78;             // a switch's ON and OFF, right of the column
-constexpr double kKeysGap = 4;                        // between the last row and the keys' heading
-constexpr double kKeysBelowHeading = 14;              // the first key under the keys' heading
-constexpr double kKeyStep = 10;                       // between two lines of keys
-constexpr double kKeyWhatDx = 76;                     // what a key does, right of its keys
-constexpr double kComfortsDepth = kTitleSlotDepth;    // the panel, with the rows of page 0
-constexpr double kComfortButtonDepth = kButtonDepth;  // its buttons over it
+constexpr double kLabelInset = 10;                     // a label from the panel's left edge
+constexpr double kValueDx = 56;                        // a stepped value's centre, right of the column
+constexpr double kStepDx = 30;                         // its arrows either side of it
+constexpr double kOnDx = 34, kOffDx = 78;              // a switch's ON and OFF, right of the column
+constexpr double kKeysGap = 4;                         // between the last row and the keys' heading
+constexpr double kKeysBelowHeading = 14;               // the first key under the keys' heading
+constexpr double kKeyStep = 10;                        // between two lines of keys
+constexpr double kKeyWhatDx = 76;                      // what a key does, right of its keys
+constexpr double kComfortsDepth = depths::kTitleSlot;  // the panel, with the rows of page 0
+constexpr double kComfortButtonDepth = kButtonDepth;   // its buttons over it
 
 struct ComfortRow {
   Comfort comfort;

@@ -15,6 +15,7 @@
 #include "model/keys.h"
 #include "persist/save_file.h"
 #include "platform/canvas.h"
+#include "ui/depths.h"
 #include "ui/palette.h"
 #include "ui/pointer.h"
 #include "ui/widgets.h"
@@ -52,7 +53,7 @@ void leave(Game& g) {
 title_screen::title_screen() : Screen(kType) {
   persistent = true;
   image_speed = 0;
-  depth = kTitleDepth;
+  depth = depths::kTitle;
 }
 
 void title_screen::on_create() {
@@ -104,7 +105,7 @@ void title_screen::on_key(int code) {
 title_button::title_button() : GameInstance(kType) {
   persistent = true;
   image_speed = 0;
-  depth = kTitleSlotDepth;
+  depth = depths::kTitleSlot;
 }
 
 bool press_title_slot(Game& g, int role) {

@@ -31,10 +31,6 @@ inline constexpr int credits = 4;
 inline constexpr int quit = 5;
 }  // namespace title_slot
 
-// Everything of the front end stands over the floor, the menus and the tutorial page.
-inline constexpr double kTitleDepth = -4000;
-inline constexpr double kTitleSlotDepth = -4010;
-
 class title_screen final : public Screen {
  public:
   static constexpr TypeInfo kType{"title_screen"};

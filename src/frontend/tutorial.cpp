@@ -6,6 +6,7 @@
 #include "frontend/title_hooks.h"
 #include "model/company.h"
 #include "platform/canvas.h"
+#include "ui/depths.h"
 #include "ui/palette.h"
 
 namespace cf {
@@ -132,7 +133,9 @@ void mrTutorial::remove_furniture() {
 // Its open page holds the game, while the tutorial is on (a guide about to go holds nothing).
 bool mrTutorial::holding() const { return page_open() && game().g.g_setting_tutorial == 1; }
 
-void mrTutorial::settle_depth() { depth = page_open() ? kGuidePageDepth : -y; }
+// While its page is open the guide stands over the floor and the screens (the title screen stays
+// in front); with the page closed it takes its place among the figures on the floor.
+void mrTutorial::settle_depth() { depth = page_open() ? depths::kGuidePage : -y; }
 
 void mrTutorial::on_press() {
   Game& g = game();

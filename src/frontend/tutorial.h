@@ -17,10 +17,6 @@ namespace cf {
 inline constexpr double kGuideStartX = 40;
 inline constexpr double kGuideStartY = 272;
 
-// While its page is open the guide stands over the floor and the menus (the title screen stays
-// in front); with the page closed it takes its place among the figures on the floor.
-inline constexpr double kGuidePageDepth = -2500;
-
 class mrTutorial final : public GameInstance, public Pager, public HoldsTheGame {
  public:
   static constexpr TypeInfo kType{"mrTutorial"};

@@ -10,14 +10,14 @@
 #include "model/game.h"
 #include "platform/canvas.h"
 #include "ui/agent_card.h"
+#include "ui/depths.h"
 #include "ui/palette.h"
 
 namespace cf {
 
 namespace {
 
-constexpr double kDepth = -2000;  // over the floor, the top bar and the MENU button
-constexpr int kBaseOffers = 3;    // offers at stage 0; one more per stage
+constexpr int kBaseOffers = 3;  // offers at stage 0; one more per stage
 
 // The panel's layout, in pixels from its edges and centre.
 constexpr double kNameTop = 8;    // from the top edge
@@ -66,7 +66,7 @@ int choose_campaign::row_in_view() const {
 void choose_campaign::on_create() {
   Game& g = game();
   sprite_index = g.spr("spr_camp_bk");
-  depth = kDepth;
+  depth = depths::kScreen;
 
   const std::vector<int> candidates = campaign_candidates(g.ga_camp, g.g.g_stage);
   const int n = campaign_pick(g.g.g_stage, static_cast<int>(candidates.size()));

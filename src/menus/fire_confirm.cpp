@@ -6,13 +6,13 @@
 #include "model/staff.h"
 #include "platform/canvas.h"
 #include "platform/short_text.h"
+#include "ui/depths.h"
 #include "ui/palette.h"
 
 namespace cf {
 
 namespace {
 
-constexpr double kDepth = -2000;  // over the floor, the top bar and the MENU button
 constexpr double kYesNoDx = 40, kYesNoDy = 55;
 constexpr double kQuestionDy = 6;
 constexpr int kQuestionWrap = 180;
@@ -28,7 +28,7 @@ fire_confirm& open_fire_confirm(Game& g, int slot) {
 
 void fire_confirm::on_create() {
   sprite_index = game().spr("spr_fire_confirm_bk");
-  depth = kDepth;
+  depth = depths::kScreen;
   alarm[kWidgetAlarm] = 1;
 }
 

@@ -9,13 +9,13 @@
 #include "model/staff.h"
 #include "platform/canvas.h"
 #include "ui/agent_card.h"
+#include "ui/depths.h"
 #include "ui/palette.h"
 
 namespace cf {
 
 namespace {
 
-constexpr double kDepth = -2000;  // over the floor, the top bar and the MENU button
 constexpr double kFeeDy = 40;     // the fee line, down from the centre, in the third bar column
 constexpr double kEmptyDy = 10;   // "NO" above and "STAFF" below the centre
 constexpr double kButtonGap = 4;  // between the panel and the HIRE button
@@ -55,7 +55,7 @@ int hiring::applicant_in_view() const {
 
 void hiring::on_create() {
   sprite_index = game().spr("spr_hiring_bk");
-  depth = kDepth;
+  depth = depths::kScreen;
   // The draw waits a frame: the method button that opened this screen runs the close routine
   // in the same frame, and it must not take this screen's widgets with it.
   alarm[kDrawAlarm] = 1;

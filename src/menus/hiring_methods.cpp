@@ -14,13 +14,13 @@
 #include "model/staff.h"
 #include "platform/canvas.h"
 #include "ui/agent_card.h"
+#include "ui/depths.h"
 #include "ui/palette.h"
 
 namespace cf {
 
 namespace {
 
-constexpr double kDepth = -2000;                // over the floor, the top bar and the MENU button
 constexpr double kOpenDx = -12, kOpenDy = -40;  // where the screen opens, from the room centre
 constexpr const char* kHeading = "HIRING METHODS";
 constexpr const char* kPrompt =
@@ -52,7 +52,7 @@ void open_hiring_methods(Game& g) {
 void hiring_pre::on_create() {
   Game& g = game();
   sprite_index = g.spr("spr_hiring_pre_bk");
-  depth = kDepth;
+  depth = depths::kScreen;
 
   const std::vector<int> offered = methods_offered(g.ga_hiring_pre, g.ga_player.num(player::office));
   a_available.assign(offered.begin(), offered.end());

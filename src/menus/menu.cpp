@@ -5,6 +5,7 @@
 #include "menus/screens.h"
 #include "model/company.h"
 #include "platform/canvas.h"
+#include "ui/depths.h"
 #include "ui/pointer.h"
 #include "ui/widgets.h"
 
@@ -18,7 +19,7 @@ constexpr double kTopBarHeight = 49;
 // The MENU button.
 main::main() : GameInstance(kType) {
   persistent = true;
-  depth = -1000;  // over the floor and the top bar
+  depth = depths::kMenuButton;
 }
 
 void main::on_press() {
@@ -46,7 +47,7 @@ void main::draw(Canvas& canvas) const {
 // The entries.
 void option::on_create() {
   sprite_index = game().spr("spr_button_options_on");
-  depth = -1100;
+  depth = depths::kMenuEntry;
   ready = 0;
   alarm[0] = 1;
 }

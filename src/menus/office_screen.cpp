@@ -11,13 +11,12 @@
 #include "platform/canvas.h"
 #include "platform/short_text.h"
 #include "ui/agent_card.h"
+#include "ui/depths.h"
 #include "ui/palette.h"
 
 namespace cf {
 
 namespace {
-
-constexpr double kDepth = -2000;  // over the floor, the top bar and the MENU button
 
 // The office screen's layout, in pixels from the panel's top edge, bottom edge and centre.
 constexpr double kNameTop = 8;
@@ -66,7 +65,7 @@ void open_office_screen(Game& g) { open_office_browse(g); }
 // The office screen.
 void office_browse::on_create() {
   sprite_index = game().spr("spr_office_bk");
-  depth = kDepth;
+  depth = depths::kScreen;
   viewing = 0;
   maxVal = office::kRows;
   alarm[kWidgetAlarm] = 1;
@@ -179,7 +178,7 @@ bool button_office::explain(double px, double py, TipText& out) const {
 // The confirmation.
 void office_confirmation::on_create() {
   sprite_index = game().spr("spr_office_confirmation_bk");
-  depth = kDepth;
+  depth = depths::kScreen;
   alarm[kWidgetAlarm] = 1;
 }
 

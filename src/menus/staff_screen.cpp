@@ -8,12 +8,12 @@
 #include "model/staff.h"
 #include "platform/canvas.h"
 #include "ui/agent_card.h"
+#include "ui/depths.h"
 
 namespace cf {
 
 namespace {
 
-constexpr double kDepth = -2000;  // over the floor, the top bar and the MENU button
 constexpr double kButtonGap = 4;  // between the panel and the TRAIN button
 constexpr double kFireBelow = 8;  // FIRE stands TRAIN's height and this much lower
 constexpr double kArrowDx = 44;   // the arrows either side of the TRAIN button
@@ -37,7 +37,7 @@ int staff_train::slot_shown() const { return nth_filled_slot(game().ga_staff, st
 void staff_train::on_create() {
   Game& g = game();
   sprite_index = g.spr("spr_staff_bk");
-  depth = kDepth;
+  depth = depths::kScreen;
   viewing = 0;
   maxVal = filled_slot_count(g.ga_staff);
   hold_from_now();

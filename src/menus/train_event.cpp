@@ -7,14 +7,14 @@
 #include "model/staff.h"
 #include "model/training_plans.h"
 #include "platform/canvas.h"
+#include "ui/depths.h"
 #include "ui/palette.h"
 
 namespace cf {
 
 namespace {
 
-constexpr double kDepth = -2000;  // over the floor, the top bar and the MENU button
-constexpr double kBarUp = 22;     // the progress bar, up from the centre at the panel's left edge
+constexpr double kBarUp = 22;  // the progress bar, up from the centre at the panel's left edge
 
 }  // namespace
 
@@ -29,7 +29,7 @@ train_event& open_train_event(Game& g, double x, double y, int plan, int slot, i
 void train_event::on_create() {
   Game& g = game();
   sprite_index = g.spr("spr_train_event_bk");
-  depth = kDepth;
+  depth = depths::kScreen;
   timer = statTimer = statIncrease = count = highestCount = beginEvent = 0;
   state = kNotReady;
   g.world.audio().play_sound(g.snd("snd_training_progress"));

@@ -9,13 +9,13 @@
 #include "model/training_plans.h"
 #include "platform/canvas.h"
 #include "ui/agent_card.h"
+#include "ui/depths.h"
 #include "ui/palette.h"
 
 namespace cf {
 
 namespace {
 
-constexpr double kDepth = -2000;   // over the floor, the top bar and the MENU button
 constexpr double kButtonGap = 4;   // between the panel and the first plan
 constexpr double kButtonStep = 2;  // between one plan's button and the next
 constexpr double kNameInset = 4;   // a plan's name from its button's left edge
@@ -65,7 +65,7 @@ double train_screen::front_layer() const {
 
 void train_screen::on_create() {
   sprite_index = game().spr("spr_train_bk");
-  depth = kDepth;
+  depth = depths::kScreen;
   selected = -1;
   hold_from_now();
   alarm[kWidgetAlarm] = 1;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/canvas.h"
+#include "ui/depths.h"
 #include "ui/palette.h"
 #include "ui/pointer.h"
 
@@ -163,7 +164,7 @@ red_cross& make_cross(Game& g, Instance& owner) {
 // The info panel.
 void info::on_create() {
   sprite_index = game().spr("spr_info");
-  depth = -3000;
+  depth = depths::kInfo;
   canBeDestroyed = 0;
   alarm[0] = kGuardFrames;
 }
