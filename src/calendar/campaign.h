@@ -17,7 +17,7 @@ namespace cf {
 class campaign final : public GameInstance, public Explains, public HoldsTheGame {
  public:
   static constexpr TypeInfo kType{"campaign"};
-  campaign() : GameInstance(kType), HoldsTheGame(static_cast<Instance&>(*this)) { persistent = true; }
+  campaign() : GameInstance(kType), HoldsTheGame(static_cast<GameInstance&>(*this)) { persistent = true; }
 
   void on_create() override;
   void begin_step() override;

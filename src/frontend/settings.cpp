@@ -176,7 +176,7 @@ on::on() : on_off_button(kType, 1, "ON") {}
 
 off::off() : on_off_button(kType, 0, "OFF") {}
 
-settings_back::settings_back() : GameInstance(kType), HoldsTheGame(static_cast<Instance&>(*this)) {
+settings_back::settings_back() : GameInstance(kType), HoldsTheGame(static_cast<GameInstance&>(*this)) {
   persistent = true;
   image_speed = 0;
   depth = kButtonDepth;

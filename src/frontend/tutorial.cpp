@@ -59,7 +59,7 @@ const mrTutorial* the_guide(const Game& g) { return g.world.first<mrTutorial>();
 
 mrTutorial& create_tutorial_guide(Game& g) { return g.world.create<mrTutorial>(kGuideStartX, kGuideStartY); }
 
-mrTutorial::mrTutorial() : GameInstance(kType), HoldsTheGame(static_cast<Instance&>(*this)) {
+mrTutorial::mrTutorial() : GameInstance(kType), HoldsTheGame(static_cast<GameInstance&>(*this)) {
   persistent = true;  // it follows the company to the next office
   image_speed = 0;
 }

@@ -21,7 +21,7 @@ class main final : public GameInstance {
 class option final : public GameInstance, public HoldsTheGame {
  public:
   static constexpr TypeInfo kType{"option"};
-  option() : GameInstance(kType), HoldsTheGame(static_cast<Instance&>(*this)) { image_speed = 0; }
+  option() : GameInstance(kType), HoldsTheGame(static_cast<GameInstance&>(*this)) { image_speed = 0; }
   double ready = 0;
   int entry() const { return static_cast<int>(image_index); }
   bool enabled() const;

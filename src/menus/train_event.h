@@ -27,7 +27,7 @@ class train_event final : public GameInstance, public HoldsTheGame {
   static constexpr double kFull = 100;
   static constexpr double kFillStep = 2.5;  // the bar fills in 40 frames
   static constexpr double kTickFrames = 3;
-  train_event() : GameInstance(kType), HoldsTheGame(static_cast<Instance&>(*this)) { image_speed = 0; }
+  train_event() : GameInstance(kType), HoldsTheGame(static_cast<GameInstance&>(*this)) { image_speed = 0; }
 
   double option = 0;    // the plan's row
   double viewing = 0;   // the staff slot trained

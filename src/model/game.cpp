@@ -34,8 +34,8 @@ void mirror_the_pause(Game& g, bool held) {
 int oldest_holder(const Game& g) {
   int found = kNoInstance;
   g.world.each_live([&](const Instance& i) {
-    if (found != kNoInstance || (i.game_marks & HoldsTheGame::kMark) == 0) return;
-    const auto* h = dynamic_cast<const HoldsTheGame*>(&i);
+    if (found != kNoInstance) return;
+    const HoldsTheGame* h = holder_of(i);
     if (h && h->holds()) found = i.id;
   });
   return found;
@@ -47,7 +47,7 @@ bool anything_holds(const Game& g, Holders counted) {
   g.world.each_live([&](const Instance& i) {
     if (held || (i.game_marks & HoldsTheGame::kMark) == 0) return;
     if (counted == Holders::outliving_the_room && !i.persistent) return;
-    const auto* h = dynamic_cast<const HoldsTheGame*>(&i);
+    const HoldsTheGame* h = holder_of(i);
     held = h && h->holds();
   });
   return held;
@@ -65,7 +65,7 @@ namespace {
 void reckon_the_pause(Game& g, int oldest) {
   if (oldest != kNoInstance) {
     const Instance* i = g.world.find(oldest);
-    const auto* h = i ? dynamic_cast<const HoldsTheGame*>(i) : nullptr;
+    const HoldsTheGame* h = i ? holder_of(*i) : nullptr;
     if (h && h->holds()) {
       mirror_the_pause(g, true);
       return;
@@ -84,8 +84,8 @@ void hold_for_the_player(Game& g, bool on) {
   }
   bool stacked = false;
   g.world.each_live([&](const Instance& i) {
-    if (stacked || (i.game_marks & HoldsTheGame::kMark) == 0) return;
-    const auto* h = dynamic_cast<const HoldsTheGame*>(&i);
+    if (stacked) return;
+    const HoldsTheGame* h = holder_of(i);
     stacked = h && h->holding();
   });
   if (!stacked) let_the_game_go(g);

@@ -6,6 +6,8 @@
 
 namespace cf {
 
+class HoldsTheGame;
+
 class GameInstance : public Instance {
  public:
   using Instance::Instance;
@@ -14,6 +16,13 @@ class GameInstance : public Instance {
   // The game is let go (its pause goes from held to running): what stood still for the pause runs
   // again from now.
   virtual void on_game_let_go() {}
+
+ private:
+  friend class HoldsTheGame;
+  friend const HoldsTheGame* holder_of(const Instance& i);
+  // What holds the game in this instance, if anything: found without a cast across the bases,
+  // which the pause's reckoning would otherwise pay for at every frame.
+  const HoldsTheGame* holder_ = nullptr;
 };
 
 // Whatever holds the game's time while it stands: every screen, the menu's entries, a training
@@ -24,7 +33,10 @@ class HoldsTheGame {
   // The mark it leaves on its instance: the pause is worked out every frame, and a look over every
   // instance for this bit is cheap where asking each what it is would not be.
   static constexpr std::uint8_t kMark = 1;
-  explicit HoldsTheGame(Instance& self) { self.game_marks |= kMark; }
+  explicit HoldsTheGame(GameInstance& self) {
+    self.game_marks |= kMark;
+    self.holder_ = this;
+  }
   HoldsTheGame(const HoldsTheGame&) = delete;
   HoldsTheGame& operator=(const HoldsTheGame&) = delete;
   virtual ~HoldsTheGame() = default;
@@ -36,5 +48,11 @@ class HoldsTheGame {
   // report waits, from its end step on.
   virtual bool holds() const { return holding(); }
 };
+
+// The holder an instance is, or nullptr: only a game instance a holder marked can be one.
+inline const HoldsTheGame* holder_of(const Instance& i) {
+  if ((i.game_marks & HoldsTheGame::kMark) == 0) return nullptr;
+  return static_cast<const GameInstance&>(i).holder_;
+}
 
 }  // namespace cf

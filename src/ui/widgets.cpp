@@ -47,8 +47,7 @@ void Screen::on_destroy() {
 std::vector<const Instance*> screens_up(const Game& g) {
   std::vector<const Instance*> out;
   for (const Instance* i : g.world.live()) {
-    if ((i->game_marks & HoldsTheGame::kMark) == 0) continue;
-    const auto* h = dynamic_cast<const HoldsTheGame*>(i);
+    const HoldsTheGame* h = holder_of(*i);
     if (h && h->holding()) out.push_back(i);
   }
   return out;

@@ -26,7 +26,8 @@ class Pager {
 // moment it holds it: hold_from_now) and hands it over when it is destroyed.
 class Screen : public GameInstance, public HoldsTheGame {
  public:
-  explicit Screen(const TypeInfo& type) : GameInstance(type), HoldsTheGame(static_cast<Instance&>(*this)) {}
+  explicit Screen(const TypeInfo& type)
+      : GameInstance(type), HoldsTheGame(static_cast<GameInstance&>(*this)) {}
   void on_destroy() override;
   // Holds the game from this moment, not only from the next frame's reckoning.
   void hold_from_now() { settle_the_pause(game()); }
