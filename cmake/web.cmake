@@ -18,16 +18,23 @@ file(GLOB_RECURSE web_sources CONFIGURE_DEPENDS src/*.cpp)
 list(FILTER web_sources EXCLUDE REGEX "/src/(app/main|tools/[^/]*)\\.cpp$")
 
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/library_funcs.json "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
-add_executable(callfloor ${web_sources})
-set_target_properties(callfloor PROPERTIES SUFFIX ".js")
-target_include_directories(callfloor PRIVATE src bench)
+# The game's code compiled once, for the page's program and for the icon builder.
+set(web_main ${CMAKE_CURRENT_SOURCE_DIR}/src/app/web/page_main.cpp)
+list(REMOVE_ITEM web_sources ${web_main})
+add_library(callfloor_web_objects OBJECT ${web_sources})
+target_include_directories(callfloor_web_objects PUBLIC src bench)
 # SDL's headers as SDL's own CMake files name them (SDL.h, not SDL2/SDL.h); the header-only
 # libraries from the folder web.sh lays out, never the whole of the desktop's /usr/include.
-target_include_directories(callfloor SYSTEM PRIVATE ${web_prefix}/include/SDL2 ${web_prefix}/include
-                                                    ${CALLFLOOR_WEB_DEPS}/include)
-target_compile_definitions(callfloor PRIVATE CALLFLOOR_VERSION="${PROJECT_VERSION}" CALLFLOOR_DESKTOP_ID="${CALLFLOOR_ID}")
-target_link_libraries(callfloor PRIVATE callfloor_warnings ${web_prefix}/lib/libSDL2_mixer.a
-                                        ${web_prefix}/lib/libSDL2_image.a ${web_prefix}/lib/libSDL2.a)
+target_include_directories(callfloor_web_objects SYSTEM PUBLIC ${web_prefix}/include/SDL2 ${web_prefix}/include
+                                                           ${CALLFLOOR_WEB_DEPS}/include)
+target_compile_definitions(callfloor_web_objects PUBLIC CALLFLOOR_VERSION="${PROJECT_VERSION}"
+                                                        CALLFLOOR_DESKTOP_ID="${CALLFLOOR_ID}")
+target_link_libraries(callfloor_web_objects PUBLIC callfloor_warnings)
+set(web_libs ${web_prefix}/lib/libSDL2_mixer.a ${web_prefix}/lib/libSDL2_image.a ${web_prefix}/lib/libSDL2.a)
+
+add_executable(callfloor ${web_main})
+set_target_properties(callfloor PROPERTIES SUFFIX ".js")
+target_link_libraries(callfloor PRIVATE callfloor_web_objects ${web_libs})
 target_link_options(callfloor PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=64MB
@@ -39,5 +46,39 @@ target_link_options(callfloor PRIVATE
   -lidbfs.js
   -lGL)
 
-# The page and its server, beside the program.
-configure_file(web/index.html ${CMAKE_CURRENT_BINARY_DIR}/index.html COPYONLY)
+# The desktop's icon, drawn by the same builder built for WebAssembly and run by node at build
+# time (it writes through node to the build folder): the page's favicon and the installed app's
+# icons, 192 and 512 as launchers ask.
+add_executable(callfloor_icon src/tools/export_icon.cpp)
+set_target_properties(callfloor_icon PROPERTIES SUFFIX ".js")
+target_link_libraries(callfloor_icon PRIVATE callfloor_web_objects ${web_libs})
+# Compiled at once, not fetched: node has a fetch of its own that cannot read a path.
+target_link_options(callfloor_icon PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sWASM_ASYNC_COMPILATION=0
+                    -sALLOW_MEMORY_GROWTH=1 -lidbfs.js -lGL)
+find_program(web_node NAMES node nodejs REQUIRED)
+set(web_icon_sizes 16 32 192 512)
+set(web_icons)
+foreach(size IN LISTS web_icon_sizes)
+  list(APPEND web_icons ${CMAKE_CURRENT_BINARY_DIR}/icons/callfloor-${size}.png)
+endforeach()
+add_custom_command(OUTPUT ${web_icons}
+                   COMMAND ${web_node} $<TARGET_FILE:callfloor_icon>
+                           ${CMAKE_CURRENT_BINARY_DIR}/icons ${web_icon_sizes}
+                   DEPENDS callfloor_icon
+                   COMMENT "Drawing the page's icons")
+
+# The page, its manifest and its service worker, beside the program. The worker's cache is named
+# after a hash of the files it keeps, so each build that changes any of them replaces the cache.
+set(web_page_files index.html manifest.webmanifest)
+foreach(name IN LISTS web_page_files)
+  configure_file(web/${name} ${CMAKE_CURRENT_BINARY_DIR}/${name} COPYONLY)
+endforeach()
+add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/sw.js
+                   COMMAND ${CMAKE_COMMAND} -DIN=${CMAKE_CURRENT_SOURCE_DIR}/web/sw.js
+                           -DOUT=${CMAKE_CURRENT_BINARY_DIR}/sw.js -DDIR=${CMAKE_CURRENT_BINARY_DIR}
+                           -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/web_worker.cmake
+                   DEPENDS callfloor ${web_icons} ${CMAKE_CURRENT_SOURCE_DIR}/web/sw.js
+                           ${CMAKE_CURRENT_SOURCE_DIR}/cmake/web_worker.cmake
+                           ${CMAKE_CURRENT_SOURCE_DIR}/web/index.html ${CMAKE_CURRENT_SOURCE_DIR}/web/manifest.webmanifest
+                   COMMENT "Writing the page's service worker")
+add_custom_target(callfloor_page ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/sw.js)

@@ -318,6 +318,101 @@ def check_by_thumb(page):
     page.js("document.exitFullscreen()")
 
 
+PAGE_FILES = ["index.html", "callfloor.js", "callfloor.wasm", "manifest.webmanifest", "sw.js",
+              "icons/callfloor-16.png", "icons/callfloor-32.png", "icons/callfloor-192.png", "icons/callfloor-512.png"]
+
+
+class Server:
+    """The page's server on a port of its own, which can be stopped (the network gone) and started
+    again on the same port."""
+
+    def __init__(self, site):
+        self.site, self.port = site, 0
+        self.start()
+        self.url = "http://localhost:%d/" % self.port
+
+    def start(self):
+        self.httpd = serve.make_server(self.site, self.port, quiet=True)
+        self.port = self.httpd.server_address[1]
+        threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
+
+    def stop(self):
+        if self.httpd:
+            self.httpd.shutdown()
+            self.httpd.server_close()
+            self.httpd = None
+
+
+def check_failed_download(page, url):
+    """The program's download fails: the page says so with a RETRY, never a black screen; the
+    RETRY, with the network back, starts the game (the caller taps it)."""
+    page.d.execute_cdp_cmd("Network.enable", {})
+    page.d.execute_cdp_cmd("Network.setBlockedURLs", {"urls": ["*callfloor.wasm*"]})
+    page.d.get(url)
+    shown = page.wait("the error line", lambda: page.js(
+        "var r = document.getElementById('retry'), l = document.getElementById('loading');"
+        "return !r.hidden && r.offsetWidth >= 44 && !l.hidden && document.getElementById('what').textContent"), 20)
+    page.shot("download-failed")
+    check("could not be loaded" in shown, "a failed download: the error line and RETRY (%r)" % shown)
+    page.d.execute_cdp_cmd("Network.setBlockedURLs", {"urls": []})
+    # The blocked request's own line in the console is the failure asked for, not a fault.
+    logged = [e["message"] for e in page.d.get_log("browser") if e["level"] == "SEVERE"]
+    check(all("callfloor.wasm" in m for m in logged), "only the blocked download failed (%s)" % logged)
+
+
+def check_installable(page):
+    """The manifest read as the browser reads it: its name, icons and display; nothing Chromium
+    would refuse to install."""
+    got = page.d.execute_cdp_cmd("Page.getAppManifest", {})
+    manifest = json.loads(got.get("data") or "{}")
+    check(not got.get("errors") and manifest.get("display") == "standalone" and
+          {i["sizes"] for i in manifest.get("icons", [])} >= {"192x192", "512x512"},
+          "the manifest: standalone, icons 192 and 512 (%s)" % got.get("errors"))
+    try:
+        errors = page.d.execute_cdp_cmd("Page.getInstallabilityErrors", {}).get("installabilityErrors")
+    except Exception as e:  # an older Chromium without the question
+        errors = None
+        print("  (no installability check: %s)" % str(e).splitlines()[0])
+    if errors is not None:
+        check(not errors, "installable (%s)" % [e.get("errorId") for e in errors])
+    for size in (16, 32, 192):
+        w = page.js("var i = new Image(); i.src = arguments[0]; return i.decode().then(function() { return i.naturalWidth; });",
+                    "icons/callfloor-%d.png" % size)
+        check(w == size, "the %d px icon (%s)" % (size, w))
+
+
+def check_offline(page, server, site):
+    """A second visit with the network gone starts the game from the worker's cache; a new build's
+    worker then replaces the cache."""
+    page.wait("the worker in charge", lambda: page.js(
+        "return navigator.serviceWorker.ready.then(function(r) { return !!r.active; })"), 20)
+    page.d.refresh()
+    page.wait_first_frame()
+    controlled = page.js("return !!navigator.serviceWorker.controller")
+    server.stop()
+    page.d.refresh()
+    try:
+        page.wait_first_frame()
+        page.wait("frames offline", lambda: page.status()["frame"] >= 30, 20)
+        st = page.status()
+        page.shot("offline")
+        check(controlled and st["title"], "offline, a reload starts the game at the title")
+    finally:
+        server.start()
+    # A new build: another worker (its cache named after the build), which takes the old one's place.
+    with open(os.path.join(site, "sw.js")) as f:
+        worker = f.read()
+    old = worker.split("var CACHE = '", 1)[1].split("'", 1)[0]
+    with open(os.path.join(site, "sw.js"), "w") as f:
+        f.write(worker.replace(old, "callfloor-newbuild"))
+    page.js("return navigator.serviceWorker.getRegistration().then(function(r) { return r.update(); })")
+    names = page.wait("the new build's cache alone", lambda: (lambda n: n if n == ["callfloor-newbuild"] else None)(
+        page.js("return caches.keys()")), 20)
+    check(names == ["callfloor-newbuild"], "a new build's worker replaces the old cache (%s)" % names)
+    page.d.refresh()
+    page.wait_first_frame()
+
+
 def parse_ini(text):
     out, section = {}, None
     for line in text.splitlines():
@@ -344,13 +439,22 @@ def main():
     os.makedirs(shots, exist_ok=True)
     work = tempfile.mkdtemp(prefix="callfloor-web-")
 
-    server = serve.make_server(args.web, 0, quiet=True)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    url = "http://localhost:%d/" % server.server_address[1]
+    # The page's files served from a copy, which the test changes as a new build would.
+    site = os.path.join(work, "site")
+    os.makedirs(os.path.join(site, "icons"))
+    for name in PAGE_FILES:
+        shutil.copy(os.path.join(args.web, name), os.path.join(site, name))
+    server = Server(site)
+    url = server.url
     driver = start_browser(os.path.join(work, "profile"))
     page = Page(driver, shots)
     try:
         print("== the page: " + url, flush=True)
+        check_failed_download(page, url)
+        page.d.find_element("id", "retry").click()
+        page.wait_first_frame()
+        check(page.js("return document.getElementById('loading').hidden"), "RETRY with the network back: the game starts")
+        # Afresh, as a visitor comes: the RETRY's click would count as the gesture the sound waits for.
         t0 = time.time()
         driver.get(url)
         first = page.wait_first_frame()
@@ -441,6 +545,10 @@ def main():
         check_screens(page)
         emulate(driver, 600, 1000, 1, False)
 
+        print("== installed and offline", flush=True)
+        check_installable(page)
+        check_offline(page, server, site)
+
         # The same seed and script, the same state: the page's headless runs against the desktop's.
         print("== the same runs in the page and on the desktop", flush=True)
         for seed, frames, name in SCRIPTED:
@@ -480,10 +588,10 @@ def main():
     except TimeoutError:
         pass  # already counted as a failed check
     finally:
-        errors = [e["message"] for e in driver.get_log("browser") if e["level"] == "SEVERE" and "favicon" not in e["message"]]
+        errors = [e["message"] for e in driver.get_log("browser") if e["level"] == "SEVERE"]
         check(not errors, "no errors in the browser's console" + ("".join("\n        " + e for e in errors)))
         driver.quit()
-        server.shutdown()
+        server.stop()
         shutil.rmtree(work, ignore_errors=True)
     print("screenshots: " + shots)
     print("%d passed, %d failed" % (len(results) - len(failed()), len(failed())))
