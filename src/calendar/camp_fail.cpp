@@ -3,7 +3,6 @@
 #include "calendar/camp_ok.h"
 #include "floor/popups.h"
 #include "platform/canvas.h"
-#include "ui/depths.h"
 #include "ui/palette.h"
 
 namespace cf {
@@ -15,18 +14,9 @@ constexpr int kReasonMargin = 16;     // the reason wraps to the panel's width l
 constexpr int kReasonSpacing = 16;
 }  // namespace
 
-void camp_fail::on_create() {
-  Game& g = game();
-  sprite_index = g.spr("spr_camp_fail_bk");
-  depth = depths::kScreen;
-  end_all_calls(g);
-  hold_from_now();
-  alarm[0] = kWaitFrames;
-}
+void camp_fail::on_open() { end_all_calls(game()); }
 
-void camp_fail::on_alarm(int n) {
-  if (n == 0) place_camp_ok(game(), *this);
-}
+void camp_fail::place_widgets() { place_camp_ok(game(), *this); }
 
 void camp_fail::draw(Canvas& canvas) const {
   const Game& g = game();

@@ -7,19 +7,22 @@
 
 namespace cf {
 
-class camp_fail final : public Screen {
+class camp_fail final : public ManagementScreen {
  public:
   static constexpr TypeInfo kType{"camp_fail"};
   static constexpr int kWaitFrames = 90;  // before the OK button
-  camp_fail() : Screen(kType) { image_speed = 0; }
+  static constexpr ScreenOpening kOpening{"spr_camp_fail_bk", kWaitFrames, HoldFrom::opening};
+  camp_fail() : ManagementScreen(kType, kOpening) { image_speed = 0; }
 
   std::string text;  // the reason
 
   bool overlay() const override { return true; }
-  void on_create() override;
-  void on_alarm(int n) override;
   void draw(Canvas& canvas) const override;
   void dump_fields(FieldSink& out) const override;
+
+ private:
+  void on_open() override;
+  void place_widgets() override;
 };
 
 }  // namespace cf

@@ -9,7 +9,6 @@
 #include "model/company.h"
 #include "model/ledger.h"
 #include "platform/canvas.h"
-#include "ui/depths.h"
 #include "ui/palette.h"
 
 namespace cf {
@@ -25,17 +24,10 @@ std::string whole(double v) { return std::to_string(static_cast<long long>(v)); 
 
 }  // namespace
 
-void camp_success::on_create() {
-  Game& g = game();
-  sprite_index = g.spr("spr_camp_success_bk");
-  depth = depths::kScreen;
-  end_all_calls(g);
-  hold_from_now();
-  alarm[0] = kWaitFrames;
-}
+void camp_success::on_open() { end_all_calls(game()); }
 
-void camp_success::on_alarm(int n) {
-  if (n != 0) return;
+// The OK button, and the count-up begins.
+void camp_success::place_widgets() {
   place_camp_ok(game(), *this);
   beginInfo = 1;
 }

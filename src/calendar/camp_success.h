@@ -6,11 +6,12 @@
 
 namespace cf {
 
-class camp_success final : public Screen {
+class camp_success final : public ManagementScreen {
  public:
   static constexpr TypeInfo kType{"camp_success"};
   static constexpr int kWaitFrames = 60;  // before the OK button and the count-up
-  camp_success() : Screen(kType) { image_speed = 0; }
+  static constexpr ScreenOpening kOpening{"spr_camp_success_bk", kWaitFrames, HoldFrom::opening};
+  camp_success() : ManagementScreen(kType, kOpening) { image_speed = 0; }
 
   double camp = 0;  // the row of ga_camp that was won
   double moneyEarnedSale = 0;
@@ -27,15 +28,15 @@ class camp_success final : public Screen {
   }
 
   bool overlay() const override { return true; }
-  void on_create() override;
   void on_destroy() override;
-  void on_alarm(int n) override;
   void on_press() override;
   void draw_step() override;
   void draw(Canvas& canvas) const override;
   void dump_fields(FieldSink& out) const override;
 
  private:
+  void on_open() override;
+  void place_widgets() override;
   void count_up();
 };
 

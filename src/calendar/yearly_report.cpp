@@ -10,7 +10,6 @@
 #include "model/company.h"
 #include "model/staff.h"
 #include "platform/canvas.h"
-#include "ui/depths.h"
 #include "ui/palette.h"
 
 namespace cf {
@@ -42,21 +41,15 @@ double wages_all(const Game& g) {
   return round_half_even(BASE_WAGE * skills / 100);
 }
 
-void yearly_report::on_create() {
+void yearly_report::on_open() {
   Game& g = game();
-  sprite_index = g.spr("spr_yearly_report");
-  depth = depths::kScreen;
   g.ga_yr_report.set(yr_report::wages, wages_all(g));
   totalEnd = figure(g, yr_report::income) - figure(g, yr_report::rent) - figure(g, yr_report::wages) -
              figure(g, yr_report::training) - figure(g, yr_report::misc);
   image_index = totalEnd < 0 ? 1 : 0;  // a losing year shows its own panel
-  hold_from_now();
-  alarm[0] = kWaitFrames;
 }
 
-void yearly_report::on_alarm(int n) {
-  if (n == 0) beginReport = 1;
-}
+void yearly_report::place_widgets() { beginReport = 1; }
 
 // Its own cross: a management screen open below has one of its own.
 void yearly_report::place_cross() {

@@ -12,11 +12,13 @@ inline constexpr double BASE_WAGE = 50;  // wages per 100 points of skill, a yea
 // The year's wages: half the summed introduction, pitch and close skills of everyone employed.
 double wages_all(const Game& g);
 
-class yearly_report final : public Screen, public Explains {
+class yearly_report final : public ManagementScreen, public Explains {
  public:
   static constexpr TypeInfo kType{"yearly_report"};
   static constexpr int kWaitFrames = 60;  // before the figures show
-  yearly_report() : Screen(kType) { image_speed = 0; }
+  // What its alarm arms is the count-up; its cross stands once the figures complete.
+  static constexpr ScreenOpening kOpening{"spr_yearly_report", kWaitFrames, HoldFrom::opening};
+  yearly_report() : ManagementScreen(kType, kOpening) { image_speed = 0; }
 
   double totalEnd = 0;
   // The figures as shown: income, rent, wages, training, misc, and the total.
@@ -29,9 +31,7 @@ class yearly_report final : public Screen, public Explains {
   double beginReport = 0;
 
   bool overlay() const override { return true; }
-  void on_create() override;
   void on_destroy() override;
-  void on_alarm(int n) override;
   void on_press() override;
   void draw_step() override;
   void draw(Canvas& canvas) const override;
@@ -42,6 +42,8 @@ class yearly_report final : public Screen, public Explains {
   bool close_by_hand() override;
 
  private:
+  void on_open() override;
+  void place_widgets() override;
   void count_up();
   // The middle of line i of the six (income to total), and where its label starts.
   double line_y(int i) const;

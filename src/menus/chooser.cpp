@@ -10,7 +10,6 @@
 #include "model/game.h"
 #include "platform/canvas.h"
 #include "ui/agent_card.h"
-#include "ui/depths.h"
 #include "ui/palette.h"
 
 namespace cf {
@@ -63,11 +62,8 @@ int choose_campaign::row_in_view() const {
   return pick > 0 && v < a_temp_camp.size() ? static_cast<int>(a_temp_camp[v]) : -1;
 }
 
-void choose_campaign::on_create() {
+void choose_campaign::on_open() {
   Game& g = game();
-  sprite_index = g.spr("spr_camp_bk");
-  depth = depths::kScreen;
-
   const std::vector<int> candidates = campaign_candidates(g.ga_camp, g.g.g_stage);
   const int n = campaign_pick(g.g.g_stage, static_cast<int>(candidates.size()));
   const std::vector<int> offers =
@@ -77,15 +73,16 @@ void choose_campaign::on_create() {
   pick = n;
   maxVal = pick;
   viewing = 0;
+}
 
-  make_cross(g, *this);
+void choose_campaign::place_widgets() {
+  const Game& g = game();
+  add_cross();
   const Sprite* take = g.assets.sprites.get("spr_button_camp");
   const double by = y + drawn_height(*this) / 2 + kButtonGap + (take ? take->yorigin : 0);
-  button_camp& b = g.world.create<button_camp>(x, by);
-  b.owner = id;
-  b.depth = depth - 1;
-  make_arrow(g, *this, -1, x - kArrowDx, by);
-  make_arrow(g, *this, 1, x + kArrowDx, by);
+  add_widget<button_camp>(x, by);
+  add_arrow(-1, x - kArrowDx, by);
+  add_arrow(1, x + kArrowDx, by);
 }
 
 void choose_campaign::draw(Canvas& canvas) const {

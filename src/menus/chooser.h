@@ -26,10 +26,11 @@ int campaign_pick(double g_stage, int candidates);
 // `pick` different candidates in the order drawn: a candidate drawn again is drawn over.
 std::vector<int> draw_offers(const std::vector<int>& candidates, int pick, const RollRange& roll);
 
-class choose_campaign final : public Screen, public Pager, public Explains {
+class choose_campaign final : public ManagementScreen, public Pager, public Explains {
  public:
   static constexpr TypeInfo kType{"choose_campaign"};
-  choose_campaign() : Screen(kType) { image_speed = 0; }
+  static constexpr ScreenOpening kOpening{"spr_camp_bk"};  // its widgets stand as it opens
+  choose_campaign() : ManagementScreen(kType, kOpening) { image_speed = 0; }
 
   std::vector<double> a_temp;       // the candidates
   double pick = 0;                  // how many are offered
@@ -38,12 +39,13 @@ class choose_campaign final : public Screen, public Pager, public Explains {
   // The catalogue row in view, or -1 when nothing is offered.
   int row_in_view() const;
 
-  void on_create() override;
   void draw(Canvas& canvas) const override;
   void dump_fields(FieldSink& out) const override;
   bool explain(double px, double py, TipText& out) const override;  // the six figures
 
  private:
+  void on_open() override;
+  void place_widgets() override;
   // Where the six figures stand: the two columns' centres and the three lines' middles.
   struct Values {
     double left, right;

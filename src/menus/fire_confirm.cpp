@@ -6,7 +6,6 @@
 #include "model/staff.h"
 #include "platform/canvas.h"
 #include "platform/short_text.h"
-#include "ui/depths.h"
 #include "ui/palette.h"
 
 namespace cf {
@@ -26,15 +25,7 @@ fire_confirm& open_fire_confirm(Game& g, int slot) {
   return f;
 }
 
-void fire_confirm::on_create() {
-  sprite_index = game().spr("spr_fire_confirm_bk");
-  depth = depths::kScreen;
-  alarm[kWidgetAlarm] = 1;
-}
-
-void fire_confirm::on_alarm(int n) {
-  if (n != kWidgetAlarm) return;
-  hold_from_now();
+void fire_confirm::place_widgets() {
   for (confirm_fire_yesno* b : make_yes_no<confirm_fire_yesno>(game(), *this, kYesNoDx, kYesNoDy))
     b->viewing = viewing;
 }

@@ -11,18 +11,21 @@ inline constexpr const char* kFireQuestion = "Fire this agent?";
 class fire_confirm;
 fire_confirm& open_fire_confirm(Game& g, int slot);
 
-class fire_confirm final : public Screen {
+class fire_confirm final : public ManagementScreen {
  public:
   static constexpr TypeInfo kType{"fire_confirm"};
-  static constexpr int kWidgetAlarm = 0;
-  fire_confirm() : Screen(kType) { image_speed = 0; }
+  // Its buttons stand a frame after it came up; it holds the game from the frame's reckoning, and
+  // at the latest once they stand.
+  static constexpr ScreenOpening kOpening{"spr_fire_confirm_bk", 1, HoldFrom::widgets};
+  fire_confirm() : ManagementScreen(kType, kOpening) { image_speed = 0; }
 
   double viewing = 0;  // the staff slot to fire
 
-  void on_create() override;
-  void on_alarm(int n) override;
   void draw(Canvas& canvas) const override;
   void dump_fields(FieldSink& out) const override;
+
+ private:
+  void place_widgets() override;
 };
 
 // Yes (frame 0) or no (frame 1).

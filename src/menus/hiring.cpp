@@ -9,7 +9,6 @@
 #include "model/staff.h"
 #include "platform/canvas.h"
 #include "ui/agent_card.h"
-#include "ui/depths.h"
 #include "ui/palette.h"
 
 namespace cf {
@@ -53,28 +52,17 @@ int hiring::applicant_in_view() const {
   return v < a_hiring.size() ? static_cast<int>(a_hiring[v]) : -1;
 }
 
-void hiring::on_create() {
-  sprite_index = game().spr("spr_hiring_bk");
-  depth = depths::kScreen;
-  // The draw waits a frame: the method button that opened this screen runs the close routine
-  // in the same frame, and it must not take this screen's widgets with it.
-  alarm[kDrawAlarm] = 1;
-}
-
-void hiring::on_alarm(int n) {
-  if (n != kDrawAlarm) return;
+// The applicants, then the arrows, the HIRE button and the cross.
+void hiring::place_widgets() {
   Game& g = game();
   interviewing = draw_applicants(g.ga_worker, g.ga_hiring_pre, static_cast<int>(hr), a_hiring,
                                  [&g](int a, int b) { return g.rng().irandom_range(a, b); });
-  hold_from_now();
   const Sprite* hire = g.assets.sprites.get("spr_button_hire");
   const double by = y + drawn_height(*this) / 2 + kButtonGap + (hire ? hire->yorigin : 0);
-  make_arrow(g, *this, -1, x - kArrowDx, by);
-  button& b = g.world.create<button>(x, by);
-  b.owner = id;
-  b.depth = depth - 1;
-  make_arrow(g, *this, 1, x + kArrowDx, by);
-  make_cross(g, *this);
+  add_arrow(-1, x - kArrowDx, by);
+  add_widget<button>(x, by);
+  add_arrow(1, x + kArrowDx, by);
+  add_cross();
 }
 
 void hiring::begin_step() { maxVal = interviewing; }

@@ -26,11 +26,14 @@ int draw_applicants(Table& ga_worker, const Table& ga_hiring_pre, int method, Ap
 class hiring;
 hiring& open_interviews(Game& g, int method);
 
-class hiring final : public Screen, public Pager, public Explains {
+class hiring final : public ManagementScreen, public Pager, public Explains {
  public:
   static constexpr TypeInfo kType{"hiring"};
-  static constexpr int kDrawAlarm = 0;
-  hiring() : Screen(kType) { image_speed = 0; }
+  // The applicants are drawn and the widgets stand a frame after it opens: the method button that
+  // opened it runs the close routine in the same frame, and it must not take this screen's
+  // widgets with it. It holds the game from then on.
+  static constexpr ScreenOpening kOpening{"spr_hiring_bk", 1, HoldFrom::widgets, true};
+  hiring() : ManagementScreen(kType, kOpening) { image_speed = 0; }
 
   double hr = 0;  // the recruitment method bought
   ApplicantList a_hiring{-1, -1, -1, -1, -1, -1};
@@ -39,22 +42,21 @@ class hiring final : public Screen, public Pager, public Explains {
   // The roster row of the entry in view, or -1 when it is empty.
   int applicant_in_view() const;
   // Whether the applicants have been drawn (one frame after creation).
-  bool applicants_drawn() const { return alarm[kDrawAlarm] < 0; }
-  // It holds the game once its applicants are drawn, a frame after it came up.
-  bool holds() const override { return applicants_drawn(); }
+  bool applicants_drawn() const { return widgets_placed(); }
 
   // The listed applicants not hired go back to the roster (status free). Its close does it, and
   // so does the save on quit: a file never keeps an interview's list, which no recruitment would
   // draw from again.
   void free_the_unhired();
 
-  void on_create() override;
   void on_destroy() override;
-  void on_alarm(int n) override;
   void begin_step() override;
   void draw(Canvas& canvas) const override;
   void dump_fields(FieldSink& out) const override;
   bool explain(double px, double py, TipText& out) const override;  // the applicant's bars
+
+ private:
+  void place_widgets() override;
 };
 
 // The HIRE button between the interview screen's arrows.

@@ -14,7 +14,6 @@
 #include "model/staff.h"
 #include "platform/canvas.h"
 #include "ui/agent_card.h"
-#include "ui/depths.h"
 #include "ui/palette.h"
 
 namespace cf {
@@ -49,34 +48,36 @@ void open_hiring_methods(Game& g) {
   g.world.create<hiring_pre>(kRoomCentreX + kOpenDx, kRoomCentreY + kOpenDy);
 }
 
-void hiring_pre::on_create() {
-  Game& g = game();
-  sprite_index = g.spr("spr_hiring_pre_bk");
-  depth = depths::kScreen;
-
+void hiring_pre::on_open() {
+  const Game& g = game();
   const std::vector<int> offered = methods_offered(g.ga_hiring_pre, g.ga_player.num(player::office));
   a_available.assign(offered.begin(), offered.end());
   available = static_cast<double>(offered.size());
   maxVal = (static_cast<int>(offered.size()) + kMethodsPerPage - 1) / kMethodsPerPage;
   viewing = 0;
+}
+
+// The method buttons, the cross and (with more than a page of methods) the arrows; then, with the
+// office full, the notice over them.
+void hiring_pre::place_widgets() {
+  Game& g = game();
+  const std::size_t offered = a_available.size();
 
   const Sprite* pic = g.assets.sprites.get("spr_hiring_methods");
   const double bh = pic ? pic->height : 0, by0 = pic ? pic->yorigin : 0;
   const double first = y - drawn_height(*this) / 2 + kButtonsTop + by0;
-  const int buttons = std::min(kMethodsPerPage, static_cast<int>(offered.size()));
+  const int buttons = std::min(kMethodsPerPage, static_cast<int>(offered));
   for (int n = 0; n < buttons; ++n) {
-    option_HR& b = g.world.create<option_HR>(x, first + n * (bh + kButtonGap));
-    b.owner = id;
+    option_HR& b = add_widget<option_HR>(x, first + n * (bh + kButtonGap));
     b.num = n;
-    b.depth = depth - 1;
     b.refresh_look();
   }
-  make_cross(g, *this);
-  if (offered.size() > static_cast<std::size_t>(kMethodsPerPage)) {
+  add_cross();
+  if (offered > static_cast<std::size_t>(kMethodsPerPage)) {
     const Sprite* a = g.assets.sprites.get("spr_arrow");
     const double ay = first - by0 + kMethodsPerPage * (bh + kButtonGap) + kArrowsGap + (a ? a->yorigin : 0);
-    make_arrow(g, *this, -1, x - kArrowDx, ay);
-    make_arrow(g, *this, 1, x + kArrowDx, ay);
+    add_arrow(-1, x - kArrowDx, ay);
+    add_arrow(1, x + kArrowDx, ay);
   }
   if (office_full(g)) show_info(g, 1, kRoomCentreX, kInfoY);
 }

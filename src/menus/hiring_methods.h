@@ -15,17 +15,21 @@ inline constexpr int kMethodsPerPage = 3;
 // or below it).
 std::vector<int> methods_offered(const Table& ga_hiring_pre, double office_level);
 
-class hiring_pre final : public Screen, public Pager {
+class hiring_pre final : public ManagementScreen, public Pager {
  public:
   static constexpr TypeInfo kType{"hiring_pre"};
-  hiring_pre() : Screen(kType) { image_speed = 0; }
+  static constexpr ScreenOpening kOpening{"spr_hiring_pre_bk"};  // its widgets stand as it opens
+  hiring_pre() : ManagementScreen(kType, kOpening) { image_speed = 0; }
 
   double available = 0;             // how many methods are offered
   std::vector<double> a_available;  // their rows, in row order
 
-  void on_create() override;
   void draw(Canvas& canvas) const override;
   void dump_fields(FieldSink& out) const override;
+
+ private:
+  void on_open() override;
+  void place_widgets() override;
 };
 
 // One method button: slot `num` (0..2) of the page shows offered method num + 3 x viewing.

@@ -11,7 +11,6 @@
 #include "platform/canvas.h"
 #include "platform/short_text.h"
 #include "ui/agent_card.h"
-#include "ui/depths.h"
 #include "ui/palette.h"
 
 namespace cf {
@@ -63,28 +62,20 @@ office_browse& open_office_browse(Game& g) {
 void open_office_screen(Game& g) { open_office_browse(g); }
 
 // The office screen.
-void office_browse::on_create() {
-  sprite_index = game().spr("spr_office_bk");
-  depth = depths::kScreen;
+void office_browse::on_open() {
   viewing = 0;
   maxVal = office::kRows;
-  alarm[kWidgetAlarm] = 1;
 }
 
-// The widgets wait a frame, so that the close routine of the press that opened this screen
-// cannot take them.
-void office_browse::on_alarm(int n) {
-  if (n != kWidgetAlarm) return;
-  Game& g = game();
-  make_cross(g, *this);
+// The cross, RENT and the arrows.
+void office_browse::place_widgets() {
+  const Game& g = game();
+  add_cross();
   const Sprite* rent = g.assets.sprites.get("spr_button_office");
   const double by = panel_bottom(*this) + kButtonGap + (rent ? rent->yorigin : 0);
-  button_office& b = g.world.create<button_office>(x, by);
-  b.owner = id;
-  b.depth = depth - 1;
-  make_arrow(g, *this, -1, x - kArrowDx, by);
-  make_arrow(g, *this, 1, x + kArrowDx, by);
-  hold_from_now();
+  add_widget<button_office>(x, by);
+  add_arrow(-1, x - kArrowDx, by);
+  add_arrow(1, x + kArrowDx, by);
 }
 
 void office_browse::draw(Canvas& canvas) const {
@@ -176,15 +167,7 @@ bool button_office::explain(double px, double py, TipText& out) const {
 }
 
 // The confirmation.
-void office_confirmation::on_create() {
-  sprite_index = game().spr("spr_office_confirmation_bk");
-  depth = depths::kScreen;
-  alarm[kWidgetAlarm] = 1;
-}
-
-void office_confirmation::on_alarm(int n) {
-  if (n != kWidgetAlarm) return;
-  hold_from_now();
+void office_confirmation::place_widgets() {
   for (confirm* b : make_yes_no<confirm>(game(), *this, kYesNoDx, kYesNoDy)) b->viewing = viewing;
 }
 

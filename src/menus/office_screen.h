@@ -15,23 +15,24 @@ inline constexpr const char* kConfirmMove = "Confirm you want to move to the new
 class office_browse;
 office_browse& open_office_browse(Game& g);
 
-class office_browse final : public Screen, public Pager, public Explains {
+class office_browse final : public ManagementScreen, public Pager, public Explains {
  public:
   static constexpr TypeInfo kType{"office_browse"};
-  static constexpr int kWidgetAlarm = 0;
-  office_browse() : Screen(kType) { image_speed = 0; }
+  // The widgets wait a frame, so that the close routine of the press that opened this screen
+  // cannot take them; it holds the game once they stand.
+  static constexpr ScreenOpening kOpening{"spr_office_bk", 1, HoldFrom::widgets, true};
+  office_browse() : ManagementScreen(kType, kOpening) { image_speed = 0; }
 
   int office_in_view() const { return static_cast<int>(viewing); }
-  bool widgets_placed() const { return alarm[kWidgetAlarm] < 0; }
-  // It holds the game once its buttons stand, a frame after it came up.
-  bool holds() const override { return widgets_placed(); }
 
-  void on_create() override;
-  void on_alarm(int n) override;
   void draw(Canvas& canvas) const override;
   void dump_fields(FieldSink& out) const override;
   // The office in view, over its picture: its desks, deposit and rent.
   bool explain(double px, double py, TipText& out) const override;
+
+ private:
+  void on_open() override;
+  void place_widgets() override;
 };
 
 // RENT: frame 0, or frame 1, its disabled look, while the office in view cannot be moved into.
@@ -50,21 +51,20 @@ class button_office final : public Widget, public Explains {
 };
 
 // "Confirm you want to move to the new premises." with a yes and a no button.
-class office_confirmation final : public Screen {
+class office_confirmation final : public ManagementScreen {
  public:
   static constexpr TypeInfo kType{"office_confirmation"};
-  static constexpr int kWidgetAlarm = 0;
-  office_confirmation() : Screen(kType) { image_speed = 0; }
+  // Its buttons stand a frame after it came up, and it holds the game once they do.
+  static constexpr ScreenOpening kOpening{"spr_office_confirmation_bk", 1, HoldFrom::widgets, true};
+  office_confirmation() : ManagementScreen(kType, kOpening) { image_speed = 0; }
 
   double viewing = 0;  // the office chosen
-  bool widgets_placed() const { return alarm[kWidgetAlarm] < 0; }
-  // It holds the game once its buttons stand, a frame after it came up.
-  bool holds() const override { return widgets_placed(); }
 
-  void on_create() override;
-  void on_alarm(int n) override;
   void draw(Canvas& canvas) const override;
   void dump_fields(FieldSink& out) const override;
+
+ private:
+  void place_widgets() override;
 };
 
 // Yes (frame 0) or no (frame 1) on the move's confirmation.

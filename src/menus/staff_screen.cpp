@@ -8,7 +8,6 @@
 #include "model/staff.h"
 #include "platform/canvas.h"
 #include "ui/agent_card.h"
-#include "ui/depths.h"
 
 namespace cf {
 
@@ -34,32 +33,22 @@ void open_staff_screen(Game& g) { open_staff_train(g); }
 
 int staff_train::slot_shown() const { return nth_filled_slot(game().ga_staff, static_cast<int>(viewing)); }
 
-void staff_train::on_create() {
-  Game& g = game();
-  sprite_index = g.spr("spr_staff_bk");
-  depth = depths::kScreen;
+void staff_train::on_open() {
   viewing = 0;
-  maxVal = filled_slot_count(g.ga_staff);
-  hold_from_now();
-  alarm[kWidgetAlarm] = kWidgetDelay;
+  maxVal = filled_slot_count(game().ga_staff);
 }
 
-void staff_train::on_alarm(int n) {
-  if (n != kWidgetAlarm) return;
-  Game& g = game();
+// The arrows, the cross, TRAIN and FIRE.
+void staff_train::place_widgets() {
+  const Game& g = game();
   const Sprite* train = g.assets.sprites.get("spr_button_options_on");
   const double th = train ? train->height : 0;
   const double ty = y + drawn_height(*this) / 2 + kButtonGap + (train ? train->yorigin : 0);
-  make_arrow(g, *this, -1, x - kArrowDx, ty);
-  make_arrow(g, *this, 1, x + kArrowDx, ty);
-  make_cross(g, *this);
-  button_train& t = g.world.create<button_train>(x, ty);
-  t.owner = id;
-  t.depth = depth - 1;
-  t.begin_step();
-  button_fire& f = g.world.create<button_fire>(x, ty + th + kFireBelow);
-  f.owner = id;
-  f.depth = depth - 1;
+  add_arrow(-1, x - kArrowDx, ty);
+  add_arrow(1, x + kArrowDx, ty);
+  add_cross();
+  add_widget<button_train>(x, ty).begin_step();
+  add_widget<button_fire>(x, ty + th + kFireBelow);
 }
 
 void staff_train::draw(Canvas& canvas) const {

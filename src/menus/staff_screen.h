@@ -17,21 +17,24 @@ staff_train& open_staff_train(Game& g);
 // The slot of the (n + 1)-th filled staff slot, or -1.
 int nth_filled_slot(const Table& ga_staff, int n);
 
-class staff_train final : public Screen, public Pager, public Explains {
+class staff_train final : public ManagementScreen, public Pager, public Explains {
  public:
   static constexpr TypeInfo kType{"staff_train"};
-  static constexpr int kWidgetAlarm = 0;
   static constexpr int kWidgetDelay = 5;  // frames before the buttons stand
-  staff_train() : Screen(kType) { image_speed = 0; }
+  // It holds the game as it opens.
+  static constexpr ScreenOpening kOpening{"spr_staff_bk", kWidgetDelay, HoldFrom::opening};
+  staff_train() : ManagementScreen(kType, kOpening) { image_speed = 0; }
 
   // The staff slot shown, or -1.
   int slot_shown() const;
 
-  void on_create() override;
-  void on_alarm(int n) override;
   void draw(Canvas& canvas) const override;
   void dump_fields(FieldSink& out) const override;
   bool explain(double px, double py, TipText& out) const override;  // the agent's bars
+
+ private:
+  void on_open() override;
+  void place_widgets() override;
 };
 
 // TRAIN: frame 4 of the menu entries' pictures.

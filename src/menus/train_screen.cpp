@@ -9,7 +9,6 @@
 #include "model/training_plans.h"
 #include "platform/canvas.h"
 #include "ui/agent_card.h"
-#include "ui/depths.h"
 #include "ui/palette.h"
 
 namespace cf {
@@ -63,17 +62,12 @@ double train_screen::front_layer() const {
   return cost > energy ? 0 : (energy - cost) / most;
 }
 
-void train_screen::on_create() {
-  sprite_index = game().spr("spr_train_bk");
-  depth = depths::kScreen;
-  selected = -1;
-  hold_from_now();
-  alarm[kWidgetAlarm] = 1;
-}
+void train_screen::on_open() { selected = -1; }
 
-void train_screen::on_alarm(int n) {
-  if (n != kWidgetAlarm) return;
-  Game& g = game();
+// The unlocked plans are read as the widgets stand: a button per plan of the first page, the
+// cross, and the arrows with more than a page of them.
+void train_screen::place_widgets() {
+  const Game& g = game();
   const std::vector<int> plans = unlocked_plans(g.ga_training);
   a_plans.assign(plans.begin(), plans.end());
   available = static_cast<double>(plans.size());
@@ -83,16 +77,11 @@ void train_screen::on_alarm(int n) {
   const double bh = button ? button->height : 0;
   const double first_y = y + drawn_height(*this) / 2 + kButtonGap + (button ? button->yorigin : 0);
   const int shown = std::min(kPlansPerPage, static_cast<int>(available));
-  for (int i = 0; i < shown; ++i) {
-    train_option& o = g.world.create<train_option>(x, first_y + i * (bh + kButtonStep));
-    o.owner = id;
-    o.num = i;
-    o.depth = depth - 1;
-  }
-  make_cross(g, *this);
+  for (int i = 0; i < shown; ++i) add_widget<train_option>(x, first_y + i * (bh + kButtonStep)).num = i;
+  add_cross();
   if (available > kPlansPerPage) {
-    make_arrow(g, *this, -1, x - drawn_width(*this) / 2, first_y);
-    make_arrow(g, *this, 1, x + drawn_width(*this) / 2, first_y);
+    add_arrow(-1, x - drawn_width(*this) / 2, first_y);
+    add_arrow(1, x + drawn_width(*this) / 2, first_y);
   }
 }
 

@@ -28,11 +28,12 @@ std::vector<int> unlocked_plans(const Table& ga_training);
 // How many plus signs preview a gain g above 0: one below 3, else g / 3 rounded to the nearest.
 int plus_signs(double gain);
 
-class train_screen final : public Screen, public Pager, public Explains {
+class train_screen final : public ManagementScreen, public Pager, public Explains {
  public:
   static constexpr TypeInfo kType{"train_screen"};
-  static constexpr int kWidgetAlarm = 0;
-  train_screen() : Screen(kType) { image_speed = 0; }
+  // It holds the game as it opens; its plans stand a frame later.
+  static constexpr ScreenOpening kOpening{"spr_train_bk", 1, HoldFrom::opening};
+  train_screen() : ManagementScreen(kType, kOpening) { image_speed = 0; }
 
   double agentViewing = 0;      // the staff slot trained
   double selected = -1;         // the plan row selected, -1 for none
@@ -47,13 +48,13 @@ class train_screen final : public Screen, public Pager, public Explains {
   double back_layer() const;
   double front_layer() const;
 
-  void on_create() override;
-  void on_alarm(int n) override;
   void draw(Canvas& canvas) const override;
   void dump_fields(FieldSink& out) const override;
   bool explain(double px, double py, TipText& out) const override;  // the agent's bars
 
  private:
+  void on_open() override;
+  void place_widgets() override;
   void draw_preview(Canvas& canvas) const;
   void draw_energy(Canvas& canvas) const;
 };

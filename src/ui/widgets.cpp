@@ -160,6 +160,34 @@ red_cross& make_cross(Game& g, Instance& owner) {
   return c;
 }
 
+// The management screens.
+void ManagementScreen::on_create() {
+  sprite_index = game().spr(opening_.panel);
+  depth = depths::kScreen;
+  on_open();
+  if (opening_.hold == HoldFrom::opening) hold_from_now();
+  if (opening_.widget_delay > 0) {
+    alarm[kWidgetAlarm] = opening_.widget_delay;
+    return;
+  }
+  stand_widgets();
+}
+
+void ManagementScreen::on_alarm(int n) {
+  if (n == kWidgetAlarm) stand_widgets();
+}
+
+void ManagementScreen::stand_widgets() {
+  place_widgets();
+  if (opening_.hold == HoldFrom::widgets) hold_from_now();
+}
+
+arrow& ManagementScreen::add_arrow(int val, double ax, double ay) {
+  return make_arrow(game(), *this, val, ax, ay);
+}
+
+red_cross& ManagementScreen::add_cross() { return make_cross(game(), *this); }
+
 // The info panel.
 void info::on_create() {
   sprite_index = game().spr("spr_info");

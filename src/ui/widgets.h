@@ -41,6 +41,60 @@ class Screen : public GameInstance, public HoldsTheGame {
   virtual bool close_by_hand() { return false; }
 };
 
+class arrow;
+class red_cross;
+
+// When a management screen starts to hold the game: from the next frame's reckoning, as every
+// screen does (its own hold is not needed first), from the moment it opens, or from the moment
+// its widgets stand.
+enum class HoldFrom { next_frame, opening, widgets };
+
+// How a management screen opens: its panel, when its widgets stand and when it holds the game.
+struct ScreenOpening {
+  const char* panel = "";
+  // Frames after it opens that its widgets stand; 0 makes them as it opens. A screen opened by a
+  // press waits at least a frame when the press's close routine would otherwise take them.
+  int widget_delay = 0;
+  HoldFrom hold = HoldFrom::next_frame;
+  // Whether it holds the game only once its widgets stand (the frame's reckoning passes it over
+  // until then).
+  bool holds_once_widgets_stand = false;
+};
+
+// A management screen: its panel at the screens' depth over the floor, the game held while it is
+// up, and its widgets (buttons, arrows, its close cross, in the order the screen makes them)
+// made as it opens or by an alarm a given number of frames later. A new screen gives its opening,
+// its own set-up (`on_open`) and its widgets (`place_widgets`).
+class ManagementScreen : public Screen {
+ public:
+  static constexpr int kWidgetAlarm = 0;
+  ManagementScreen(const TypeInfo& type, const ScreenOpening& opening) : Screen(type), opening_(opening) {}
+  void on_create() final;
+  void on_alarm(int n) final;
+  bool widgets_placed() const { return alarm[kWidgetAlarm] < 0; }
+  bool holds() const override { return !opening_.holds_once_widgets_stand || widgets_placed(); }
+
+ protected:
+  // Its own set-up as it opens, after its panel and depth and before it holds the game.
+  virtual void on_open() {}
+  // Its widgets, in the order they stand (their ids and order of creation show in the dump).
+  virtual void place_widgets() {}
+  // A widget of this screen: owned by it and drawn just in front of it.
+  template <typename W>
+  W& add_widget(double wx, double wy) {
+    W& w = game().world.create<W>(wx, wy);
+    w.owner = id;
+    w.depth = depth - 1;
+    return w;
+  }
+  arrow& add_arrow(int val, double ax, double ay);
+  red_cross& add_cross();
+
+ private:
+  void stand_widgets();
+  ScreenOpening opening_;
+};
+
 // A widget owned by a screen.
 class Widget : public GameInstance {
  public:

@@ -12,6 +12,7 @@
 #include "menus/menu.h"
 #include "menus/train_event.h"
 #include "support/test_game.h"
+#include "ui/depths.h"
 #include "ui/widgets.h"
 
 namespace cf {
@@ -33,6 +34,29 @@ class held_at_once final : public Screen {
   void on_create() override {
     sprite_index = game().spr("spr_info");
     hold_from_now();
+  }
+};
+
+// A management screen as a new one is written: its opening, a button and its cross.
+class probe_button final : public Widget {
+ public:
+  static constexpr TypeInfo kType{"probe_button"};
+  probe_button() : Widget(kType) {}
+};
+
+class probe_screen final : public ManagementScreen {
+ public:
+  static constexpr TypeInfo kType{"probe_screen"};
+  explicit probe_screen(const ScreenOpening& opening) : ManagementScreen(kType, opening) {}
+  int opened = 0, placed = 0;
+
+ private:
+  void on_open() override { ++opened; }
+  void place_widgets() override {
+    ++placed;
+    add_widget<probe_button>(x, y + 40);
+    add_cross();
+    add_arrow(1, x + 40, y + 40);
   }
 };
 
@@ -246,6 +270,65 @@ TEST(CloseRoutine, RemovesEveryListedWidgetOfEveryScreenThenItsOwn) {
   EXPECT_EQ(m.t.world().count<red_cross>(), 0);
   EXPECT_FALSE(m.t.world().exists(first_id));
   EXPECT_TRUE(m.t.world().exists(second_id)) << "only the pressed widget's own screen goes";
+}
+
+// A management screen stands at the screens' depth with its panel; its widgets stand once, in the
+// order it makes them, owned by it and just in front of it, `widget_delay` frames after it opens;
+// and it holds the game from when its opening says.
+TEST(ManagementScreen, ItsWidgetsStandOnTimeInOrderAndItHoldsWhenItsOpeningSays) {
+  struct Case {
+    const char* what;
+    ScreenOpening opening;
+    bool held_as_it_opens, held_the_next_frame;
+  };
+  const std::array<Case, 5> cases{{
+      {"at once, held by the reckoning", {"spr_info", 0, HoldFrom::next_frame}, false, true},
+      {"at once, held as they stand", {"spr_info", 0, HoldFrom::widgets}, true, true},
+      {"in 3, held as it opens", {"spr_info", 3, HoldFrom::opening}, true, true},
+      {"in 3, held by the reckoning or as they stand", {"spr_info", 3, HoldFrom::widgets}, false, true},
+      {"in 3, held only once they stand", {"spr_info", 3, HoldFrom::widgets, true}, false, false},
+  }};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TestGame t;
+    t.run(2);
+    Game& g = t.game();
+    ASSERT_FALSE(g.paused());
+    probe_screen& s = g.world.create<probe_screen>(kRoomCentreX, kRoomCentreY, c.opening);
+    EXPECT_EQ(s.opened, 1);
+    EXPECT_EQ(s.depth, depths::kScreen);
+    EXPECT_EQ(s.sprite_index, g.spr("spr_info"));
+    EXPECT_EQ(g.paused(), c.held_as_it_opens);
+    const int delay = c.opening.widget_delay;
+    if (delay > 0) {
+      EXPECT_FALSE(s.widgets_placed());
+      EXPECT_EQ(g.world.first<probe_button>(), nullptr);
+      t.run(1);
+      EXPECT_EQ(g.paused(), c.held_the_next_frame);
+      t.run(delay - 2);
+      EXPECT_EQ(s.placed, 0);
+      t.run(1);
+      EXPECT_TRUE(g.paused()) << "held once its widgets stand";
+    } else {
+      t.run(1);
+      EXPECT_EQ(g.paused(), c.held_the_next_frame);
+    }
+    EXPECT_TRUE(s.widgets_placed());
+    t.run(10);
+    ASSERT_EQ(s.placed, 1);
+    const probe_button* b = g.world.first<probe_button>();
+    const red_cross* cross = g.world.first<red_cross>();
+    const arrow* a = g.world.first<arrow>();
+    ASSERT_TRUE(b && cross && a);
+    EXPECT_LT(b->id, cross->id);
+    EXPECT_LT(cross->id, a->id);
+    for (const Widget* w :
+         {static_cast<const Widget*>(b), static_cast<const Widget*>(cross), static_cast<const Widget*>(a)}) {
+      EXPECT_EQ(w->owner, s.id);
+      EXPECT_EQ(w->depth, s.depth - 1);
+    }
+    EXPECT_EQ(a->val, 1);
+  }
 }
 
 TEST(CloseCross, SitsAtItsOwnersTopRightInFrontOfIt) {
