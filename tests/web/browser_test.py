@@ -175,8 +175,10 @@ class Page:
         return room, px, (ox, oy, scale)
 
 
-def start_browser(profile):
+def start_browser(profile, block_storage=False):
     o = webdriver.ChromeOptions()
+    if block_storage:  # every site's data refused, as a player's "block all cookies" does
+        o.add_experimental_option("prefs", {"profile.default_content_setting_values.cookies": 2})
     o.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
     for a in (
         "--headless",
@@ -358,6 +360,90 @@ def check_failed_download(page, url):
     # The blocked request's own line in the console is the failure asked for, not a fault.
     logged = [e["message"] for e in page.d.get_log("browser") if e["level"] == "SEVERE"]
     check(all("callfloor.wasm" in m for m in logged), "only the blocked download failed (%s)" % logged)
+
+
+def hide_and_show(page):
+    """The page hidden (the game saves to the day) and shown again."""
+    page.js("Object.defineProperty(document, 'hidden', {value: true, configurable: true});"
+            "Object.defineProperty(document, 'visibilityState', {value: 'hidden', configurable: true});"
+            "document.dispatchEvent(new Event('visibilitychange'));")
+    page.js("delete document.hidden; delete document.visibilityState; document.dispatchEvent(new Event('visibilitychange'));")
+
+
+def storage_line(page):
+    """The storage's line as the player sees it, and whether it leaves the room and the buttons
+    uncovered."""
+    return page.js(
+        "var s = document.getElementById('say'); if (s.hidden) return ['', true];"
+        "var a = s.getBoundingClientRect(), clear = ['canvas', 'controls'].every(function(id) {"
+        "  var b = document.getElementById(id).getBoundingClientRect();"
+        "  return a.bottom <= b.top + 0.01 || a.top >= b.bottom - 0.01 || a.right <= b.left + 0.01 || a.left >= b.right - 0.01; });"
+        "return [s.textContent, clear && a.top >= -0.01 && a.bottom <= innerHeight + 0.01];")
+
+
+def check_full_storage(page, origin):
+    """The browser's storage full: the save says NOT SAVED, the page says why, the game plays on;
+    with space again the next save is kept and the line goes."""
+    page.click_room(*page.status()["load_at"])
+    page.wait("the load", lambda: not page.status()["title"], 10)
+    page.click_room(*TUTORIAL_CROSS)
+    time.sleep(1.5)  # a day or two on, so the hidden page has something to keep
+    storage = lambda: page.js("return [Module.callfloorStorage.writes, Module.callfloorStorage.failures]")
+    writes, failures = storage()
+    # Less room than the page already holds (the worker's copy of the files alone is larger).
+    page.d.execute_cdp_cmd("Storage.overrideQuotaForOrigin", {"origin": origin, "quotaSize": 1024})
+    try:
+        hide_and_show(page)
+        page.wait("the write refused", lambda: storage()[1] > failures, 10)
+        line, clear = storage_line(page)
+        a = page.status()
+        time.sleep(1.0)
+        b = page.status()
+        page.shot("storage-full")
+        check("storage is full" in line and clear and storage()[0] == writes and b["days"] > a["days"] and not b["title"],
+              "the storage full: the page says so and the game plays on (%r; day %s to %s)" % (line, a["days"], b["days"]))
+    finally:
+        page.d.execute_cdp_cmd("Storage.overrideQuotaForOrigin", {"origin": origin})
+    time.sleep(1.0)
+    hide_and_show(page)
+    page.wait("the next write kept", lambda: storage()[0] > writes, 10)
+    check(storage_line(page)[0] == "" and page.js("return Module.callfloorStorage.state") == "kept",
+          "space again: the next save is kept and the line goes")
+    # The refused writes' own lines in the console are the failure asked for, not a fault.
+    logged = [e["message"] for e in page.d.get_log("browser") if e["level"] == "SEVERE"]
+    check(all("QuotaExceededError" in m for m in logged), "only the refused writes logged errors (%s)" % logged)
+
+
+def check_blocked_storage(work, shots, url):
+    """A browser that blocks the page's storage: the game starts and plays, and the page says that
+    nothing will be kept."""
+    driver = start_browser(os.path.join(work, "blocked-profile"), block_storage=True)
+    page = Page(driver, shots)
+    page.step = 100
+    try:
+        driver.get(url)
+        page.wait_first_frame()
+        page.wait("the title", lambda: page.status()["frame"] >= 30, 20)
+        line, clear = storage_line(page)
+        page.click_room(*NEW_GAME)
+        page.wait("the new game", lambda: not page.status()["title"], 10)
+        page.click_room(*TUTORIAL_CROSS)
+        a = page.status()
+        time.sleep(1.0)
+        b = page.status()
+        page.shot("storage-blocked")
+        check("will not be kept" in line and clear and b["days"] > a["days"],
+              "storage blocked: the page says nothing will be kept, clear of the room, and the game plays (%r)" % line)
+        # The same line clear of the room on a phone, both ways up.
+        for width, height in ((390, 844), (844, 390)):
+            emulate(driver, width, height, 3, True)
+            page.wait("the page re-fitted", lambda: page.js("return innerWidth") == width, 5)
+            time.sleep(0.3)
+            page.shot("storage-blocked-%dx%d" % (width, height))
+            line, clear = storage_line(page)
+            check(line and clear, "%dx%d: the storage's line clear of the room and the buttons" % (width, height))
+    finally:
+        driver.quit()
 
 
 def check_installable(page):
@@ -544,6 +630,10 @@ def main():
         check_by_thumb(page)
         check_screens(page)
         emulate(driver, 600, 1000, 1, False)
+
+        print("== honest storage", flush=True)
+        check_full_storage(page, url.rstrip("/"))
+        check_blocked_storage(work, shots, url)
 
         print("== installed and offline", flush=True)
         check_installable(page)

@@ -66,6 +66,7 @@ EM_JS(void, js_mount_storage, (const char* dir, std::uintptr_t ready, void* arg,
   var reconcile = IDBFS.reconcile;
   IDBFS.reconcile = function(src, dst, callback) {
     var db = src.type == "remote" ? src.db : dst.db;
+    if (!db) return reconcile.call(IDBFS, src, dst, callback);
     var answered = false;
     var once = function(err) {
       if (answered) return;
@@ -100,7 +101,9 @@ EM_JS(void, js_mount_storage, (const char* dir, std::uintptr_t ready, void* arg,
             } catch (e) {
               // the folder stays as it is, in memory
             }
-            return unkept("the browser blocks this page's storage (" + (err.message || err) + ")");
+            // The player reads why in words; the browser's own detail goes to the console.
+            console.warn("callfloor: the storage could not be read: " + (err.message || err));
+            return unkept("the browser blocks this page's storage");
           }
           start();
         });
