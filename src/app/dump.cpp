@@ -184,6 +184,23 @@ std::string make_dump(const Game& game, const RecordingAudio& audio, const std::
   }
   d["tables"] = std::move(tables);
 
+  // The company's months, each as its columns, and the month in play.
+  json history = json::object();
+  json months = json::array();
+  for (const MonthRow& m : game.history.months) {
+    json row = json::array();
+    for (double v : values_of(m)) row.push_back(number(v));
+    months.push_back(std::move(row));
+  }
+  json now = json::array();
+  for (double v : values_of(game.history.now)) now.push_back(number(v));
+  json columns = json::array();
+  for (const char* c : kMonthColumns) columns.push_back(c);
+  history["columns"] = std::move(columns);
+  history["months"] = std::move(months);
+  history["now"] = std::move(now);
+  d["history"] = std::move(history);
+
   json instances = json::array();
   for (const Instance* i : w.live()) {
     json e;

@@ -107,6 +107,7 @@ GameRecord play_game(std::uint64_t seed, Strategy strategy, int years, const std
   if (static_cast<int>(record.years.size()) < years) record.stalled = true;
 
   record.final_money = game.money();
+  record.history = game.history.months;
   record.final_stage = static_cast<int>(game.g.g_stage);
   record.final_office = static_cast<int>(game.ga_player.num(player::office));
   record.station_deposit = game.ga_office.num(kStation, office::deposit);

@@ -384,10 +384,16 @@ void Bot::observe(const Game& g, const ScreenView& v) {
     y.wages = g.ga_yr_report.num(yr_report::wages);
     y.training = g.ga_yr_report.num(yr_report::training);
     y.misc = g.ga_yr_report.num(yr_report::misc);
+    y.month_at_open = g.history.now;
     record_.years.push_back(y);
+    report_up_ = true;
     won_ = lost_ = 0;
     sales_at_year_ = g.g.g_success;
     complaints_at_year_ = g.g.g_critFail;
+  }
+  if (report_up_ && !v.has("yearly_report")) {
+    record_.years.back().month_at_close = g.history.now;
+    report_up_ = false;
   }
   const Calendar& cal = g.calendar;
   if (last_month_ >= 0 && (cal.month != last_month_ || cal.year != last_year_) && !v.has("title_screen"))

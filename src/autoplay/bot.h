@@ -75,6 +75,7 @@ class Bot {
   int last_seen_success_ = kNoInstance, last_seen_fail_ = kNoInstance, last_seen_report_ = kNoInstance;
   int won_ = 0, lost_ = 0;
   double sales_at_year_ = 0, complaints_at_year_ = 0;
+  bool report_up_ = false;  // the last report seen is still up
   double last_month_ = -1, last_year_ = -1;
   bool alone_below_floor_ = false;
   CallOddsMemo odds_;

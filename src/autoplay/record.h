@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "model/history.h"
+
 #include "autoplay/strategy.h"
 
 namespace cf {
@@ -26,6 +28,9 @@ struct YearRow {
   int won = 0, lost = 0;
   long long sales = 0, complaints = 0;
   double income = 0, rent = 0, wages = 0, training = 0, misc = 0;
+  // The month in play's figures as the report opened and as it closed: what the year's last month
+  // change left to the next month's row, but the report still counted (or, while it was up, wiped).
+  MonthRunning month_at_open, month_at_close;
 };
 
 struct MonthPoint {
@@ -52,6 +57,7 @@ struct GameRecord {
   long long frames = 0;
   bool stalled = false;  // the bot found itself stuck on a screen
   double final_money = 0;
+  std::vector<MonthRow> history;  // the company's months as the game kept them
   int final_stage = 0;
   int final_office = 0;
   double station_deposit = 0, station_rent = 0;  // the space station's terms, from the office table

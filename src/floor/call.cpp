@@ -104,6 +104,7 @@ void cx::sale_check() {
   const double extra = w && w->aura == 1 ? bonus_sales(static_cast<int>(g.g.g_stage), g.rng()) : 0;
   callProgress = "SALE";
   g.g.g_success += 1 + extra;
+  g.history.now.sales += 1 + extra;
   timer = 0;
   // Without a running campaign there is nothing to be paid for a sale.
   const double value = g.running.active() ? g.ga_camp.num(g.running.row(), camp::per_sale) : 0;
@@ -156,6 +157,7 @@ void cx::end_of_call() {
     // The customer complains.
     cancel_steps();
     g.g.g_critFail += 1;
+    g.history.now.complaints += 1;
     callProgress = "COMPLAINT";
     g.running.count_complaint();
     if (!w) return;

@@ -48,6 +48,8 @@ void new_game_reset(Game& g) {
   // 10. The clock and the running campaign.
   g.calendar = Calendar{};
   g.running.start(g.ga_camp);
+  // 11. The old company's history goes with it.
+  g.history.clear();
   // 11. Desks once the first office is entered, which also brings the agents in.
   if (control* c = g.world.first<control>()) c->alarm[control::kDeskAlarm] = 1;
   // 12. The tutorial guide, opened on its first page.

@@ -94,6 +94,7 @@ Won win_campaign(Game& g) {
   if (plan != -1) g.ga_training.set(static_cast<int>(plan), training::unlocked, 1);
   g.ga_player.set(player::reputation, g.ga_player.num(player::reputation) + 1);
   if (plan == -1) c.set(r, camp::available_again, g.calendar.total_days_passed + run.TIME_TILL_AVAILABLE);
+  g.history.now.won += 1;
   return {r, run.sales() * c.num(r, camp::per_sale), c.num(r, camp::bonus)};
 }
 
@@ -104,6 +105,7 @@ void lose_campaign(Game& g) {
     c.set(r, camp::available_again, g.calendar.total_days_passed + g.running.TIME_TILL_AVAILABLE);
   else
     c.set(r, camp::available, 1);
+  g.history.now.lost += 1;
 }
 
 }  // namespace cf

@@ -16,6 +16,7 @@
 #include "model/catalogue.h"
 #include "model/clock.h"
 #include "model/company.h"
+#include "model/history.h"
 #include "model/roster.h"
 #include "platform/comfort_port.h"
 #include "platform/table.h"
@@ -83,6 +84,8 @@ class Game {
   // The calendar and the campaign the company works on (model/clock.h).
   Calendar calendar;
   RunningCampaign running;
+  // The company's months, and the figures of the month in play (model/history.h).
+  History history;
   AssemblyCalls assembly;
   // The window's comforts, which the settings show and change: the window's own when the program
   // around the game has one (use_comforts), else the game's store. A const game (a draw's) gives

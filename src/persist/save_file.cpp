@@ -6,6 +6,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "floor/popups.h"
 #include "model/calendar_time.h"
@@ -13,6 +14,7 @@
 #include "model/game.h"
 #include "model/roster.h"
 #include "model/staff.h"
+#include "persist/history_section.h"
 #include "persist/save_table.h"
 #include "platform/ini_storage.h"
 
@@ -183,6 +185,7 @@ std::optional<std::string> why_not_loadable(const Game& g, IniStorage& ini, std:
   }
   std::optional<std::string> why = save::first_refused(ini, g.g, format);
   if (!why) why = impossible_together(save::parse(ini, g, format), g.g);
+  if (!why) why = save::read_history(ini).refused;
   ini.close();
   if (why) *why = "the saved game is damaged: " + *why;
   return why;
@@ -286,11 +289,15 @@ bool loadgame(Game& g, IniStorage& ini, std::string_view name, const save::Forma
   }
   // The whole file is read and checked before anything of the game changes.
   const save::ParsedSave file = save::parse(ini, g, format);
+  // A file without the history (an earlier build's) loads with none; a damaged one with the months
+  // before the damage.
+  save::ReadHistory history = save::read_history(ini);
   ini.close();
   // The running game's pop-ups are settled into it before the file replaces it.
   settle_popups(g);
   start_from_the_built_tables(g);
   save::apply(file, g);
+  g.history = std::move(history.history);
   // No interview is open after a load: an applicant a file holds on one's list (an earlier build
   // saved it so on a quit during an interview) is free again, or no recruitment would draw them.
   for (int row = 0; row < roster::kRows; ++row)

@@ -8,6 +8,7 @@
 #include "floor/call.h"
 #include "floor/worker.h"
 #include "model/company.h"
+#include "persist/history_section.h"
 #include "platform/ini_storage.h"
 
 namespace cf::save {
@@ -276,6 +277,9 @@ void for_each_key(const Game& g, const std::function<void(const Key&)>& visit, c
         };
         walk_snapshot(g, kAgentSnapshot, count, each);
         walk_snapshot(g, kCallSnapshot, count, each);
+        for_each_history_key(g.history, [&](std::string_view k) {
+          visit(Key{nullptr, kHistory, k, Presence::added_later});
+        });
       });
 }
 
@@ -404,6 +408,8 @@ void write(const Game& g, IniStorage& ini, const Pending& pending, const Format&
         };
         walk_snapshot(g, kAgentSnapshot, count, each);
         walk_snapshot(g, kCallSnapshot, count, each);
+        // The company's history follows the floor, before the settings.
+        write_history(g.history, ini);
       });
 }
 

@@ -79,6 +79,61 @@ TEST(Autoplay, TheCarefulPlayerRunsTheCompanyThroughItsScreens) {
   EXPECT_EQ(r.final_stage, r.years.back().stage);
 }
 
+// Three years of play leave 36 months in the history, and each month's money is the last month's
+// with its income in and its costs out. The year's twelve months add up to the figures its report
+// showed: the report counts from the last report's close to its own opening, the months from one
+// year's last month change to the next, so each side gives and takes what the month in play held
+// as a report opened and closed.
+TEST(Autoplay, TheHistoryOfThreeYearsAddsUpToTheReportsAndTheBank) {
+  const GameRecord r = play_game(1, Strategy::careful, 3);
+  ASSERT_EQ(r.years.size(), 3u);
+  ASSERT_EQ(r.history.size(), 36u);
+  EXPECT_EQ(r.history.front().year, 1999);
+  EXPECT_EQ(r.history.front().month, 4);
+  EXPECT_EQ(r.history.back().year, 2002);
+  EXPECT_EQ(r.history.back().month, 3);
+  double money = make_player_table().num(player::money);
+  for (std::size_t y = 0; y < 3; ++y) {
+    const YearRow& report = r.years[y];
+    const MonthRunning none;
+    const MonthRunning& closed_before = y == 0 ? none : r.years[y - 1].month_at_close;
+    const MonthRunning& opened_before = y == 0 ? none : r.years[y - 1].month_at_open;
+    std::array<double, kRunningValues> sum{};
+    for (std::size_t m = y * 12; m < y * 12 + 12; ++m) {
+      const MonthRow& row = r.history[m];
+      const MonthRunning& f = row.figures;
+      const auto v = values_of(f);
+      for (std::size_t i = 0; i < kRunningValues; ++i) sum[i] += v[i];
+      money += f.income - f.rent - f.training - f.misc;
+      EXPECT_DOUBLE_EQ(row.money, money) << "month " << m;
+    }
+    // Money: from the last report's close to this one's opening.
+    const auto in = values_of(report.month_at_open), out = values_of(closed_before);
+    for (const auto& [i, reported] :
+         {std::pair{0, report.income}, {1, report.rent}, {2, report.training}, {3, report.misc}})
+      EXPECT_DOUBLE_EQ(sum[i] + in[i] - out[i], reported) << kMonthColumns[3 + i] << ", year " << y + 1;
+    // The counts: from one report's opening to the next.
+    const auto before = values_of(opened_before);
+    for (const auto& [i, reported] :
+         {std::pair{4, static_cast<double>(report.sales)}, {5, static_cast<double>(report.complaints)}})
+      EXPECT_EQ(sum[i] + in[i] - before[i], reported) << kMonthColumns[3 + i] << ", year " << y + 1;
+    EXPECT_EQ(r.history[y * 12 + 11].agents, report.staff) << "year " << y + 1;
+    EXPECT_EQ(r.history[y * 12 + 11].office, report.office) << "year " << y + 1;
+  }
+  double won = 0, lost = 0;
+  for (const MonthRow& m : r.history) {
+    won += m.figures.won;
+    lost += m.figures.lost;
+  }
+  int report_won = 0, report_lost = 0;
+  for (const YearRow& y : r.years) {
+    report_won += y.won;
+    report_lost += y.lost;
+  }
+  EXPECT_EQ(won + r.years.back().month_at_open.won, report_won);
+  EXPECT_EQ(lost + r.years.back().month_at_open.lost, report_lost);
+}
+
 // In a folder that holds a save, NEW GAME asks first: the bot says yes and plays the new company.
 TEST(Autoplay, TheBotAnswersTheNewCompanyQuestionOverASave) {
   test::TestGame t(1, true, /*with_title=*/true);

@@ -598,6 +598,96 @@ TEST(Load, AValueNoGameWritesIsRefusedByItsKey) {
   }
 }
 
+// Three months of history and the month in play, as a game would have them after its first three
+// month changes.
+History three_months() {
+  History h;
+  double money = 500;
+  for (int m = 0; m < 3; ++m) {
+    MonthRow row;
+    row.year = 1999;
+    row.month = 4 + m;
+    row.figures = {.income = 250.5 * m, .rent = 100, .misc = 40, .sales = 5.0 * m, .complaints = 1, .won = 1};
+    money += row.figures.income - 140;
+    row.money = money;
+    row.agents = 2;
+    h.close_month(row);
+  }
+  h.now = {.income = 75, .sales = 3, .lost = 1};
+  return h;
+}
+
+TEST(Save, TheHistoryRoundTripsAndAnEarlierFileHasNone) {
+  Played p;
+  Game& g = p.t.game();
+  g.history = three_months();
+  ASSERT_TRUE(savegame(g));
+  const std::string saved = slurp(p.file());
+  EXPECT_NE(
+      saved.find("\n[History]\nnow = \"75,0,0,0,3,0,0,1\"\nm0 = \"1999,4,360,0,100,0,40,0,1,1,0,2,0\"\n"),
+      std::string::npos)
+      << saved;
+  g.history.clear();
+  bool loaded = false;
+  p.t.run_in_step([&] { loaded = loadgame(g); });
+  ASSERT_TRUE(loaded);
+  const History want = three_months();
+  ASSERT_EQ(g.history.months.size(), want.months.size());
+  for (std::size_t i = 0; i < want.months.size(); ++i)
+    EXPECT_EQ(values_of(g.history.months[i]), values_of(want.months[i])) << i;
+  EXPECT_EQ(values_of(g.history.now), values_of(want.now));
+
+  // A file of an earlier build has no history: the game's is not kept over it.
+  std::filesystem::copy_file(CALLFLOOR_FIXTURES "/save_from_an_earlier_build.ini", p.file(),
+                             std::filesystem::copy_options::overwrite_existing);
+  EXPECT_FALSE(why_not_loadable(g));
+  p.t.run_in_step([&] { loaded = loadgame(g); });
+  ASSERT_TRUE(loaded);
+  EXPECT_TRUE(g.history.months.empty());
+  EXPECT_EQ(values_of(g.history.now), values_of(MonthRunning{}));
+}
+
+TEST(Load, ADamagedMonthOfTheHistoryRefusesTheFileByItsKey) {
+  Played p;
+  Game& g = p.t.game();
+  g.history = three_months();
+  ASSERT_TRUE(savegame(g));
+  const std::string whole = slurp(p.file());
+  struct Case {
+    const char* key;
+    const char* value;
+    const char* why;
+  };
+  constexpr const char* kNotOurs = "is not a value the game writes";
+  const Case cases[] = {
+      {"m1", "1999,5,860.5", kNotOurs},                               // too few values
+      {"m1", "1999,5,860.5,250.5,100,0,40,5,1,1,0,2,0,0", kNotOurs},  // too many
+      {"m1", "1999,13,860.5,250.5,100,0,40,5,1,1,0,2,0", kNotOurs},   // no such month
+      {"m1", "1998,5,860.5,250.5,100,0,40,5,1,1,0,2,0", kNotOurs},    // before the company began
+      {"m1", "1999,5,1e300,250.5,100,0,40,5,1,1,0,2,0", kNotOurs},
+      {"m1", "1999,5,860.5,-1,100,0,40,5,1,1,0,2,0", kNotOurs},       // income below 0
+      {"m1", "1999,5,860.5,250.5,100,0,40,5.5,1,1,0,2,0", kNotOurs},  // half a sale
+      {"m1", "1999,5,860.5,250.5,100,0,40,5,1,1,0,9,0", kNotOurs},    // more agents than slots
+      {"m1", "1999,5,860.5,250.5,100,0,40,5,1,1,0,2,4", kNotOurs},    // no such office
+      {"m1", "1999,5,860.5,nan,100,0,40,5,1,1,0,2,0", kNotOurs},
+      {"m1", "1999,5,,250.5,100,0,40,5,1,1,0,2,0", kNotOurs},
+      {"m1", "a text", kNotOurs},
+      {"m2", "1999,7,860.5,250.5,100,0,40,5,1,1,0,2,0", "does not follow the month before it"},
+      {"now", "75,0,0,0,-3,0,0,1", kNotOurs},
+  };
+  for (const Case& c : cases) {
+    const std::size_t at = whole.find("\n" + std::string(c.key) + " = ");
+    ASSERT_NE(at, std::string::npos) << c.key;
+    const std::size_t end = whole.find('\n', at + 1);
+    std::string text = whole;
+    text.replace(at + 1, end - at - 1, std::string(c.key) + " = \"" + c.value + "\"");
+    { std::ofstream(p.file(), std::ios::binary | std::ios::trunc) << text; }
+    EXPECT_EQ(why_not_loadable(g).value_or("loads"),
+              "the saved game is damaged: " + std::string(c.key) + " " + c.why)
+        << c.key << " = " << c.value;
+  }
+}
+
 // The loader's fuzzing starts from saves the game wrote, which load, and from the same saves each
 // with one value no game writes, which are refused.
 TEST(Load, TheFuzzSeedsAreTheGamesSavesAndDamagedOnes) {
