@@ -33,7 +33,7 @@ void mirror_the_pause(Game& g, bool held) {
 
 int oldest_holder(const Game& g) {
   int found = kNoInstance;
-  g.world.each_live([&](const Instance& i) {
+  g.world.each_live_marked([&](const Instance& i) {
     if (found != kNoInstance) return;
     const HoldsTheGame* h = holder_of(i);
     if (h && h->holds()) found = i.id;
@@ -44,7 +44,7 @@ int oldest_holder(const Game& g) {
 bool anything_holds(const Game& g, Holders counted) {
   if (g.player_holds) return true;
   bool held = false;
-  g.world.each_live([&](const Instance& i) {
+  g.world.each_live_marked([&](const Instance& i) {
     if (held || (i.game_marks & HoldsTheGame::kMark) == 0) return;
     if (counted == Holders::outliving_the_room && !i.persistent) return;
     const HoldsTheGame* h = holder_of(i);
@@ -83,7 +83,7 @@ void hold_for_the_player(Game& g, bool on) {
     return;
   }
   bool stacked = false;
-  g.world.each_live([&](const Instance& i) {
+  g.world.each_live_marked([&](const Instance& i) {
     if (stacked) return;
     const HoldsTheGame* h = holder_of(i);
     stacked = h && h->holding();

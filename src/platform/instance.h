@@ -69,8 +69,9 @@ class Instance {
   double image_alpha = 1;
   bool visible = true;
   bool persistent = false;
-  // Bits the game marks its own kinds of instance with, for a quick look over all of them (what
-  // holds its time); the world never reads them.
+  // Bits the game marks its own kinds of instance with as they are made, for a quick look over
+  // those alone (what holds its time): the world keeps the marked ones in a list of their own and
+  // never reads what the bits mean.
   std::uint8_t game_marks = 0;
   double speed = 0;
   double direction = 0;  // degrees, 0 = right, 90 = up

@@ -109,6 +109,7 @@ void World::adopt(InstancePtr inst, double px, double py) {
   if ((h & handler::step) != 0) steppers_.push_back(inst.get());
   if ((h & handler::end_step) != 0) end_steppers_.push_back(inst.get());
   if ((h & handler::collision) != 0) colliders_.push_back(inst.get());
+  if (inst->game_marks != 0) marked_.push_back(inst.get());
   instances_.push_back(std::move(inst));
   // The lists of some of the instances grow with the list of all of them, never on a frame of
   // their own: a floor as busy as it has been asks nothing of the heap.
@@ -116,7 +117,8 @@ void World::adopt(InstancePtr inst, double px, double py) {
   // walk them: nothing that runs in a phase moves them.)
   const std::size_t room = instances_.capacity();
   if (begin_steppers_.capacity() < room)
-    for (auto* list : {&begin_steppers_, &steppers_, &end_steppers_, &colliders_}) list->reserve(room);
+    for (auto* list : {&begin_steppers_, &steppers_, &end_steppers_, &colliders_, &marked_})
+      list->reserve(room);
 }
 
 void World::destroy(Instance& inst) {
@@ -199,7 +201,7 @@ int World::instance_count() const {
 void World::compact() {
   if (!has_dead_) return;
   const auto gone = [](const Instance* p) { return !p->alive_; };
-  for (auto* list : {&draw_order_, &begin_steppers_, &steppers_, &end_steppers_, &colliders_})
+  for (auto* list : {&draw_order_, &begin_steppers_, &steppers_, &end_steppers_, &colliders_, &marked_})
     std::erase_if(*list, gone);
   std::erase_if(instances_, [](const InstancePtr& p) { return !p->alive_; });
   has_dead_ = false;

@@ -229,6 +229,13 @@ class World {
     for (const auto& p : instances_)
       if (p->alive_) f(static_cast<const Instance&>(*p));
   }
+  // The same for the live instances that carry a mark of the game's (Instance::game_marks set as
+  // they were made): the few the game asks about every frame, without a walk over all the rest.
+  template <typename F>
+  void each_live_marked(F&& f) const {
+    for (const Instance* p : marked_)
+      if (p->alive_) f(*p);
+  }
   // The highest input layer a live instance holds (0 when none does): what answers presses now.
   int held_input_layer() const;
   int instance_count() const;
@@ -331,6 +338,8 @@ class World {
   // The instances whose type has a begin step, a step, an end step or collisions of its own, in
   // creation order: most have none of them, and a phase passes over only these.
   std::vector<Instance*> begin_steppers_, steppers_, end_steppers_, colliders_;
+  // The instances made with a mark of the game's, in creation order.
+  std::vector<Instance*> marked_;
   // The visible instances in drawing order, kept from frame to frame: most keep their places.
   std::vector<Instance*> draw_order_;
   std::vector<Instance*> draw_scratch_;  // draw_again's own order

@@ -46,10 +46,10 @@ void Screen::on_destroy() {
 
 std::vector<const Instance*> screens_up(const Game& g) {
   std::vector<const Instance*> out;
-  for (const Instance* i : g.world.live()) {
-    const HoldsTheGame* h = holder_of(*i);
-    if (h && h->holding()) out.push_back(i);
-  }
+  g.world.each_live_marked([&](const Instance& i) {
+    const HoldsTheGame* h = holder_of(i);
+    if (h && h->holding()) out.push_back(&i);
+  });
   return out;
 }
 
