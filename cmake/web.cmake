@@ -81,4 +81,18 @@ add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/sw.js
                            ${CMAKE_CURRENT_SOURCE_DIR}/cmake/web_worker.cmake
                            ${CMAKE_CURRENT_SOURCE_DIR}/web/index.html ${CMAKE_CURRENT_SOURCE_DIR}/web/manifest.webmanifest
                    COMMENT "Writing the page's service worker")
-add_custom_target(callfloor_page ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/sw.js)
+# A gzip copy of each text and program file, made once here, which the page's server sends to
+# browsers that take gzip (the wasm goes over the wire at a third of its size).
+set(web_compressed callfloor.wasm callfloor.js index.html manifest.webmanifest sw.js)
+set(web_gz)
+foreach(name IN LISTS web_compressed)
+  list(APPEND web_gz ${CMAKE_CURRENT_BINARY_DIR}/${name}.gz)
+endforeach()
+find_program(web_gzip gzip REQUIRED)
+add_custom_command(OUTPUT ${web_gz}
+                   COMMAND ${web_gzip} -9 -n -k -f ${web_compressed}
+                   WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+                   DEPENDS callfloor ${CMAKE_CURRENT_BINARY_DIR}/sw.js
+                           ${CMAKE_CURRENT_SOURCE_DIR}/web/index.html ${CMAKE_CURRENT_SOURCE_DIR}/web/manifest.webmanifest
+                   COMMENT "Compressing the page's files")
+add_custom_target(callfloor_page ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/sw.js ${web_gz})

@@ -22,10 +22,42 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
         ".webmanifest": "application/manifest+json",
     }
     quiet = False
+    # Files the build keeps a gzip copy of (NAME.gz beside NAME): sent as that copy to a browser
+    # that takes gzip, under the original's type.
+    compressed = (".wasm", ".js", ".html", ".webmanifest")
 
     def end_headers(self):
         self.send_header("Cache-Control", "no-cache")
         super().end_headers()
+
+    def send_head(self):
+        path = self.translate_path(self.path)
+        if os.path.isdir(path) and self.path.split("?", 1)[0].endswith("/"):
+            path = os.path.join(path, "index.html")
+        if not path.endswith(self.compressed) or not os.path.isfile(path):
+            return super().send_head()  # as before: other files, folders, their redirects, 404
+        gz = path + ".gz"
+        takes_gzip = any(part.split(";")[0].strip().lower() == "gzip"
+                         for part in self.headers.get("Accept-Encoding", "").split(","))
+        # A copy older than its original is from another build: the original is sent instead.
+        use_gz = takes_gzip and os.path.isfile(gz) and os.path.getmtime(gz) >= os.path.getmtime(path)
+        try:
+            f = open(gz if use_gz else path, "rb")
+        except OSError:
+            self.send_error(404, "File not found")
+            return None
+        st = os.fstat(f.fileno())
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(path))
+        self.send_header("Content-Length", str(st.st_size))
+        self.send_header("Vary", "Accept-Encoding")
+        if use_gz:
+            self.send_header("Content-Encoding", "gzip")
+            # The page's progress bar counts the program's own bytes.
+            self.send_header("X-Callfloor-Length", str(os.path.getsize(path)))
+        self.send_header("Last-Modified", self.date_time_string(st.st_mtime))
+        self.end_headers()
+        return f
 
     def log_message(self, format, *args):  # noqa: A002 (the base class's name)
         if not self.quiet:

@@ -324,6 +324,32 @@ PAGE_FILES = ["index.html", "callfloor.js", "callfloor.wasm", "manifest.webmanif
               "icons/callfloor-16.png", "icons/callfloor-32.png", "icons/callfloor-192.png", "icons/callfloor-512.png"]
 
 
+COMPRESSED = ["index.html", "callfloor.js", "callfloor.wasm", "manifest.webmanifest", "sw.js"]
+
+
+def check_compressed(url, site):
+    """The server sends the build's gzip copies to a client that takes gzip, under the original's
+    type and with Vary; the same files as they are to one that does not; the copy decompresses to
+    the original."""
+    import gzip
+    import urllib.request
+    for name, kind in (("", "text/html"), ("callfloor.wasm", "application/wasm"), ("callfloor.js", "text/javascript")):
+        with open(os.path.join(site, name or "index.html"), "rb") as f:
+            original = f.read()
+        answers = {}
+        for accept in ("gzip, deflate, br", "identity"):
+            req = urllib.request.Request(url + name, headers={"Accept-Encoding": accept})
+            with urllib.request.urlopen(req) as r:
+                answers[accept] = (r.headers, r.read())
+        (zh, zbody), (ph, pbody) = answers["gzip, deflate, br"], answers["identity"]
+        check(zh.get("Content-Encoding") == "gzip" and zh.get("Content-Type", "").startswith(kind) and
+              zh.get("Vary") == "Accept-Encoding" and int(zh["Content-Length"]) == len(zbody) < len(original) and
+              gzip.decompress(zbody) == original and zh.get("X-Callfloor-Length") == str(len(original)),
+              "/%s gzipped: %d of %d bytes, %s" % (name, len(zbody), len(original), zh.get("Content-Type")))
+        check(ph.get("Content-Encoding") is None and pbody == original and ph.get("Vary") == "Accept-Encoding",
+              "/%s as it is to a client without gzip" % name)
+
+
 class Server:
     """The page's server on a port of its own, which can be stopped (the network gone) and started
     again on the same port."""
@@ -528,8 +554,8 @@ def main():
     # The page's files served from a copy, which the test changes as a new build would.
     site = os.path.join(work, "site")
     os.makedirs(os.path.join(site, "icons"))
-    for name in PAGE_FILES:
-        shutil.copy(os.path.join(args.web, name), os.path.join(site, name))
+    for name in PAGE_FILES + [n + ".gz" for n in COMPRESSED]:
+        shutil.copy2(os.path.join(args.web, name), os.path.join(site, name))  # times kept: the .gz stay current
     server = Server(site)
     url = server.url
     driver = start_browser(os.path.join(work, "profile"))
@@ -540,6 +566,10 @@ def main():
         page.d.find_element("id", "retry").click()
         page.wait_first_frame()
         check(page.js("return document.getElementById('loading').hidden"), "RETRY with the network back: the game starts")
+        # What that first whole visit took over the wire (no offline copy yet): the page and all it fetched.
+        sent = page.js("return performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'))"
+                       ".reduce(function(n, e) { return n + (e.transferSize || 0); }, 0)")
+        check(0 < sent <= 700 * 1024, "the first visit: %d bytes over the wire (700 KB at most)" % sent)
         # Afresh, as a visitor comes: the RETRY's click would count as the gesture the sound waits for.
         t0 = time.time()
         driver.get(url)
@@ -548,6 +578,7 @@ def main():
         print("  start-up: first frame %.0f ms after the page opened; %s (wall %.2f s)" % (first, startup, time.time() - t0))
         sizes = {n: os.path.getsize(os.path.join(args.web, n)) for n in ("callfloor.wasm", "callfloor.js")}
         print("  size: wasm %d bytes, js %d bytes" % (sizes["callfloor.wasm"], sizes["callfloor.js"]))
+        check_compressed(url, site)
         page.wait("a few frames", lambda: page.status()["frame"] >= 30, 20)
 
         # The title: at the largest whole scale that fits, letterboxed, its sign as the desktop draws it.
