@@ -199,6 +199,9 @@ std::string make_dump(const Game& game, const RecordingAudio& audio, const std::
   history["columns"] = std::move(columns);
   history["months"] = std::move(months);
   history["now"] = std::move(now);
+  if (const std::optional<GameWeek>& since = game.history.below_zero_since)
+    history["below_zero_since"] =
+        json::array({number(since->year), number(since->month), number(since->week)});
   d["history"] = std::move(history);
 
   json instances = json::array();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calendar/outcome_screens.h"
+#include "content/ui_parts.h"
 #include "floor/floor_queries.h"
 #include "floor/popups.h"
 #include "model/calendar_time.h"
@@ -128,7 +129,8 @@ void campaign::draw_top_bar(Canvas& canvas) const {
   canvas.set_valign(VAlign::middle);
   canvas.set_halign(HAlign::left);
   canvas.set_font(g.fnt("fnt_luigi"));
-  canvas.set_color(kGreen);
+  // Money below 0 shows in the palette's red.
+  canvas.set_color(g.money() < 0 ? ui::kRed : kGreen);
   canvas.draw_text(kMoneyX, kMoneyY, (ShortText() << '$' << format_money_short(g.money())).view());
 
   const double days = g.g.g_daysInAMonth;
@@ -172,6 +174,9 @@ bool campaign::explain(double px, double py, TipText& out) const {
   const auto count = [](double v) { return static_cast<long long>(round_half_even(v)); };
   if (kMoneyPlate.contains(px, py)) {
     out << "Money: $" << count(g.money());
+    if (const std::optional<GameWeek>& since = g.history.below_zero_since; since && g.money() < 0)
+      out << "#Below $0 since Wk " << count(since->week) << ' '
+          << g.ga_txt.text(0, static_cast<int>(since->month) + 29) << ' ' << count(since->year);
     return true;
   }
   if (kDatePlate.contains(px, py)) {

@@ -49,9 +49,18 @@ inline constexpr std::size_t kRunningValues = 8;
 std::array<double, kRunningValues> values_of(const MonthRunning& m);
 MonthRunning running_of(const std::array<double, kRunningValues>& v);
 
+// A week of the calendar as the player reads it.
+struct GameWeek {
+  double year = 0;
+  double month = 0;  // 1 to 12
+  double week = 0;   // 1 to 4
+};
+
 struct History {
   std::vector<MonthRow> months;  // the oldest first
   MonthRunning now;              // the month in play
+  // The week the money last went below 0, while it stays there.
+  std::optional<GameWeek> below_zero_since;
 
   // Closes the month in play into a row and starts the next from nothing. The vector grows here
   // alone, at a month change: a year's rows at a time, so most month changes take no memory.

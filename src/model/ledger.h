@@ -4,6 +4,7 @@
 // into the year when its call ends and its money collected when its pop-up counts it.
 
 #include "model/company.h"
+#include "model/history.h"
 
 namespace cf {
 
@@ -25,5 +26,7 @@ void book_sale(Game& g, double amount);
 void collect_sale(Game& g, double amount);
 // The money floor's grant: the money set to the amount, which is no income of the year.
 void grant(Game& g, double money);
+// The week in play, as the top bar reads it.
+GameWeek week_in_play(const Game& g);
 
 }  // namespace cf

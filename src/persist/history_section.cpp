@@ -41,6 +41,8 @@ constexpr std::array<Range, kMonthValues> kRowRanges = {{
     {0, staff::kSlots, true},      // agents
     {0, office::kRows - 1, true},  // office
 }};
+constexpr std::array<Range, 3> kWeekRanges = {
+    {{kFirstYear, kMostWhole, true}, {1, kMonthsAYear, true}, {1, kWeeksAMonth, true}}};
 constexpr std::array<Range, kRunningValues> kNowRanges = {
     {kSum, kSum, kSum, kSum, kCount, kCount, kCount, kCount}};
 
@@ -87,11 +89,14 @@ std::string month_key(std::size_t i) { return "m" + std::to_string(i); }
 
 void for_each_history_key(const History& h, const std::function<void(std::string_view)>& visit) {
   visit(kHistoryNow);
+  if (h.below_zero_since) visit(kBelowZero);
   for (std::size_t i = 0; i < h.months.size(); ++i) visit(month_key(i));
 }
 
 void write_history(const History& h, IniStorage& ini) {
   ini.write_string(kHistory, kHistoryNow, joined(values_of(h.now)));
+  if (const std::optional<GameWeek>& w = h.below_zero_since)
+    ini.write_string(kHistory, kBelowZero, joined(std::array<double, 3>{w->year, w->month, w->week}));
   for (std::size_t i = 0; i < h.months.size(); ++i)
     ini.write_string(kHistory, month_key(i), joined(values_of(h.months[i])));
 }
@@ -105,6 +110,14 @@ ReadHistory read_history(const IniStorage& ini) {
       return out;
     }
     out.history.now = running_of(*now);
+  }
+  if (ini.has_key(kHistory, kBelowZero)) {
+    const auto week = values(ini, kBelowZero, kWeekRanges);
+    if (!week) {
+      out.refused = refused(kBelowZero);
+      return out;
+    }
+    out.history.below_zero_since = GameWeek{(*week)[0], (*week)[1], (*week)[2]};
   }
   for (std::size_t i = 0;; ++i) {
     const std::string key = month_key(i);

@@ -19,11 +19,13 @@ namespace save {
 
 inline constexpr const char* kHistory = "History";
 inline constexpr const char* kHistoryNow = "now";
+// The week the money went below 0, while it is below: year, month, week.
+inline constexpr const char* kBelowZero = "below_zero";
 
 // The key of month row i: "m0", "m1"...
 std::string month_key(std::size_t i);
 
-// The keys in the file's order: "now", then the months.
+// The keys in the file's order: "now", "below_zero" while the money is below 0, then the months.
 void for_each_history_key(const History& h, const std::function<void(std::string_view)>& visit);
 void write_history(const History& h, IniStorage& ini);
 

@@ -12,6 +12,7 @@
 #include "model/calendar_time.h"
 #include "model/catalogue.h"
 #include "model/game.h"
+#include "model/ledger.h"
 #include "model/roster.h"
 #include "model/staff.h"
 #include "persist/history_section.h"
@@ -298,6 +299,12 @@ bool loadgame(Game& g, IniStorage& ini, std::string_view name, const save::Forma
   start_from_the_built_tables(g);
   save::apply(file, g);
   g.history = std::move(history.history);
+  // Money below 0 in a file that does not say since when (an earlier build's) is below since the
+  // file's own week, as far as anyone can tell.
+  if (g.money() >= 0)
+    g.history.below_zero_since.reset();
+  else if (!g.history.below_zero_since)
+    g.history.below_zero_since = week_in_play(g);
   // No interview is open after a load: an applicant a file holds on one's list (an earlier build
   // saved it so on a quit during an interview) is free again, or no recruitment would draw them.
   for (int row = 0; row < roster::kRows; ++row)

@@ -614,6 +614,7 @@ History three_months() {
     h.close_month(row);
   }
   h.now = {.income = 75, .sales = 3, .lost = 1};
+  h.below_zero_since = GameWeek{1999, 6, 2};
   return h;
 }
 
@@ -621,11 +622,12 @@ TEST(Save, TheHistoryRoundTripsAndAnEarlierFileHasNone) {
   Played p;
   Game& g = p.t.game();
   g.history = three_months();
+  g.ga_player.set(player::money, -100000);
   ASSERT_TRUE(savegame(g));
   const std::string saved = slurp(p.file());
-  EXPECT_NE(
-      saved.find("\n[History]\nnow = \"75,0,0,0,3,0,0,1\"\nm0 = \"1999,4,360,0,100,0,40,0,1,1,0,2,0\"\n"),
-      std::string::npos)
+  EXPECT_NE(saved.find("\n[History]\nnow = \"75,0,0,0,3,0,0,1\"\nbelow_zero = \"1999,6,2\"\nm0 = "
+                       "\"1999,4,360,0,100,0,40,0,1,1,0,2,0\"\n"),
+            std::string::npos)
       << saved;
   g.history.clear();
   bool loaded = false;
@@ -636,6 +638,9 @@ TEST(Save, TheHistoryRoundTripsAndAnEarlierFileHasNone) {
   for (std::size_t i = 0; i < want.months.size(); ++i)
     EXPECT_EQ(values_of(g.history.months[i]), values_of(want.months[i])) << i;
   EXPECT_EQ(values_of(g.history.now), values_of(want.now));
+  ASSERT_TRUE(g.history.below_zero_since);
+  EXPECT_EQ(g.history.below_zero_since->month, 6);
+  EXPECT_EQ(g.history.below_zero_since->week, 2);
 
   // A file of an earlier build has no history: the game's is not kept over it.
   std::filesystem::copy_file(CALLFLOOR_FIXTURES "/save_from_an_earlier_build.ini", p.file(),
@@ -651,6 +656,7 @@ TEST(Load, ADamagedMonthOfTheHistoryRefusesTheFileByItsKey) {
   Played p;
   Game& g = p.t.game();
   g.history = three_months();
+  g.ga_player.set(player::money, -100000);
   ASSERT_TRUE(savegame(g));
   const std::string whole = slurp(p.file());
   struct Case {
@@ -674,6 +680,8 @@ TEST(Load, ADamagedMonthOfTheHistoryRefusesTheFileByItsKey) {
       {"m1", "a text", kNotOurs},
       {"m2", "1999,7,860.5,250.5,100,0,40,5,1,1,0,2,0", "does not follow the month before it"},
       {"now", "75,0,0,0,-3,0,0,1", kNotOurs},
+      {"below_zero", "1999,6,5", kNotOurs},
+      {"below_zero", "1999,6", kNotOurs},
   };
   for (const Case& c : cases) {
     const std::size_t at = whole.find("\n" + std::string(c.key) + " = ");

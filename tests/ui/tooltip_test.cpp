@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calendar/campaign.h"
+#include "content/ui_parts.h"
 #include "menus/chooser.h"
 #include "menus/hiring.h"
 #include "menus/hiring_methods.h"
@@ -15,6 +16,7 @@
 #include "menus/train_screen.h"
 #include "model/catalogue.h"
 #include "model/company.h"
+#include "model/ledger.h"
 #include "model/training_plans.h"
 #include "ui/agent_card.h"
 #include "ui/pointer.h"
@@ -99,6 +101,38 @@ TEST(Tooltips, WaitHalfASecondAtRestAndChangeNothing) {
   EXPECT_TRUE(drawn) << "the frame drew no tooltip";
   const DrawCommand& last = t.world().canvas().commands().back();
   ASSERT_TRUE(std::holds_alternative<DrawTextCmd>(last)) << "the tooltip is not drawn over everything";
+}
+
+// The money's colour as the top bar last drew it.
+std::optional<Rgb> money_colour(Tips& t) {
+  for (const DrawTextCmd& d : t.texts())
+    if (d.text.starts_with('$') && d.y == 10) return d.color;
+  return std::nullopt;
+}
+
+// Below 0 the money is red, and its tooltip says since which week; at 0 or more again it is green
+// and the week is forgotten, so the next fall dates from its own week.
+TEST(Tooltips, MoneyBelowZeroIsRedAndSaysSinceWhen) {
+  Tips t;
+  Game& g = t.game();
+  t.run(2);
+  const std::optional<Rgb> green = money_colour(t);
+  ASSERT_TRUE(green);
+  EXPECT_NE(*green, ui::kRed);
+  pay(g, Cost::misc, g.money() + 120);
+  t.run(1);
+  EXPECT_EQ(money_colour(t), ui::kRed);
+  EXPECT_EQ(t.said(20, 10), "Money: $-120#Below $0 since Wk 1 Apr 1999");
+  g.calendar.week = 3;
+  pay(g, Cost::rent, 5);  // deeper, still from the first week
+  EXPECT_EQ(t.said(20, 10), "Money: $-125#Below $0 since Wk 1 Apr 1999");
+  earn(g, 125);
+  t.run(1);
+  EXPECT_EQ(money_colour(t), *green) << "0 is not below 0";
+  EXPECT_EQ(t.said(20, 10), "Money: $0");
+  g.calendar.month = 13;  // the turn of the year: January of the next
+  pay(g, Cost::training, 1);
+  EXPECT_EQ(t.said(20, 10), "Money: $-1#Below $0 since Wk 3 Jan 2000");
 }
 
 TEST(Tooltips, SayWhatTheTablesHold) {
