@@ -15,7 +15,7 @@ int clamp_office(int office) { return office < 0 ? 0 : office >= office::kRows ?
 double door_y(int office) { return office_floor_of(clamp_office(office)).door_y; }
 
 int current_office(const Game& g) {
-  const int o = office_of_room(g.world.room_name());
+  const int o = g.office_here();  // remembered until the room changes: asked every frame
   return o < 0 ? 0 : o;
 }
 
