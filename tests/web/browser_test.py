@@ -472,6 +472,38 @@ def check_blocked_storage(work, shots, url):
         driver.quit()
 
 
+# (key, code, keyCode, ctrl): the browser's keys, which the page must leave to it.
+BROWSER_KEYS = [("F5", "F5", 116, False), ("r", "KeyR", 82, True), ("f", "KeyF", 70, True),
+                ("q", "KeyQ", 81, True), ("=", "Equal", 187, True), ("F11", "F11", 122, False)]
+
+
+def check_browser_keys(page):
+    """Reload, find, zoom, quit and the browser's fullscreen stay the browser's: the page takes
+    none of them (no preventDefault, the game does not hear them), while its own Space it does."""
+    press = ("var k = arguments[0], e = new KeyboardEvent('keydown', {key: k[0], code: k[1], keyCode: k[2],"
+             " which: k[2], ctrlKey: k[3], bubbles: true, cancelable: true});"
+             "(document.activeElement || document.body).dispatchEvent(e);"
+             "var u = new KeyboardEvent('keyup', {key: k[0], code: k[1], keyCode: k[2], which: k[2], ctrlKey: k[3],"
+             " bubbles: true, cancelable: true}); (document.activeElement || document.body).dispatchEvent(u);"
+             "return e.defaultPrevented;")
+    before = page.status()
+    taken = [k[0] if not k[3] else "Ctrl+" + k[0] for k in BROWSER_KEYS if page.js(press, list(k))]
+    time.sleep(0.3)
+    after = page.status()
+    check(not taken and after["title"] == before["title"] and after["speed"] == before["speed"],
+          "the browser's keys left to the browser (taken: %s)" % taken)
+    # The same synthetic presses do reach the game: its own Space pauses it, and again resumes.
+    paused = lambda: (page.js('Module.ccall("callfloor_page_control", null, ["number", "string"], [Module.callfloorPage, "state"]);'
+                              "return JSON.parse(Module.callfloorResult).paused"))
+    was = paused()
+    page.js(press, [" ", "Space", 32, False])
+    time.sleep(0.3)  # heard in the next pass
+    heard = paused() != was
+    page.js(press, [" ", "Space", 32, False])
+    time.sleep(0.3)
+    check(heard and paused() == was, "the game's own Space reaches it the same way")
+
+
 def check_installable(page):
     """The manifest read as the browser reads it: its name, icons and display; nothing Chromium
     would refuse to install."""
@@ -661,6 +693,8 @@ def main():
         check_by_thumb(page)
         check_screens(page)
         emulate(driver, 600, 1000, 1, False)
+
+        check_browser_keys(page)
 
         print("== honest storage", flush=True)
         check_full_storage(page, url.rstrip("/"))
