@@ -204,6 +204,11 @@ std::string make_dump(const Game& game, const RecordingAudio& audio, const std::
         json::array({number(since->year), number(since->month), number(since->week)});
   d["history"] = std::move(history);
 
+  json log = json::array();
+  for (std::size_t i = 0; i < game.event_log.size(); ++i)
+    log.push_back(std::string(log_line(game, game.event_log.at(i)).view()));
+  d["log"] = std::move(log);
+
   json instances = json::array();
   for (const Instance* i : w.live()) {
     json e;

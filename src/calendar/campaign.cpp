@@ -10,6 +10,7 @@
 #include "model/calendar_time.h"
 #include "model/catalogue.h"
 #include "model/company.h"
+#include "model/event_log.h"
 #include "platform/canvas.h"
 #include "platform/short_text.h"
 #include "ui/depths.h"
@@ -85,6 +86,8 @@ void campaign::end_rules() {
   const double in_time = run.campTimer == 0 ? pending_sales(g).sales_in_time : 0;
   const char* reason = run.lost_because(in_time);
   if (reason && !outcome_screen_open(g)) {
+    log_event(g, reason == kReasonComplaints ? Event::lost_to_complaints : Event::lost_out_of_time,
+              g.ga_camp.text(run.row(), camp::name));
     lose_campaign(g);
     open_failure_screen(g, reason);
     run.clear();

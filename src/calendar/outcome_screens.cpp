@@ -3,6 +3,7 @@
 #include "calendar/camp_fail.h"
 #include "calendar/camp_success.h"
 #include "calendar/yearly_report.h"
+#include "model/event_log.h"
 #include "model/game.h"
 
 namespace cf {
@@ -23,6 +24,9 @@ bool outcome_screen_open(const Game& g) {
   return g.world.exists<camp_success>() || g.world.exists<camp_fail>();
 }
 
-void open_yearly_report(Game& g) { g.world.create<yearly_report>(kRoomCentreX, kRoomCentreY); }
+void open_yearly_report(Game& g) {
+  log_event(g, Event::yearly_report, {}, g.ga_yr_report.num(yr_report::income));
+  g.world.create<yearly_report>(kRoomCentreX, kRoomCentreY);
+}
 
 }  // namespace cf

@@ -10,6 +10,7 @@
 #include "floor/desk.h"
 #include "floor/door.h"
 #include "floor/remarks.h"
+#include "model/event_log.h"
 #include "model/keys.h"
 #include "model/staff.h"
 #include "platform/canvas.h"
@@ -130,6 +131,7 @@ void worker::begin_step() {
   if (!g.paused() && cell(staff::energy) <= 0 && state != kHome && state != kGoHome) {
     alarm[kPoseAlarm] = -1;
     state = kGoHome;
+    log_event(g, Event::gone_home_tired, g.ga_staff.text(slot(), staff::name));
     alarm[kLeaveAlarm] = 1;
     speakAllowed = 1;
     auraHeld = alarm[kAuraAlarm];

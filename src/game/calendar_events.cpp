@@ -4,6 +4,7 @@
 #include "floor/popups.h"
 #include "model/catalogue.h"
 #include "model/company.h"
+#include "model/event_log.h"
 #include "model/game.h"
 #include "model/ledger.h"
 #include "model/staff.h"
@@ -38,6 +39,7 @@ void month_turned(Game& g) {
   g.calendar.reportTimer -= 1;
   const int office_row = static_cast<int>(g.ga_player.num(player::office));
   pay(g, Cost::rent, g.ga_office.num(office_row, office::rent));
+  log_event(g, Event::rent_paid, office_info(office_row).name, g.ga_office.num(office_row, office::rent));
   check_campaigns(g.ga_camp, g.calendar.total_days_passed);
   close_the_month(g);
   savegame(g);

@@ -50,6 +50,7 @@ void new_game_reset(Game& g) {
   g.running.start(g.ga_camp);
   // 11. The old company's history goes with it.
   g.history.clear();
+  g.event_log.clear();
   // 11. Desks once the first office is entered, which also brings the agents in.
   if (control* c = g.world.first<control>()) c->alarm[control::kDeskAlarm] = 1;
   // 12. The tutorial guide, opened on its first page.

@@ -26,6 +26,7 @@ void build_all_tables(Game& g) {
   g.ga_training = make_training_table();
   g.ga_yr_report = make_yr_report_table();
   g.history.clear();
+  g.event_log.clear();
   g.ga_office = make_office_table();
   g.ga_hiring_pre = make_hiring_pre_table();
   g.ga_info = make_info_table();

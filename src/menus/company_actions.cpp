@@ -5,6 +5,7 @@
 #include "floor/worker.h"
 #include "menus/train_event.h"
 #include "model/catalogue.h"
+#include "model/event_log.h"
 #include "model/game.h"
 
 namespace cf {
@@ -43,6 +44,7 @@ Refusal take_campaign(Game& g, const std::vector<double>& offered, int row) {
   if (const Refusal why = take_refusal(g, row); why != Refusal::none) return why;
   mark_offers_after_take(g.ga_camp, offered, row);
   g.running.take(g.ga_camp, row);
+  log_event(g, Event::campaign_taken, g.ga_camp.text(row, camp::name));
   return Refusal::none;
 }
 

@@ -1,6 +1,7 @@
 #include "model/actions.h"
 
 #include "model/company.h"
+#include "model/event_log.h"
 #include "model/game.h"
 #include "model/hiring_table.h"
 #include "model/ledger.h"
@@ -69,7 +70,9 @@ int take_on(Game& g, int row) {
 
 Refusal hire(Game& g, int row) {
   if (const Refusal why = hire_refusal(g, row); why != Refusal::none) return why;
-  if (take_on(g, row) < 0) return Refusal::office_full;
+  const int slot = take_on(g, row);
+  if (slot < 0) return Refusal::office_full;
+  log_event(g, Event::hired, g.ga_staff.text(slot, staff::name), g.ga_worker.num(row, staff::fee));
   pay(g, Cost::misc, g.ga_worker.num(row, staff::fee));
   return Refusal::none;
 }
@@ -81,6 +84,7 @@ Refusal fire_refusal(const Game& g, int slot) {
 void return_to_roster(Game& g, int slot) {
   if (fire_refusal(g, slot) != Refusal::none) return;
   const int row = static_cast<int>(g.ga_staff.num(slot, staff::roster_row));
+  log_event(g, Event::fired, g.ga_staff.text(slot, staff::name));
   empty_slot(g.ga_staff, g.ga_worker, slot);
   // The copy back carried the slot's on-list status; the row is free to be drawn again.
   if (row >= 0 && row < g.ga_worker.rows()) g.ga_worker.set(row, staff::status, roster::status_free);
@@ -121,6 +125,8 @@ Refusal plan_refusal(const Game& g, int slot, int plan) {
 
 Refusal pay_for_plan(Game& g, int slot, int plan) {
   if (const Refusal why = plan_refusal(g, slot, plan); why != Refusal::none) return why;
+  log_event(g, Event::plan_bought, g.ga_training.text(plan, training::name),
+            g.ga_training.num(plan, training::price));
   pay(g, Cost::training, g.ga_training.num(plan, training::price));
   g.ga_staff.set(slot, staff::energy,
                  g.ga_staff.num(slot, staff::energy) - g.ga_training.num(plan, training::energy_cost));
@@ -136,6 +142,7 @@ Refusal move_refusal(const Game& g, int v) {
 
 Refusal move_office(Game& g, int v) {
   if (const Refusal why = move_refusal(g, v); why != Refusal::none) return why;
+  log_event(g, Event::moved, office_info(v).name, g.ga_office.num(v, office::deposit));
   pay(g, Cost::misc, g.ga_office.num(v, office::deposit));
   g.ga_player.set(player::office, v);
   mark_offices_after_move(g.ga_office, v);

@@ -1,5 +1,6 @@
 #include "model/clock.h"
 
+#include "model/event_log.h"
 #include "model/game.h"
 #include "model/training_plans.h"
 
@@ -95,7 +96,9 @@ Won win_campaign(Game& g) {
   g.ga_player.set(player::reputation, g.ga_player.num(player::reputation) + 1);
   if (plan == -1) c.set(r, camp::available_again, g.calendar.total_days_passed + run.TIME_TILL_AVAILABLE);
   g.history.now.won += 1;
-  return {r, run.sales() * c.num(r, camp::per_sale), c.num(r, camp::bonus)};
+  const Won won{r, run.sales() * c.num(r, camp::per_sale), c.num(r, camp::bonus)};
+  log_event(g, Event::campaign_won, c.text(r, camp::name), won.bonus);
+  return won;
 }
 
 void lose_campaign(Game& g) {

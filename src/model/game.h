@@ -16,6 +16,7 @@
 #include "model/catalogue.h"
 #include "model/clock.h"
 #include "model/company.h"
+#include "model/event_log.h"
 #include "model/history.h"
 #include "model/roster.h"
 #include "platform/comfort_port.h"
@@ -86,6 +87,9 @@ class Game {
   RunningCampaign running;
   // The company's months, and the figures of the month in play (model/history.h).
   History history;
+  // What happened, the newest 200 (model/event_log.h), and the frame the newest came.
+  EventLog event_log;
+  long long event_log_shown_at = -1;
   AssemblyCalls assembly;
   // The window's comforts, which the settings show and change: the window's own when the program
   // around the game has one (use_comforts), else the game's store. A const game (a draw's) gives

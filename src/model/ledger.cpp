@@ -1,5 +1,6 @@
 #include "model/ledger.h"
 
+#include "model/event_log.h"
 #include "model/game.h"
 
 namespace cf {
@@ -12,8 +13,10 @@ void moved(Game& g) {
   std::optional<GameWeek>& since = g.history.below_zero_since;
   if (g.money() >= 0)
     since.reset();
-  else if (!since)
+  else if (!since) {
     since = week_in_play(g);
+    log_event(g, Event::below_zero, {}, g.money());
+  }
 }
 
 // The month's line of a cost kind.

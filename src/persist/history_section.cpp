@@ -50,13 +50,11 @@ std::string refused(std::string_view key) { return std::string(key) + " is not a
 
 // The values of a key, when there are as many as ranges and each keeps to its range.
 template <std::size_t N>
-std::optional<std::array<double, N>> values(const IniStorage& ini, std::string_view key,
-                                            const std::array<Range, N>& ranges) {
-  const std::optional<std::string> text = ini.read_text(kHistory, key);
-  if (!text) return std::nullopt;
+std::optional<std::array<double, N>> values_of_text(std::string_view text,
+                                                    const std::array<Range, N>& ranges) {
   std::array<double, N> out{};
-  const char* p = text->data();
-  const char* end = p + text->size();
+  const char* p = text.data();
+  const char* end = p + text.size();
   for (std::size_t i = 0; i < N; ++i) {
     if (i > 0) {
       if (p == end || *p != ',') return std::nullopt;
@@ -74,6 +72,14 @@ std::optional<std::array<double, N>> values(const IniStorage& ini, std::string_v
 }
 
 template <std::size_t N>
+std::optional<std::array<double, N>> values(const IniStorage& ini, std::string_view key,
+                                            const std::array<Range, N>& ranges) {
+  const std::optional<std::string> text = ini.read_text(kHistory, key);
+  if (!text) return std::nullopt;
+  return values_of_text(*text, ranges);
+}
+
+template <std::size_t N>
 std::string joined(const std::array<double, N>& v) {
   std::string out;
   for (std::size_t i = 0; i < N; ++i) {
@@ -83,7 +89,57 @@ std::string joined(const std::array<double, N>& v) {
   return out;
 }
 
+// The values before the name of a log entry: the week, the kind, the amount.
+constexpr std::array<Range, 5> kEventRanges = {{{kFirstYear, kMostWhole, true},
+                                                {1, kMonthsAYear, true},
+                                                {1, kWeeksAMonth, true},
+                                                {0, kEventKinds - 1, true},
+                                                kMoneyRange}};
+
 }  // namespace
+
+std::string event_key(std::size_t i) { return "e" + std::to_string(i); }
+
+void for_each_log_key(const EventLog& log, const std::function<void(std::string_view)>& visit) {
+  for (std::size_t i = 0; i < log.size(); ++i) visit(event_key(i));
+}
+
+void write_log(const EventLog& log, IniStorage& ini) {
+  for (std::size_t i = 0; i < log.size(); ++i) {
+    const LogEntry& e = log.at(i);
+    std::string text = joined(
+        std::array<double, 5>{e.when.year, e.when.month, e.when.week, static_cast<double>(e.what), e.amount});
+    text += ',';
+    text += e.name_view();
+    ini.write_string(kLog, event_key(i), text);
+  }
+}
+
+ReadLog read_log(const IniStorage& ini) {
+  ReadLog out;
+  for (std::size_t i = 0; i < EventLog::kKept; ++i) {
+    const std::string key = event_key(i);
+    const std::optional<std::string> text = ini.read_text(kLog, key);
+    if (!text) break;
+    // The name follows the fifth comma.
+    std::size_t at = 0;
+    for (int commas = 0; commas < 5 && at != std::string::npos; ++commas) {
+      at = text->find(',', at);
+      if (at != std::string::npos) ++at;
+    }
+    const std::string_view name =
+        at == std::string::npos ? std::string_view{} : std::string_view(*text).substr(at);
+    const auto v = at == std::string::npos
+                       ? std::nullopt
+                       : values_of_text(std::string_view(*text).substr(0, at - 1), kEventRanges);
+    if (!v || name.size() >= LogEntry{}.name.size()) {
+      out.refused = refused(key);
+      return out;
+    }
+    out.log.add(log_entry(GameWeek{(*v)[0], (*v)[1], (*v)[2]}, static_cast<Event>((*v)[3]), name, (*v)[4]));
+  }
+  return out;
+}
 
 std::string month_key(std::size_t i) { return "m" + std::to_string(i); }
 

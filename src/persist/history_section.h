@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/event_log.h"
 #include "model/history.h"
 
 namespace cf {
@@ -28,6 +29,18 @@ std::string month_key(std::size_t i);
 // The keys in the file's order: "now", "below_zero" while the money is below 0, then the months.
 void for_each_history_key(const History& h, const std::function<void(std::string_view)>& visit);
 void write_history(const History& h, IniStorage& ini);
+
+// The log in a section of its own after the history: "e0" the oldest kept event, each its week
+// (year, month, week), its kind, its amount and last its name, which may hold commas.
+inline constexpr const char* kLog = "Log";
+std::string event_key(std::size_t i);
+void for_each_log_key(const EventLog& log, const std::function<void(std::string_view)>& visit);
+void write_log(const EventLog& log, IniStorage& ini);
+struct ReadLog {
+  EventLog log;
+  std::optional<std::string> refused;
+};
+ReadLog read_log(const IniStorage& ini);
 
 struct ReadHistory {
   History history;                     // the rows and the month in play that passed, up to a refused one

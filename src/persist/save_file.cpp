@@ -187,6 +187,7 @@ std::optional<std::string> why_not_loadable(const Game& g, IniStorage& ini, std:
   std::optional<std::string> why = save::first_refused(ini, g.g, format);
   if (!why) why = impossible_together(save::parse(ini, g, format), g.g);
   if (!why) why = save::read_history(ini).refused;
+  if (!why) why = save::read_log(ini).refused;
   ini.close();
   if (why) *why = "the saved game is damaged: " + *why;
   return why;
@@ -293,12 +294,14 @@ bool loadgame(Game& g, IniStorage& ini, std::string_view name, const save::Forma
   // A file without the history (an earlier build's) loads with none; a damaged one with the months
   // before the damage.
   save::ReadHistory history = save::read_history(ini);
+  const save::ReadLog log = save::read_log(ini);
   ini.close();
   // The running game's pop-ups are settled into it before the file replaces it.
   settle_popups(g);
   start_from_the_built_tables(g);
   save::apply(file, g);
   g.history = std::move(history.history);
+  g.event_log = log.log;
   // Money below 0 in a file that does not say since when (an earlier build's) is below since the
   // file's own week, as far as anyone can tell.
   if (g.money() >= 0)

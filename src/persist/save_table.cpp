@@ -280,6 +280,9 @@ void for_each_key(const Game& g, const std::function<void(const Key&)>& visit, c
         for_each_history_key(g.history, [&](std::string_view k) {
           visit(Key{nullptr, kHistory, k, Presence::added_later});
         });
+        for_each_log_key(g.event_log, [&](std::string_view k) {
+          visit(Key{nullptr, kLog, k, Presence::added_later});
+        });
       });
 }
 
@@ -410,6 +413,7 @@ void write(const Game& g, IniStorage& ini, const Pending& pending, const Format&
         walk_snapshot(g, kCallSnapshot, count, each);
         // The company's history follows the floor, before the settings.
         write_history(g.history, ini);
+        write_log(g.event_log, ini);
       });
 }
 

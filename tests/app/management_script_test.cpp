@@ -45,6 +45,36 @@ TEST(ManagementScript, TrainsFiresHiresAgainAndMovesIntoTheSecondOffice) {
   fs::remove_all(dir);
   ASSERT_FALSE(fresh.is_discarded() || d.is_discarded());
 
+  // The log holds what the playthrough did, in order, each with its week.
+  const std::vector<std::string> log = d["log"];
+  const std::vector<std::string> want = {
+      "Wk 1 Apr 1999 Hired: Bryony $89",
+      "Wk 1 Apr 1999 Hired: Shaz $80",
+      "Wk 1 Apr 1999 Campaign taken: Pete's Pizza",
+      "Wk 1 May 1999 Rent paid: GARDEN SHED $100",
+      "Wk 4 May 1999 Campaign won: Pete's Pizza $250",
+      "Wk 4 May 1999 Plan bought: Talking $50",
+      "Wk 4 May 1999 Fired: Bryony",
+      "Wk 4 May 1999 Hired: Marnie $56",
+      "Wk 4 May 1999 Campaign taken: PawPal Vets",
+      "Wk 1 Jun 1999 Rent paid: GARDEN SHED $100",
+      "Wk 1 Jul 1999 Rent paid: GARDEN SHED $100",
+      "Wk 3 Jul 1999 Gone home tired: Marnie",
+      "Wk 1 Aug 1999 Rent paid: GARDEN SHED $100",
+      "Wk 2 Aug 1999 Gone home tired: Shaz",
+      "Wk 2 Aug 1999 Campaign won: PawPal Vets $475",
+      "Wk 2 Aug 1999 Campaign taken: Bob's Windows",
+      "Wk 1 Sep 1999 Rent paid: GARDEN SHED $100",
+      "Wk 4 Sep 1999 Campaign won: Bob's Windows $75",
+      "Wk 4 Sep 1999 Campaign taken: Brightside Gyms",
+      "Wk 1 Oct 1999 Rent paid: GARDEN SHED $100",
+      "Wk 4 Oct 1999 Gone home tired: Marnie",
+      "Wk 1 Nov 1999 Rent paid: GARDEN SHED $100",
+      "Wk 2 Nov 1999 Campaign won: Brightside Gyms $650",
+      "Wk 2 Nov 1999 Moved to: OFFICE $2500",
+  };
+  EXPECT_EQ(log, want);
+
   EXPECT_EQ(d["room"], "rm_01");
   EXPECT_EQ(d["globals"]["g_pause"], 0);
   EXPECT_EQ(d["globals"]["maxStaff"], 4);

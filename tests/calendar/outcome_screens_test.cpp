@@ -16,6 +16,7 @@
 #include "floor/popups.h"
 #include "model/catalogue.h"
 #include "model/company.h"
+#include "model/event_log.h"
 #include "persist/save_file.h"
 #include "support/floor_fixture.h"
 #include "ui/palette.h"
@@ -459,6 +460,11 @@ TEST(Deadline, WhatIsNotInTimeStillLoses) {
     const camp_fail* fail = f.one<camp_fail>();
     ASSERT_NE(fail, nullptr) << c.what;
     EXPECT_EQ(fail->text, c.reason) << c.what;
+    // The log says the loss and why.
+    ASSERT_NE(f.g().event_log.newest(), nullptr) << c.what;
+    EXPECT_EQ(f.g().event_log.newest()->what,
+              c.complaints ? Event::lost_to_complaints : Event::lost_out_of_time)
+        << c.what;
   }
 }
 

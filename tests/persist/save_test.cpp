@@ -652,6 +652,61 @@ TEST(Save, TheHistoryRoundTripsAndAnEarlierFileHasNone) {
   EXPECT_EQ(values_of(g.history.now), values_of(MonthRunning{}));
 }
 
+// The log keeps the newest 200 events through a save, a name with commas and quotes whole; an
+// earlier build's file has none; a damaged entry refuses the file by its key.
+TEST(Save, TheLogKeepsItsNewest200AndRoundTrips) {
+  Played p;
+  Game& g = p.t.game();
+  g.event_log.clear();
+  for (int i = 0; i < 205; ++i)
+    g.event_log.add(log_entry(GameWeek{1999.0 + i / 48, 1.0 + i % 12, 1.0 + i % 4},
+                              static_cast<Event>(i % kEventKinds), "Agent " + std::to_string(i),
+                              i * 10.5 - 300));
+  g.event_log.add(log_entry(GameWeek{2003, 5, 2}, Event::campaign_taken, "Smith, \"Jones\" & Co", 0));
+  ASSERT_EQ(g.event_log.size(), EventLog::kKept);
+  EXPECT_EQ(g.event_log.at(0).name_view(), "Agent 6") << "the oldest make way";
+  ASSERT_TRUE(savegame(g));
+  const std::string whole = slurp(p.file());
+  const EventLog saved = g.event_log;
+  g.event_log.clear();
+  bool loaded = false;
+  p.t.run_in_step([&] { loaded = loadgame(g); });
+  ASSERT_TRUE(loaded);
+  ASSERT_EQ(g.event_log.size(), saved.size());
+  for (std::size_t i = 0; i < saved.size(); ++i) {
+    const LogEntry &a = g.event_log.at(i), &b = saved.at(i);
+    EXPECT_EQ(std::string(log_line(g, a).view()), std::string(log_line(g, b).view())) << i;
+    EXPECT_EQ(a.amount, b.amount) << i;
+  }
+  EXPECT_EQ(g.event_log.newest()->name_view(), "Smith, \"Jones\" & Co");
+
+  struct Case {
+    const char* value;
+  };
+  const Case cases[] = {{"1999,13,1,0,0,Bob"},
+                        {"1999,1,5,0,0,Bob"},
+                        {"1999,1,1,12,0,Bob"},
+                        {"1999,1,1,0.5,0,Bob"},
+                        {"1999,1,1,0,1e300,Bob"},
+                        {"1999,1,1,0"},
+                        {"1999,1,1,0,0,A name far longer than any the game gives"}};
+  for (const Case& c : cases) {
+    const std::size_t at = whole.find("\ne3 = ");
+    ASSERT_NE(at, std::string::npos);
+    std::string text = whole;
+    text.replace(at + 1, whole.find('\n', at + 1) - at - 1, std::string("e3 = \"") + c.value + "\"");
+    { std::ofstream(p.file(), std::ios::binary | std::ios::trunc) << text; }
+    EXPECT_EQ(why_not_loadable(g).value_or("loads"),
+              "the saved game is damaged: e3 is not a value the game writes")
+        << c.value;
+  }
+  std::filesystem::copy_file(CALLFLOOR_FIXTURES "/save_from_an_earlier_build.ini", p.file(),
+                             std::filesystem::copy_options::overwrite_existing);
+  p.t.run_in_step([&] { loaded = loadgame(g); });
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(g.event_log.size(), 0u);
+}
+
 TEST(Load, ADamagedMonthOfTheHistoryRefusesTheFileByItsKey) {
   Played p;
   Game& g = p.t.game();
