@@ -11,6 +11,7 @@
 #include "model/staff.h"
 #include "persist/save_table.h"
 #include "platform/ini_storage.h"
+#include "platform/number_chars.h"
 
 namespace cf::save {
 
@@ -61,7 +62,7 @@ std::optional<std::array<double, N>> values_of_text(std::string_view text,
       ++p;
     }
     double v = 0;
-    const auto [next, ec] = std::from_chars(p, end, v);
+    const auto [next, ec] = parse_double(p, end, v);  // the page has no std::from_chars for a double
     if (ec != std::errc{} || !std::isfinite(v) || v < ranges[i].lo || v > ranges[i].hi) return std::nullopt;
     if (ranges[i].whole && v != std::floor(v)) return std::nullopt;
     out[i] = v;
