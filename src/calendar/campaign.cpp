@@ -34,6 +34,10 @@ constexpr double kCountsRight = 242, kCountsY = 28, kCountsGap = 6;
 constexpr BBox kMoneyPlate{2, 2, 72, 18};
 constexpr BBox kDatePlate{136, 2, 254, 20};
 constexpr double kCountsHalf = 6;
+// The newest line of the log shows for three seconds on the bar's last row, right of the deadline's
+// gauge (from the bar's left edge with no campaign), cut to the room it has.
+constexpr long long kLogFrames = 180;
+constexpr double kLogRight = 248, kLogY = 37, kLogGap = 6;
 constexpr Rgb kGreen{60, 129, 22};
 constexpr Rgb kBlue{27, 117, 167};
 constexpr Rgb kWhite{255, 255, 255};
@@ -150,6 +154,9 @@ void campaign::draw_top_bar(Canvas& canvas) const {
       (ShortText() << "Wk " << count(cal.week) << ' ' << month_name << ' ' << count(shown.year)).view());
 
   canvas.set_halign(HAlign::left);
+  draw_newest_event(canvas);
+  canvas.set_halign(HAlign::left);
+  canvas.set_color(kBlue);
   if (!run.active()) {
     canvas.draw_text(kCampaignX, kCampaignY, "No Campaign");
     return;
@@ -168,6 +175,27 @@ void campaign::draw_top_bar(Canvas& canvas) const {
   const double sales_right = kCountsRight - canvas.string_width(complaints.view()) - kCountsGap;
   canvas.set_font(g.fnt("fnt_green_numbers"));
   canvas.draw_text(sales_right, kCountsY, sales.view());
+}
+
+void campaign::draw_newest_event(Canvas& canvas) const {
+  const Game& g = game();
+  const LogEntry* e = g.event_log.newest();
+  if (!e || g.event_log_shown_at < 0 || g.world.frame_count() - g.event_log_shown_at >= kLogFrames) return;
+  // The bar shows the date already: the line says what happened.
+  const EventWords& words = kEventWords[static_cast<std::size_t>(e->what)];
+  ShortText line;
+  line << words.words;
+  if (!e->name_view().empty()) line << ": " << e->name_view();
+  if (words.money) line << " $" << static_cast<long long>(round_half_even(e->amount));
+  double left = kCampaignX;
+  if (g.running.active())
+    if (const Sprite* gauge = g.assets.sprites.get("spr_gauge_campaign_bk"))
+      left = kDeadlineX - gauge->xorigin + gauge->width + kLogGap;
+  std::string_view text = line.view();
+  while (!text.empty() && canvas.string_width(text) > kLogRight - left) text.remove_suffix(1);
+  canvas.set_color(kBlue);
+  canvas.set_halign(HAlign::right);
+  canvas.draw_text(kLogRight, kLogY, text);
 }
 
 bool campaign::explain(double px, double py, TipText& out) const {

@@ -39,6 +39,8 @@ class campaign final : public GameInstance, public Explains, public HoldsTheGame
   bool waits_for_report_ = false;
   void end_rules();
   void draw_top_bar(Canvas& canvas) const;
+  // The log's newest line, for a few seconds after it came.
+  void draw_newest_event(Canvas& canvas) const;
 };
 
 // The money as the top bar shows it: whole numbers below 1000, else thousands with one decimal,

@@ -16,6 +16,7 @@
 #include "menus/train_screen.h"
 #include "model/catalogue.h"
 #include "model/company.h"
+#include "model/event_log.h"
 #include "model/ledger.h"
 #include "model/training_plans.h"
 #include "ui/agent_card.h"
@@ -133,6 +134,36 @@ TEST(Tooltips, MoneyBelowZeroIsRedAndSaysSinceWhen) {
   g.calendar.month = 13;  // the turn of the year: January of the next
   pay(g, Cost::training, 1);
   EXPECT_EQ(t.said(20, 10), "Money: $-1#Below $0 since Wk 3 Jan 2000");
+}
+
+// The log's newest line shows on the bar's last row for three seconds, cut to the room right of
+// the deadline's gauge, and then goes.
+TEST(TopBar, TheNewestEventShowsForThreeSeconds) {
+  Tips t;
+  Game& g = t.game();
+  g.running.take(g.ga_camp, 0);
+  log_event(g, Event::campaign_taken, "A client whose name is far too long for the bar");
+  t.run(1);
+  const auto line = [&]() -> std::optional<DrawTextCmd> {
+    for (const DrawTextCmd& d : t.texts())
+      if (d.text.starts_with("Campaign taken")) return d;
+    return std::nullopt;
+  };
+  const std::optional<DrawTextCmd> shown = line();
+  ASSERT_TRUE(shown);
+  const Sprite* gauge = g.assets.sprites.get("spr_gauge_campaign_bk");
+  ASSERT_NE(gauge, nullptr);
+  const Font* font = g.world.fonts().get(shown->font);
+  ASSERT_NE(font, nullptr);
+  EXPECT_LT(shown->text.size(),
+            std::string_view("Campaign taken: A client whose name is far too long").size());
+  EXPECT_GT(shown->x - text_width(*font, shown->text), 8 - gauge->xorigin + gauge->width)
+      << "clear of the gauge";
+  EXPECT_LE(shown->x, 256);
+  t.run(178);
+  EXPECT_TRUE(line()) << "still up";
+  t.run(2);
+  EXPECT_FALSE(line()) << "gone after three seconds";
 }
 
 TEST(Tooltips, SayWhatTheTablesHold) {
