@@ -19,6 +19,12 @@ constexpr double kPopupAbove = 32;
 constexpr double kFaceAbove = 14;
 constexpr Rgb kBlue{27, 117, 167};
 constexpr Rgb kWhite{255, 255, 255};
+// One more of a kind in the agent's record, and one more call ended.
+void add_to_record(Game& g, int slot, int column, double n) {
+  if (!slot_filled(g.ga_staff, slot)) return;
+  g.ga_staff.set(slot, column, g.ga_staff.num(slot, column) + n);
+  g.ga_staff.set(slot, staff::calls, g.ga_staff.num(slot, staff::calls) + 1);
+}
 }  // namespace
 
 cx::cx() : GameInstance(kType) {}
@@ -116,6 +122,7 @@ void cx::sale_check() {
     w->speak = 1;
   }
   w->state = kSale;
+  add_to_record(g, slot, staff::sales, 1 + extra);
   g.ga_staff.set(slot, staff::mood, g.ga_staff.num(slot, staff::mood) + 1);
   w->freeze.set(*w, worker::kPoseAlarm, worker::kPoseFrames);
   book_sale(g, value + extra * value);
@@ -145,6 +152,7 @@ void cx::end_of_call() {
     callProgress = "HUNG UP";
     if (!w) return;
     const int slot = w->slot();
+    add_to_record(g, slot, staff::hang_ups, 1);
     w->state = kSad;
     w->freeze.set(*w, worker::kPoseAlarm, worker::kPoseFrames);
     if (g.ga_staff.num(slot, staff::remark_gate) > 1) {
@@ -163,6 +171,7 @@ void cx::end_of_call() {
     if (!w) return;
     make_complaint_popup(g, w->x, w->y - kPopupAbove, w->depth - 1);
     const int slot = w->slot();
+    add_to_record(g, slot, staff::complaints, 1);
     w->state = kSad;
     const double mood = g.ga_staff.num(slot, staff::mood);
     g.ga_staff.set(slot, staff::mood, mood > 1 ? mood - 2 : 0);

@@ -1,5 +1,5 @@
 #pragma once
-// The eight staff slots, ga_staff: 8 rows by 100 columns. Columns 0 to 36 are the agent record,
+// The eight staff slots, ga_staff: 8 rows by 100 columns. Columns 0 to 40 are the agent record,
 // the same columns as a roster row of ga_worker; 98 is the roster row the slot was filled from
 // and 99 the slot's desk. A slot is vacant when its name (column 0) is "".
 
@@ -13,7 +13,7 @@ namespace cf {
 namespace staff {
 inline constexpr int kSlots = 8;
 inline constexpr int kColumns = 100;
-inline constexpr int kRecordColumns = 37;  // columns 0 to 36, shared with the roster
+inline constexpr int kRecordColumns = 41;  // columns 0 to 40, shared with the roster
 
 inline constexpr int name = 0;
 inline constexpr int work_rate = 2;  // "WOR"
@@ -41,6 +41,13 @@ inline constexpr int spr_phone = 27;
 inline constexpr int spr_aura = 28;
 inline constexpr int spr_trained = 29;
 inline constexpr int energy_max = 36;
+// The agent's record of its calls while employed, kept by its roster row between hires: sales
+// made (a bonus sale counts as one more), complaints, hang-ups, and the calls that ended in any of
+// them.
+inline constexpr int sales = 37;
+inline constexpr int complaints = 38;
+inline constexpr int hang_ups = 39;
+inline constexpr int calls = 40;
 inline constexpr int roster_row = 98;
 inline constexpr int desk = 99;
 

@@ -279,6 +279,10 @@ inline constexpr Field kStaffDoubled{kArrays, "staff", KeyForm::stem_row_column,
 inline constexpr Field kStaffEnergyMax{kArrays, "staff", KeyForm::stem_row_column,
     Place::cell(&Game::ga_staff, staff::energy_max),
     Check::record(Kind::whole, roster::kLeastEnergy, roster::kMostEnergy, Vacant::kept)};
+// The agent's record of its calls; an earlier build's file holds 0 there.
+inline constexpr Field kStaffCallRecord{kArrays, "staff", KeyForm::stem_row_column,
+    Place::cell(&Game::ga_staff, staff::sales, staff::calls),
+    Check::record(Kind::whole, 0, kMostWhole, Vacant::kept)};
 inline constexpr Field kStaffNothing{kArrays, "staff", KeyForm::stem_row_column,
     Place::cell(&Game::ga_staff, staff::kRecordColumns, staff::roster_row - 1), Check::whole(0, 0)};
 inline constexpr Field kStaffRosterRow{kArrays, "staff", KeyForm::stem_row_column,
@@ -315,6 +319,11 @@ inline constexpr Field kPlayerOffice{kArrays, "player", KeyForm::stem_column,
 // total_days_passed, 300 on from the end of its last run).
 inline constexpr Field kYearFigures{kArrays, "yr_report", KeyForm::stem_column,
     Place::cell(&Game::ga_yr_report, yr_report::income, yr_report::misc), Check::number(0, kMostMoney),
+    Presence::added_later, OnLoad::from_zero};
+// Added at the end of the section: each roster row's record of its calls, which a fired agent
+// takes back with it.
+inline constexpr Field kRosterCallRecord{kArrays, "ga_worker", KeyForm::stem_row_column,
+    Place::cell(&Game::ga_worker, staff::sales, staff::calls), Check::whole(0, kMostWhole),
     Presence::added_later, OnLoad::from_zero};
 inline constexpr Field kAvailableAgain{kArrays, "camp26_", KeyForm::stem_row,
     Place::cell(&Game::ga_camp, camp::available_again), Check::whole(0, kMostWhole), Presence::added_later,
@@ -426,7 +435,7 @@ inline constexpr const Field* kStaffBlock[] = {
     &kStaffName,   &kStaffCharacter, &kStaffSkills,  &kStaffEnergy,     &kStaffMoodMax,    &kStaffFee,
     &kStaffWalking, &kStaffUnread,   &kStaffSeated,  &kStaffStatus,     &kStaffLevel,      &kStaffRemarkGate,
     &kStaffMood,   &kStaffColour,    &kStaffSpeech,  &kStaffVoice,      &kStaffDelays,     &kStaffSale,
-    &kStaffBio,    &kStaffPoses,     &kStaffUnreadToo, &kStaffDoubled,  &kStaffEnergyMax,  &kStaffNothing,
+    &kStaffBio,    &kStaffPoses,     &kStaffUnreadToo, &kStaffDoubled,  &kStaffEnergyMax,  &kStaffCallRecord, &kStaffNothing,
     &kStaffRosterRow, &kStaffDesk};
 inline constexpr const Field* kCatalogueBlock[] = {&kCampCounter, &kCampAvailable};
 inline constexpr const Field* kPlansBlock[] = {&kPlanUnlocked};
@@ -434,6 +443,7 @@ inline constexpr const Field* kOfficesBlock[] = {&kOfficeAvailable};
 inline constexpr const Field* kCompanyBlock[] = {&kMoney, &kStaffCount, &kReputation, &kPlayerOffice,
                                                  &kYearFigures};
 inline constexpr const Field* kWaitsBlock[] = {&kAvailableAgain};
+inline constexpr const Field* kRosterRecordBlock[] = {&kRosterCallRecord};
 inline constexpr const Field* kGlobalsBlock[] = {
     &kFails, &kCritFails, &kSuccesses, &kCritSuccesses,
     &kPause, &kStage, &kMaxStaff,
@@ -452,6 +462,7 @@ inline constexpr Block kTable[] = {
     {office::kRows,    kOfficesBlock,   false, {}, built_offices},
     {1,                kCompanyBlock},
     {camp::kRows,      kWaitsBlock,     false, {}, built_catalogue},
+    {roster::kRows,    kRosterRecordBlock, false, {}, built_roster},
     {1,                kGlobalsBlock},
     {0,                {}, true},  // the floor's snapshot
     {1,                kSettingsBlock},

@@ -1,12 +1,15 @@
 #include "ui/agent_card.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "model/company.h"
 #include "model/game.h"
 #include "model/staff.h"
 #include "platform/canvas.h"
 #include "platform/number_chars.h"
+#include "platform/short_text.h"
 #include "ui/palette.h"
 
 namespace cf {
@@ -74,6 +77,36 @@ void draw_card_bars(Canvas& canvas, const Game& g, const StatValues& values, dou
   }
 }
 
+// The share of an agent's ended calls that ended in a sale, in whole percent; nothing before its
+// first call.
+std::optional<long long> conversion_percent(const Table& record, int row) {
+  const double calls = record.num(row, staff::calls);
+  if (calls <= 0) return std::nullopt;
+  const double sold = calls - record.num(row, staff::hang_ups) - record.num(row, staff::complaints);
+  return static_cast<long long>(std::nearbyint(100 * std::max(0.0, sold) / calls));
+}
+
+namespace {
+// The record of the agent's calls stands in the bars' free place, after the energy's column.
+constexpr int kRecordPlace = kStats;
+}  // namespace
+
+void draw_card_record(Canvas& canvas, const Game& g, const Table& record, int row, double cx, double cy) {
+  const std::optional<long long> percent = conversion_percent(record, row);
+  // The counts are in its tooltip: the card's corner has room for the share alone.
+  ShortText text;
+  if (percent)
+    text << "Sold " << *percent << '%';
+  else
+    text << "No calls";
+  canvas.set_font(g.fnt("fnt_mario"));
+  canvas.set_halign(HAlign::left);
+  canvas.set_valign(VAlign::middle);
+  desc_black(canvas);
+  canvas.draw_text(card_column_x(kRecordPlace / kBarRows, cx),
+                   cy + kBarsDy + kBarRowStep * (kRecordPlace % kBarRows), text.view());
+}
+
 namespace {
 // What each skill is for, after its label and value: WOR, INT, PIT, CLO.
 constexpr std::array<std::string_view, kStats - 1> kSkillMeaning{
@@ -88,6 +121,18 @@ constexpr double kBarHalf = 6;  // a bar answers this far above and below its li
 bool explain_card_bar(const Game& g, const Table& record, int row, double cx, double cy, double px, double py,
                       TipText& out) {
   const auto whole = [](double v) { return static_cast<long long>(std::nearbyint(v)); };
+  const double record_y = cy + kBarsDy + kBarRowStep * (kRecordPlace % kBarRows);
+  if (py >= record_y - kBarHalf && py <= record_y + kBarHalf &&
+      px >= card_column_x(kRecordPlace / kBarRows, cx) &&
+      px < card_column_x(kRecordPlace / kBarRows + 1, cx)) {
+    out << "Sales " << whole(record.num(row, staff::sales)) << ", complaints "
+        << whole(record.num(row, staff::complaints)) << "#hang-ups "
+        << whole(record.num(row, staff::hang_ups)) << " of " << whole(record.num(row, staff::calls))
+        << " calls";
+    if (const std::optional<long long> percent = conversion_percent(record, row))
+      out << "#" << *percent << "% of its calls sold";
+    return true;
+  }
   for (int s = 0; s < kStats; ++s) {
     const StatBarPlace p = stat_bar_place(g, s, cx, cy);
     if (py < p.y - kBarHalf || py > p.y + kBarHalf || px < p.label_x ||
@@ -111,6 +156,7 @@ void draw_agent_card(Canvas& canvas, const Game& g, const Table& record, int row
   draw_card_name(canvas, g, record.text(row, staff::name), cx, cy);
   draw_card_text(canvas, g, text, cx, cy);
   draw_card_bars(canvas, g, card_stats(record, row), cx, cy);
+  draw_card_record(canvas, g, record, row, cx, cy);
 }
 
 }  // namespace cf

@@ -5,6 +5,7 @@
 // Every offset is from the panel's centre.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -50,6 +51,10 @@ void draw_card_portrait(Canvas& canvas, const Table& record, int row, double cx,
 void draw_card_name(Canvas& canvas, const Game& g, std::string_view name, double cx, double cy);
 void draw_card_text(Canvas& canvas, const Game& g, std::string_view text, double cx, double cy);
 void draw_card_bars(Canvas& canvas, const Game& g, const StatValues& values, double cx, double cy);
+// The record of its calls: the share of its calls that sold, after the energy.
+void draw_card_record(Canvas& canvas, const Game& g, const Table& record, int row, double cx, double cy);
+// The share of its ended calls that sold, in whole percent; nothing before its first call.
+std::optional<long long> conversion_percent(const Table& record, int row);
 
 // The whole card for one record.
 void draw_agent_card(Canvas& canvas, const Game& g, const Table& record, int row, std::string_view text,

@@ -6,7 +6,10 @@
 
 #include "floor/bubble.h"
 #include "floor/popups.h"
+#include "model/actions.h"
 #include "model/company.h"
+#include "model/roster.h"
+#include "model/staff.h"
 #include "support/floor_fixture.h"
 #include "ui/widgets.h"
 
@@ -349,4 +352,44 @@ TEST(Call, AMoodDrivenToZeroEndsTheCallInTheNextFrame) {
 }
 
 }  // namespace
+// Each agent's record counts exactly what its calls did: over a stretch of play with two agents,
+// one fired half-way (its record goes back to its roster row with it), the records add up to the
+// floor's own counts of sales, complaints and hang-ups, and every call that ended counts once.
+TEST(Call, EachAgentsRecordCountsWhatItsCallsDid) {
+  test::FloorGame t;
+  Game& g = t.game();
+  t.hire({3, 5});
+  t.take(0);
+  ASSERT_TRUE(t.seat_everyone());
+  const auto records = [&](int column) {
+    double sum = 0;
+    for (int s = 0; s < staff::kSlots; ++s)
+      if (slot_filled(g.ga_staff, s)) sum += g.ga_staff.num(s, column);
+    for (int r = 0; r < roster::kRows; ++r)
+      if (g.ga_worker.num(r, staff::status) != roster::status_hired) sum += g.ga_worker.num(r, column);
+    return sum;
+  };
+  double fired_sales = -1;
+  for (int f = 0; f < 6000; ++f) {
+    if (!g.running.active()) t.take(static_cast<int>(g.rng().irandom_range(0, 3)));
+    // Fired between calls, so that no call loses its agent.
+    if (f > 3000 && fired_sales < 0 && g.ga_staff.num(1, staff::calls) > 0 && !t.world().exists<cx>()) {
+      fired_sales = g.ga_staff.num(1, staff::sales);
+      const int row = static_cast<int>(g.ga_staff.num(1, staff::roster_row));
+      return_to_roster(g, 1);
+      EXPECT_EQ(g.ga_worker.num(row, staff::sales), fired_sales) << "the record goes home with its agent";
+    }
+    t.run(1);
+  }
+  EXPECT_GE(fired_sales, 0) << "an agent was fired";
+  EXPECT_GT(g.g.g_success, 0);
+  EXPECT_GT(g.g.g_fail + g.g.g_critFail, 0);
+  EXPECT_EQ(records(staff::sales), g.g.g_success);
+  EXPECT_EQ(records(staff::complaints), g.g.g_critFail);
+  EXPECT_EQ(records(staff::hang_ups), g.g.g_fail);
+  EXPECT_GE(records(staff::calls), records(staff::hang_ups) + records(staff::complaints));
+  EXPECT_LE(records(staff::calls),
+            records(staff::sales) + records(staff::hang_ups) + records(staff::complaints));
+}
+
 }  // namespace cf

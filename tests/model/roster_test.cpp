@@ -14,7 +14,7 @@ TEST(Roster, FreshBuildMatchesTheCastTable) {
   test::TestGame t;
   const Table& w = t.game().ga_worker;
   ASSERT_EQ(w.rows(), 32);
-  ASSERT_EQ(w.cols(), 37);
+  ASSERT_EQ(w.cols(), 41);
   // Row: WOR INT PIT CLO NRG fee speech.
   const double expect[32][7] = {
       {8, 20, 20, 20, 10, 78, 1},    {12, 8, 16, 13, 7, 56, 0.7},   {40, 6, 16, 4, 6, 72, 1.2},

@@ -72,9 +72,13 @@ TEST(Save, EveryKeyInItsOrder) {
   for (int r = 0; r < 9; ++r) expect.push_back("Arrays/training" + std::to_string(r));
   for (int r = 0; r < 4; ++r) expect.push_back("Arrays/office" + std::to_string(r));
   for (int i = 0; i < 4; ++i) expect.push_back("Arrays/player" + std::to_string(i));
-  // Added later, at the end of the section: the year's figures and the side campaigns' waits.
+  // Added later, at the end of the section: the year's figures, the side campaigns' waits.
   for (int i = 0; i < 5; ++i) expect.push_back("Arrays/yr_report" + std::to_string(i));
   for (int r = 0; r < 34; ++r) expect.push_back("Arrays/camp26_" + std::to_string(r));
+  // Then each roster row's record of its calls.
+  for (int r = 0; r < 32; ++r)
+    for (int c = 37; c <= 40; ++c)
+      expect.push_back("Arrays/ga_worker" + std::to_string(r) + std::to_string(c));
   for (const char* k : {"g_fail", "g_critFail", "g_success", "g_critSuccess"})
     expect.push_back(std::string("Global Vars/") + k);
   for (const char* k : {"g_pause", "g_stage", "global.maxStaff"})
@@ -952,12 +956,20 @@ TEST(Save, AFileOfAnEarlierBuildLoadsWithTheYearAtZero) {
   g.ga_yr_report.set(yr_report::rent, 300);
   g.calendar.total_days_passed = 9999;
   g.ga_camp.set(20, camp::available_again, 10299);
+  g.ga_worker.set(7, staff::sales, 12);  // a record of this game's: the file has none
+  g.ga_worker.set(7, staff::calls, 30);
   std::filesystem::copy_file(CALLFLOOR_FIXTURES "/save_from_an_earlier_build.ini", b.dir() / kSaveFile);
   bool loaded = false;
   b.run_in_step([&] { loaded = loadgame(g); });
   ASSERT_TRUE(loaded);
   for (int i = 0; i < 5; ++i) EXPECT_EQ(g.ga_yr_report.num(i), 0) << i;
   EXPECT_EQ(g.ga_camp.num(20, camp::available_again), 0);
+  for (int r = 0; r < roster::kRows; ++r)
+    for (int c = staff::sales; c <= staff::calls; ++c) EXPECT_EQ(g.ga_worker.num(r, c), 0) << r << ", " << c;
+  for (int s = 0; s < staff::kSlots; ++s)
+    if (slot_filled(g.ga_staff, s)) {
+      EXPECT_EQ(g.ga_staff.num(s, staff::calls), 0) << s;
+    }
   EXPECT_EQ(g.calendar.total_days_passed, 1) << "from 0, and the load's own frame";
   EXPECT_EQ(g.money(), 347);
   EXPECT_EQ(g.ga_player.num(player::staff_count), 1);

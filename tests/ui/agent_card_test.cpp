@@ -104,7 +104,32 @@ TEST(AgentCard, ReadsAStaffSlotAsWellAsARosterRow) {
   const auto texts = of_kind<DrawTextCmd>(c.canvas().commands());
   ASSERT_FALSE(texts.empty());
   EXPECT_EQ(texts[0].text, g.ga_worker.text(20, staff::name));
-  EXPECT_EQ(texts.back().text, "3");
+  ASSERT_GE(texts.size(), 2u);
+  EXPECT_EQ(texts[texts.size() - 2].text, "3");
+  EXPECT_EQ(texts.back().text, "No calls");
+}
+
+// The card's corner after the energy says the share of the agent's ended calls that sold, and its
+// tooltip the counts behind it.
+TEST(AgentCard, SaysTheShareOfItsCallsThatSold) {
+  Card c;
+  Game& g = c.t.game();
+  fill_slot(g.ga_staff, g.ga_worker, 20);
+  for (const auto& [column, n] :
+       {std::pair{staff::sales, 5.0}, {staff::complaints, 1.0}, {staff::hang_ups, 2.0}, {staff::calls, 7.0}})
+    g.ga_staff.set(0, column, n);  // a bonus sale: five sales from four selling calls of seven
+  c.canvas().begin_frame(true);
+  draw_agent_card(c.canvas(), g, g.ga_staff, 0, "", 128, 192);
+  const auto texts = of_kind<DrawTextCmd>(c.canvas().commands());
+  ASSERT_FALSE(texts.empty());
+  const DrawTextCmd& record = texts.back();
+  EXPECT_EQ(record.text, "Sold 57%");
+  const Font* font = g.world.fonts().get(record.font);
+  ASSERT_NE(font, nullptr);
+  EXPECT_LE(record.x + text_width(*font, record.text), 256) << "in the room";
+  TipText tip;
+  ASSERT_TRUE(explain_card_bar(g, g.ga_staff, 0, 128, 192, record.x + 2, record.y, tip));
+  EXPECT_EQ(std::string(tip.view()), "Sales 5, complaints 1#hang-ups 2 of 7 calls#57% of its calls sold");
 }
 
 }  // namespace
