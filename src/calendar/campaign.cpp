@@ -183,16 +183,26 @@ void campaign::draw_newest_event(Canvas& canvas) const {
   if (!e || g.event_log_shown_at < 0 || g.world.frame_count() - g.event_log_shown_at >= kLogFrames) return;
   // The bar shows the date already: the line says what happened.
   const EventWords& words = kEventWords[static_cast<std::size_t>(e->what)];
-  ShortText line;
-  line << words.words;
-  if (!e->name_view().empty()) line << ": " << e->name_view();
-  if (words.money) line << " $" << static_cast<long long>(round_half_even(e->amount));
   double left = kCampaignX;
   if (g.running.active())
     if (const Sprite* gauge = g.assets.sprites.get("spr_gauge_campaign_bk"))
       left = kDeadlineX - gauge->xorigin + gauge->width + kLogGap;
-  std::string_view text = line.view();
-  while (!text.empty() && canvas.string_width(text) > kLogRight - left) text.remove_suffix(1);
+  const auto fits = [&](const ShortText& t) { return canvas.string_width(t.view()) <= kLogRight - left; };
+  // Where the room is short the amount goes first, then the name's last words ("..." for them),
+  // then the name: the line never stops in the middle of a word.
+  std::string_view name = e->name_view();
+  ShortText line;
+  line << words.words;
+  if (!name.empty()) line << ": " << name;
+  if (words.money) line << " $" << static_cast<long long>(round_half_even(e->amount));
+  while (!fits(line) && !name.empty()) {
+    const std::size_t space = name.find_last_of(' ');
+    name = space == std::string_view::npos ? std::string_view{} : name.substr(0, space);
+    line.assign(words.words);
+    if (!name.empty()) line << ": " << name << "...";
+  }
+  if (!fits(line)) return;
+  const std::string_view text = line.view();
   canvas.set_color(kBlue);
   canvas.set_halign(HAlign::right);
   canvas.draw_text(kLogRight, kLogY, text);

@@ -136,8 +136,8 @@ TEST(Tooltips, MoneyBelowZeroIsRedAndSaysSinceWhen) {
   EXPECT_EQ(t.said(20, 10), "Money: $-1#Below $0 since Wk 3 Jan 2000");
 }
 
-// The log's newest line shows on the bar's last row for three seconds, cut to the room right of
-// the deadline's gauge, and then goes.
+// The log's newest line shows on the bar's last row for three seconds, cut at a word to the room
+// right of the deadline's gauge, and then goes.
 TEST(TopBar, TheNewestEventShowsForThreeSeconds) {
   Tips t;
   Game& g = t.game();
@@ -157,6 +157,14 @@ TEST(TopBar, TheNewestEventShowsForThreeSeconds) {
   ASSERT_NE(font, nullptr);
   EXPECT_LT(shown->text.size(),
             std::string_view("Campaign taken: A client whose name is far too long").size());
+  // Cut at a word, never in one: whole words of the name and "...", or the name left off.
+  const std::string_view said = shown->text;
+  EXPECT_TRUE(
+      said == "Campaign taken" ||
+      (said.ends_with("...") && said.starts_with("Campaign taken: A") && said[said.size() - 4] != ' ' &&
+       std::string_view("Campaign taken: A client whose name is far too long").substr(said.size() - 3, 1) ==
+           " "))
+      << said;
   EXPECT_GT(shown->x - text_width(*font, shown->text), 8 - gauge->xorigin + gauge->width)
       << "clear of the gauge";
   EXPECT_LE(shown->x, 256);
