@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 #include "calendar/outcome_screens.h"
 #include "content/ui_parts.h"
@@ -90,7 +91,10 @@ void campaign::end_rules() {
   const double in_time = run.campTimer == 0 ? pending_sales(g).sales_in_time : 0;
   const char* reason = run.lost_because(in_time);
   if (reason && !outcome_screen_open(g)) {
-    log_event(g, reason == kReasonComplaints ? Event::lost_to_complaints : Event::lost_out_of_time,
+    // By the words, not the address: a text's address may differ from one file of the game to
+    // the next (the sanitizers' build keeps every copy apart).
+    const bool complaints = std::string_view(reason) == kReasonComplaints;
+    log_event(g, complaints ? Event::lost_to_complaints : Event::lost_out_of_time,
               g.ga_camp.text(run.row(), camp::name));
     lose_campaign(g);
     open_failure_screen(g, reason);
