@@ -12,6 +12,10 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 work="$(mktemp -d)"
 started=()  # processes of ours to end before the scratch folder goes
 trap 'for p in "${started[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$work"' EXIT
+# What the tools below leave in the temp folder (lintian keeps a folder of its own there) goes with
+# the scratch folder.
+mkdir -p "$work/tmp"
+export TMPDIR="$work/tmp"
 failures=0
 fail() {
   echo "  FAILED: $*"
